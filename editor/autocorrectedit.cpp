@@ -1,0 +1,7 @@
+#include "editor/autocorrectedit.h"
+
+CAutoCorrectEdit::CAutoCorrectEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    viewport()->setCursor(Qt::ArrowCursor);
+}
