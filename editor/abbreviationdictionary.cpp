@@ -7,12 +7,12 @@
 
 namespace {
 
-void addList(QMultiMap<QString, QString>& entries, const CShortforms* list)
+void addList(QMap<QString, QString>& entries, const CShortforms* list)
 {
     if (!list)
         return;
     for (auto it = list->cbegin(); it != list->cend(); ++it)
-        entries.insert(it.key(), it.value()); // inserted before equal keys: the later list wins
+        entries.insert(it.key(), it.value()); // a later list overrides an equal abbreviation
 }
 
 QString firstUpper(const QString& text)
@@ -55,13 +55,12 @@ CAbbreviationDictionary::Match CAbbreviationDictionary::FindMatch(const QTextDoc
     Match match;
     if (!document)
         return match;
-    const QTextDocument* doc = document;
     // Walk every abbreviation in ascending order; the first that matches wins.
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); it = m_entries.upperBound(it.key())) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const QString& key = it.key();
         if (key.isEmpty())
             continue;
-        QTextCursor cursor(const_cast<QTextDocument*>(doc));
+        QTextCursor cursor(const_cast<QTextDocument*>(document));
         cursor.setPosition(position);
         cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, AbbreviationWordCount(key));
         const QString typed = cursor.selectedText();

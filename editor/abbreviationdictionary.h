@@ -2,7 +2,7 @@
 
 #include "presets/shortforms.h"
 
-#include <QMultiMap>
+#include <QMap>
 #include <QString>
 
 class QTextDocument;
@@ -35,8 +35,8 @@ public:
     Match FindMatch(const QTextDocument* document, int position) const;
 
 private:
-    // abbreviation -> long form; the entry added last (the winning list) comes first.
-    QMultiMap<QString, QString> m_entries;
+    // abbreviation -> long form of the winning list (lists are added in rising precedence).
+    QMap<QString, QString> m_entries;
 };
 
 // The number of words an abbreviation spans for the previous-word movement: its
