@@ -1,5 +1,6 @@
 #include "editor/autohideborderframe.h"
 
+#include <QResizeEvent>
 #include <QTimerEvent>
 
 CAutohideBorderFrame::CAutohideBorderFrame(QWidget* parent)
@@ -73,8 +74,12 @@ void CAutohideBorderFrame::leaveEvent(QEvent*)
     RestartTimer();
 }
 
-void CAutohideBorderFrame::resizeEvent(QResizeEvent*)
+void CAutohideBorderFrame::resizeEvent(QResizeEvent* event)
 {
+    // Changing the style sheet sends the frame a resize event of unchanged size;
+    // taken as a resize, hiding the border would show it again at once.
+    if (event->size() == event->oldSize())
+        return;
     RestartTimer();
     ShowBorder();
 }
