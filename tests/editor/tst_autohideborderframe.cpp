@@ -118,7 +118,9 @@ private slots:
             case 'T': QTRY_VERIFY_WITH_TIMEOUT(!f.frame->IsTimerRunning(), 2000); break;
             case 'W': QTest::qWait(5 * kShortTimeoutMs); break;
             case 'X': {
-                QTimerEvent foreign(f.frame->startTimer(60000) + 1000);
+                // Timer ids are unique in the process: this one is not the frame's.
+                QObject other;
+                QTimerEvent foreign(other.startTimer(60000));
                 QApplication::sendEvent(f.frame, &foreign);
                 break;
             }
