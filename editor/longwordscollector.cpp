@@ -1,0 +1,87 @@
+#include "editor/longwordscollector.h"
+
+#include <QTextCursor>
+
+bool CLongWordsCollector::IsEnabled() const
+{
+    return m_bEnabled;
+}
+
+bool CLongWordsCollector::HasSuggestion() const
+{
+    return m_bEnabled && !m_Suggestion.isEmpty();
+}
+
+QString CLongWordsCollector::GetSuggestion() const
+{
+    return m_bEnabled ? m_Suggestion : QString();
+}
+
+bool CLongWordsCollector::MatchesPrefix(const QString& word) const
+{
+    return m_bEnabled && !m_Prefix.isEmpty() && word.compare(m_Prefix, Qt::CaseInsensitive) == 0;
+}
+
+void CLongWordsCollector::ClearPrefix()
+{
+    m_Prefix.clear();
+}
+
+void CLongWordsCollector::UpdateFromCursor(QTextCursor& cursor)
+{
+    if (!m_bEnabled) {
+        m_Prefix.clear();
+        return;
+    }
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    const QString word = cursor.selectedText();
+    if (word.size() >= 2 && IsAllLetters(word))
+        m_Prefix = word;
+    else
+        m_Prefix.clear();
+}
+
+void CLongWordsCollector::CollectWord(QTextCursor& cursor)
+{
+    if (!m_bEnabled) {
+        m_Prefix.clear();
+        return;
+    }
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    QString word = cursor.selectedText();
+    CountWord(word);
+}
+
+bool CLongWordsCollector::CountWord(QString& word)
+{
+    if (!m_bEnabled)
+        return false;
+    m_Prefix.clear();
+    word = word.trimmed();
+    if (!IsAllLetters(word))
+        return false;
+    if (word.size() < m_iMinimumLength)
+        return false;
+    ++m_Counts[word];
+    return true;
+}
+
+bool CLongWordsCollector::CountUse(const QString& word)
+{
+    if (!m_bEnabled)
+        return false;
+    auto it = m_Counts.find(word);
+    if (it == m_Counts.end())
+        return false;
+    ++it.value();
+    return true;
+}
+
+bool CLongWordsCollector::IsAllLetters(const QString& text)
+{
+    for (QChar c : text) {
+        if (!c.isLetter())
+            return false;
+    }
+    return true;
+}
