@@ -5,6 +5,9 @@
 CMyHighlighter::CMyHighlighter(QObject* parent)
     : QSyntaxHighlighter(parent)
 {
+    // The toolkit installs itself only on a text edit parent, not on a document.
+    if (auto* document = qobject_cast<QTextDocument*>(parent))
+        setDocument(document);
 }
 
 void CMyHighlighter::SetHighlightLastBlocks(int count, bool on)
