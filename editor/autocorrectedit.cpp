@@ -499,30 +499,29 @@ void CAutoCorrectEdit::JoinWordsBeforeCursor()
 
 void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
 {
+    m_bCapitaliseNext = false;
     // Without a context menu nothing may leave the editor; the toolkit's copy
     // would empty the clipboard (and cut would delete the text as well).
     if (contextMenuPolicy() == Qt::NoContextMenu
         && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
         event->accept();
-        m_bCapitaliseNext = false;
         return;
     }
     const QString text = event->text();
     const int start = textCursor().selectionStart();
     QPlainTextEdit::keyPressEvent(event);
-    if (capitalise && IsOneCharacter(text)) {
-        // Only the character this key inserted is upper-cased, never one that
-        // already stood before the cursor (after clear or setPlainText the next
-        // key may just be End).
-        QTextCursor cursor = textCursor();
-        if (!cursor.hasSelection() && cursor.position() == start + text.size()) {
-            cursor.setPosition(start, QTextCursor::KeepAnchor);
-            const QString upper = text.toUpper();
-            if (upper != text && cursor.selectedText() == text)
-                cursor.insertText(upper);
-        }
-    }
-    m_bCapitaliseNext = false;
+    if (!capitalise || !IsOneCharacter(text))
+        return;
+    // Only the character this key inserted is upper-cased, never one that
+    // already stood before the cursor (after clear or setPlainText the next
+    // key may just be End).
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.position() != start + text.size())
+        return;
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    const QString upper = text.toUpper();
+    if (upper != text && cursor.selectedText() == text)
+        cursor.insertText(upper);
 }
 
 void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)

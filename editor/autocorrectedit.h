@@ -20,6 +20,10 @@ class QMimeData;
 // position without the user's selection anchor, so it never reads or replaces
 // text outside the words before the cursor. An expansion is one undo step.
 //
+// Text from an input method (dead keys, compose, IBus/fcitx) arrives as an
+// input-method event and takes none of these steps; on Linux, AltGr
+// characters carry no Ctrl and so end words like any other character.
+//
 // clear() and setPlainText() are not virtual in QPlainTextEdit: call them
 // through a CAutoCorrectEdit*, or the editor's own resets never run.
 class CAutoCorrectEdit : public QPlainTextEdit

@@ -29,12 +29,7 @@ void CLongWordsCollector::ClearPrefix()
 
 void CLongWordsCollector::UpdateFromCursor(QTextCursor& cursor)
 {
-    if (!m_bEnabled) {
-        m_Prefix.clear();
-        return;
-    }
-    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-    const QString word = cursor.selectedText();
+    const QString word = WordBeforeCursor(cursor);
     if (word.size() >= 2 && IsAllLetters(word))
         m_Prefix = word;
     else
@@ -43,13 +38,20 @@ void CLongWordsCollector::UpdateFromCursor(QTextCursor& cursor)
 
 void CLongWordsCollector::CollectWord(QTextCursor& cursor)
 {
+    QString word = WordBeforeCursor(cursor);
+    if (m_bEnabled)
+        CountWord(word);
+}
+
+QString CLongWordsCollector::WordBeforeCursor(QTextCursor& cursor)
+{
+    // Off, the collector only forgets its prefix.
     if (!m_bEnabled) {
         m_Prefix.clear();
-        return;
+        return QString();
     }
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-    QString word = cursor.selectedText();
-    CountWord(word);
+    return cursor.selectedText();
 }
 
 bool CLongWordsCollector::CountWord(QString& word)

@@ -35,6 +35,10 @@ public:
     static bool IsAllLetters(const QString& text);
 
 private:
+    // On: selects the word before the cursor and returns it. Off: empties the
+    // prefix and returns nothing.
+    QString WordBeforeCursor(QTextCursor& cursor);
+
     bool m_bEnabled = false;
     QMap<QString, int> m_Counts;
     QString m_Prefix;

@@ -104,6 +104,17 @@ void typeKeys(QWidget* widget, const QString& script)
 
 const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
+// Replaces the text (through the editor's own setPlainText) and selects from
+// anchor to position (the cursor).
+void setTextAndCursor(CAutoCorrectEdit* editor, const QString& text, int anchor, int position)
+{
+    editor->setPlainText(text);
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+}
+
 } // namespace
 
 class TestAutoCorrectEdit : public QObject
@@ -321,11 +332,7 @@ void TestAutoCorrectEdit::expansionStartsAtCursorNotAnchor()
     QFETCH(QString, expected);
 
     auto editor = makeEditor(QStringLiteral("teh=the|teh teh=WRONG"));
-    editor->setPlainText(text);
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    editor->setTextCursor(cursor);
+    setTextAndCursor(editor.get(), text, anchor, position);
     typeKeys(editor.get(), QStringLiteral("<C-Space>"));
     QCOMPARE(editor->toPlainText(), expected);
 }
@@ -712,11 +719,7 @@ void TestAutoCorrectEdit::getLastWords()
     QFETCH(QString, words);
 
     auto editor = makeEditor();
-    editor->setPlainText(text);
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    editor->setTextCursor(cursor);
+    setTextAndCursor(editor.get(), text, anchor, position);
     QCOMPARE(editor->GetLastWords(count, false), words);
     QCOMPARE(editor->textCursor().anchor(), anchor);
     QCOMPARE(editor->textCursor().position(), position);
