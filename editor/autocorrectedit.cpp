@@ -429,7 +429,7 @@ bool CAutoCorrectEdit::PlaceBeforeAppendedSpace(QChar c)
     return false;
 }
 
-bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, CAbbreviationDictionary::Match& deferred)
+bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending)
 {
     if (m_LongWordsCollector.HasSuggestion()) {
         QString suggestion = m_LongWordsCollector.GetSuggestion();
@@ -440,22 +440,25 @@ bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, CAbbreviationDictionar
     const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
     if (!match.found)
         return false;
-    if (deferAllowed)
-        deferred = match;
-    else
+    if (deferAllowed) {
+        pending.match = match;
+        pending.typed = DocumentText(document(), match.start, match.end);
+    } else {
         ApplyMatch(match);
+    }
     return true;
 }
 
-void CAutoCorrectEdit::ApplyBehindInsertedKey(const CAbbreviationDictionary::Match& match, const QString& typed)
+void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
 {
+    const CAbbreviationDictionary::Match& match = pending.match;
     // The key normally lands right behind the abbreviation. When it did not
     // (typed over a selection that took the abbreviation, a read-only editor),
     // the text before the cursor is no longer what matched: change nothing.
     const QTextCursor current = textCursor();
     if (current.hasSelection() || current.position() != match.end + 1)
         return;
-    if (DocumentText(document(), match.start, match.end) == typed)
+    if (DocumentText(document(), match.start, match.end) == pending.typed)
         ApplyMatch(match);
 }
 
@@ -524,6 +527,53 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
         cursor.insertText(upper);
 }
 
+bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
+{
+    if (m_AvoidKey.Matches(modifiers, key)) {
+        m_bWordHandled = true;
+        triggerOrAvoid = true;
+        return true;
+    }
+    if (m_TriggerKey.Matches(modifiers, key)) {
+        // The trigger expands even a word that was already handled.
+        if (m_LongWordsCollector.HasSuggestion()) {
+            QString suggestion = m_LongWordsCollector.GetSuggestion();
+            if (AcceptLongWord(suggestion)) {
+                m_bWordHandled = true;
+                m_LongWordsCollector.ClearPrefix();
+            }
+        } else {
+            m_bWordHandled = AutoCorrectAtCursor();
+            if (m_bWordHandled)
+                m_LongWordsCollector.ClearPrefix();
+        }
+        triggerOrAvoid = true;
+        return true;
+    }
+    if (m_SpacingKey.Matches(modifiers, key)) {
+        JoinWordsBeforeCursor();
+        return true;
+    }
+    return false;
+}
+
+void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
+{
+    // The abbreviation is found before the key is inserted; it is replaced
+    // right after, unless the key turns out to be a command.
+    const bool expanded = ExpandAtWordEnd(!isCommand, pending);
+    m_bWordHandled = false;
+    if (expanded) {
+        m_LongWordsCollector.ClearPrefix();
+        if (isCommand)
+            emit sig_ShortformMatch(0, QString());
+    } else {
+        QTextCursor cursor = CursorAtPosition();
+        m_LongWordsCollector.CollectWord(cursor);
+    }
+    emit sig_LongwordsCollector();
+}
+
 void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
@@ -542,29 +592,8 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 
     const shortcut_command_t command = m_pShortcutTable ? m_pShortcutTable->CommandForKeyEvent(event) : 0;
 
-    bool consumed = false;
     bool triggerOrAvoid = false;
-    if (m_AvoidKey.Matches(modifiers, key)) {
-        m_bWordHandled = true;
-        consumed = triggerOrAvoid = true;
-    } else if (m_TriggerKey.Matches(modifiers, key)) {
-        // The trigger expands even a word that was already handled.
-        if (m_LongWordsCollector.HasSuggestion()) {
-            QString suggestion = m_LongWordsCollector.GetSuggestion();
-            if (AcceptLongWord(suggestion)) {
-                m_bWordHandled = true;
-                m_LongWordsCollector.ClearPrefix();
-            }
-        } else {
-            m_bWordHandled = AutoCorrectAtCursor();
-            if (m_bWordHandled)
-                m_LongWordsCollector.ClearPrefix();
-        }
-        consumed = triggerOrAvoid = true;
-    } else if (m_SpacingKey.Matches(modifiers, key)) {
-        JoinWordsBeforeCursor();
-        consumed = true;
-    }
+    const bool consumed = HandleSpecialKey(modifiers, key, triggerOrAvoid);
 
     // Ctrl+Return breaks the line like Return, but (by the saved modifiers) ends no word.
     if (key == Qt::Key_Return && modifiers == Qt::ControlModifier)
@@ -585,24 +614,9 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
     const bool isCommand = m_pShortcutTable && command != 0;
-    CAbbreviationDictionary::Match deferred;
-    QString deferredTyped;
+    PendingExpansion pending;
     if (wordEnd) {
-        // The abbreviation is found before the key is inserted; it is replaced
-        // right after, unless the key turns out to be a command.
-        const bool expanded = ExpandAtWordEnd(!isCommand, deferred);
-        if (deferred.found)
-            deferredTyped = DocumentText(document(), deferred.start, deferred.end);
-        m_bWordHandled = false;
-        if (expanded) {
-            m_LongWordsCollector.ClearPrefix();
-            if (isCommand)
-                emit sig_ShortformMatch(0, QString());
-        } else {
-            QTextCursor cursor = CursorAtPosition();
-            m_LongWordsCollector.CollectWord(cursor);
-        }
-        emit sig_LongwordsCollector();
+        HandleWordEnd(isCommand, pending);
     } else if (!consumed && m_pShortcutTable && m_pShortcutTable->ExpandsFirst(command) && !m_bWordHandled) {
         m_bWordHandled = AutoCorrectAtCursor();
     }
@@ -616,13 +630,10 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
     const bool backspace = !text.isEmpty() && text.at(0) == QChar(0x08);
     if (!backspace && !consumed) {
         PassKeyToEditor(event, capitalise);
-        if (deferred.found)
-            ApplyBehindInsertedKey(deferred, deferredTyped);
-        if (m_pShortcutTable) {
-            const shortcut_command_t typed = FindTypedCommand();
-            if (typed != 0)
-                emit sig_ShortcutEvent(typed);
-        }
+        if (pending.match.found)
+            ApplyBehindInsertedKey(pending);
+        if (const shortcut_command_t typedCommand = FindTypedCommand())
+            emit sig_ShortcutEvent(typedCommand);
     }
 
     // Backspace reaches the editor only here, and never into the locked region.

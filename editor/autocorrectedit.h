@@ -117,19 +117,31 @@ private:
         bool Matches(Qt::KeyboardModifiers eventModifiers, int eventKey) const;
     };
 
+    // A word-end expansion waiting for its key to be inserted: the match and
+    // the abbreviation as it was typed.
+    struct PendingExpansion
+    {
+        CAbbreviationDictionary::Match match;
+        QString typed;
+    };
+
     // The editor's cursor position with no selection: where every cursor step starts.
     QTextCursor CursorAtPosition() const;
     // A mark typed right after an inserted long form goes before its appended
     // blank; "-" replaces the blank. True when the key was used up that way.
     bool PlaceBeforeAppendedSpace(QChar c);
+    // The avoid, trigger and spacing keys; true when the key was one of them.
+    bool HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid);
+    // Expansion (or its look-up, see ExpandAtWordEnd) and bookkeeping at a word end.
+    void HandleWordEnd(bool isCommand, PendingExpansion& pending);
     // Replaces [start, end) of the match by its replacement in one undo step.
     void ApplyMatch(const CAbbreviationDictionary::Match& match);
     // The word-end expansion. A dictionary match is only looked up here and
-    // returned in `deferred` when the key will be inserted afterwards.
-    bool ExpandAtWordEnd(bool deferAllowed, CAbbreviationDictionary::Match& deferred);
-    // Applies a deferred match once the word-end key was inserted right behind
+    // left in `pending` when the key will be inserted afterwards.
+    bool ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending);
+    // Applies a pending match once the word-end key was inserted right behind
     // it, so that one undo gives back exactly what was typed, the key included.
-    void ApplyBehindInsertedKey(const CAbbreviationDictionary::Match& match, const QString& typed);
+    void ApplyBehindInsertedKey(const PendingExpansion& pending);
     void JoinWordsBeforeCursor();
     // The toolkit editor's handling of a key that reaches it, with the capital.
     void PassKeyToEditor(QKeyEvent* event, bool capitalise);

@@ -316,12 +316,16 @@ void TestAutoCorrectEdit::expansionStartsAtCursorNotAnchor_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
     // The user's selection must play no part: only the words before the cursor count.
-    QTest::addRow("anchor behind the cursor") << "teh teh" << 7 << 3 << "the teh";
-    QTest::addRow("anchor before the cursor") << "one teh" << 0 << 7 << "one the";
-    QTest::addRow("anchor inside the abbreviation") << "xx teh" << 4 << 6 << "xx the";
+    QTest::addRow("anchor behind the cursor") << "teh teh" << 7 << 3 << "<C-Space>" << "the teh";
+    QTest::addRow("anchor before the cursor") << "one teh" << 0 << 7 << "<C-Space>" << "one the";
+    QTest::addRow("anchor inside the abbreviation") << "xx teh" << 4 << 6 << "<C-Space>" << "xx the";
+    // A word-end key replaces the selection as in any editor, then the word before it expands.
+    QTest::addRow("word end over a selection behind") << "teh xyz" << 7 << 3 << " " << "the ";
+    QTest::addRow("word end typed over the abbreviation") << "xx teh" << 0 << 6 << "." << ".";
 }
 
 void TestAutoCorrectEdit::expansionStartsAtCursorNotAnchor()
@@ -329,11 +333,12 @@ void TestAutoCorrectEdit::expansionStartsAtCursorNotAnchor()
     QFETCH(QString, text);
     QFETCH(int, anchor);
     QFETCH(int, position);
+    QFETCH(QString, key);
     QFETCH(QString, expected);
 
     auto editor = makeEditor(QStringLiteral("teh=the|teh teh=WRONG"));
     setTextAndCursor(editor.get(), text, anchor, position);
-    typeKeys(editor.get(), QStringLiteral("<C-Space>"));
+    typeKeys(editor.get(), key);
     QCOMPARE(editor->toPlainText(), expected);
 }
 
