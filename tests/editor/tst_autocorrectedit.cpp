@@ -139,6 +139,8 @@ private slots:
     void capitals();
     void capitalAfterClearOrReplace_data();
     void capitalAfterClearOrReplace();
+    void defaultsAndPlainAccessors();
+    void clearForgetsTheHandledWord();
 
     void signalsPerKey_data();
     void signalsPerKey();
@@ -426,38 +428,74 @@ void TestAutoCorrectEdit::capitals()
 void TestAutoCorrectEdit::capitalAfterClearOrReplace_data()
 {
     QTest::addColumn<bool>("atLineStart");
-    QTest::addColumn<QString>("replaceBy");
+    QTest::addColumn<QString>("reset");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
 
-    // replaceBy empty: clear(); otherwise setPlainText(replaceBy) (cursor at the start).
-    QTest::addRow("clear, then a letter") << true << "" << "xy" << "Xy";
-    QTest::addRow("clear, option off") << false << "" << "xy" << "xy";
-    QTest::addRow("replaced, letter at the start") << true << "hello" << "x" << "Xhello";
-    QTest::addRow("replaced, End then a letter") << true << "hello" << "<End>x" << "hellox";
-    QTest::addRow("replaced, Shift alone uses it up") << true << "hello" << "<Shift>x" << "xhello";
-    QTest::addRow("replaced, the trigger leaves it armed") << true << "hello" << "<C-Space>x" << "Xhello";
-    QTest::addRow("clear, Backspace leaves it armed") << true << "" << "<BS>x" << "X";
-    QTest::addRow("clear, a blank uses it up") << true << "" << " x" << " x";
+    // reset: "clear", "replace" (setPlainText("hello"), cursor at the start) or
+    // "none" (the option switched on over the typed "some text").
+    QTest::addRow("clear, then a letter") << true << "clear" << "xy" << "Xy";
+    QTest::addRow("clear, option off") << false << "clear" << "xy" << "xy";
+    QTest::addRow("replaced, letter at the start") << true << "replace" << "x" << "Xhello";
+    QTest::addRow("replaced, End then a letter") << true << "replace" << "<End>x" << "hellox";
+    QTest::addRow("replaced, Shift alone uses it up") << true << "replace" << "<Shift>x" << "xhello";
+    QTest::addRow("replaced, the trigger leaves it armed") << true << "replace" << "<C-Space>x" << "Xhello";
+    QTest::addRow("clear, Backspace leaves it armed") << true << "clear" << "<BS>x" << "X";
+    QTest::addRow("clear, a blank uses it up") << true << "clear" << " x" << " x";
+    QTest::addRow("switched on over text arms nothing") << true << "none" << "<Home>x" << "xsome text";
 }
 
 void TestAutoCorrectEdit::capitalAfterClearOrReplace()
 {
     QFETCH(bool, atLineStart);
-    QFETCH(QString, replaceBy);
+    QFETCH(QString, reset);
     QFETCH(QString, keys);
     QFETCH(QString, text);
 
     auto editor = makeEditor();
     typeKeys(editor.get(), QStringLiteral("some text"));
     editor->SetAutoCapital(atLineStart, false);
+    QSignalSpy cursorSpy(editor.get(), &CAutoCorrectEdit::sig_CursorMoved);
     // Called through the editor's own type: the toolkit's are not virtual.
-    if (replaceBy.isEmpty())
+    if (reset == QLatin1String("clear"))
         editor->clear();
-    else
-        editor->setPlainText(replaceBy);
+    else if (reset == QLatin1String("replace"))
+        editor->setPlainText(QStringLiteral("hello"));
+    if (reset != QLatin1String("none")) {
+        QCOMPARE(cursorSpy.count(), 1);
+        QCOMPARE(cursorSpy.at(0).at(0).toBool(), true);
+    }
     typeKeys(editor.get(), keys);
     QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::defaultsAndPlainAccessors()
+{
+    auto editor = makeEditor();
+    QCOMPARE(editor->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!editor->IsShortformMatchTestOff());
+    QCOMPARE(editor->UserValue(), 0);
+    editor->SetUserValue(7);
+    QCOMPARE(editor->UserValue(), 7);
+    QCOMPARE(editor->CheckLock(), -1);
+
+    // Soft hyphens are kept unless switched off; then they become word joiners.
+    QVERIFY(editor->KeepsSoftHyphens());
+    editor->setPlainText(QStringLiteral("a\u00adb"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a\u00adb"));
+    editor->SetKeepSoftHyphens(false);
+    QVERIFY(!editor->KeepsSoftHyphens());
+    editor->setPlainText(QStringLiteral("a\u00adb"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a\u2060b"));
+}
+
+void TestAutoCorrectEdit::clearForgetsTheHandledWord()
+{
+    auto editor = makeEditor(QStringLiteral("teh=the"));
+    typeKeys(editor.get(), QStringLiteral("teh<Tab>"));
+    editor->clear();
+    typeKeys(editor.get(), QStringLiteral("teh "));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("the "));
 }
 
 void TestAutoCorrectEdit::signalsPerKey_data()
