@@ -11,29 +11,27 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 const QChar kEmDash(0x2014);
 
 } // namespace
 
 CDocumentLoadSaveMechanism::CDocumentLoadSaveMechanism()
-    : m_newTitle(tr("Warning"))
-    , m_newText(tr("Your work has not been saved! Sure you want to start with an empty document?"))
-    , m_saveQuestionTitle(tr("Warning"))
-    , m_saveQuestionText(tr("Your work has not been saved!\n\nDo you want to save the changes?"))
-    , m_openCaption(tr("Open text file"))
-    , m_openFilter(tr("Text files (*.txt);;All files (*.* *)"))
-    , m_saveCaption(tr("Save file as"))
-    , m_saveFilter(tr("Text files (*.txt);;Open Office Document files (*.odt);;"
-                      "Portable Document Format files (*.pdf);;All files (*.* *)"))
-    , m_readErrorTitle(tr("Error"))
-    , m_readErrorText(tr("Cannot read file \"%1\":\n%2."))
-    , m_writeErrorTitle(tr("Error"))
-    , m_writeErrorText(tr("Cannot write file \"%1\":\n%2."))
+    : m_newTitle(QCoreApplication::translate("QObject", "Warning"))
+    , m_newText(QCoreApplication::translate(
+          "QObject", "Your work has not been saved! Sure you want to start with an empty document?"))
+    , m_saveQuestionTitle(QCoreApplication::translate("QObject", "Warning"))
+    , m_saveQuestionText(QCoreApplication::translate(
+          "QObject", "Your work has not been saved!\n\nDo you want to save the changes?"))
+    , m_openCaption(QCoreApplication::translate("QObject", "Open text file"))
+    , m_openFilter(QCoreApplication::translate("QObject", "Text files (*.txt);;All files (*.* *)"))
+    , m_saveCaption(QCoreApplication::translate("QObject", "Save file as"))
+    , m_saveFilter(QCoreApplication::translate(
+          "QObject", "Text files (*.txt);;Open Office Document files (*.odt);;"
+                     "Portable Document Format files (*.pdf);;All files (*.* *)"))
+    , m_readErrorTitle(QCoreApplication::translate("QObject", "Error"))
+    , m_readErrorText(QCoreApplication::translate("QObject", "Cannot read file \"%1\":\n%2."))
+    , m_writeErrorTitle(QCoreApplication::translate("QObject", "Error"))
+    , m_writeErrorText(QCoreApplication::translate("QObject", "Cannot write file \"%1\":\n%2."))
 {
 }
 

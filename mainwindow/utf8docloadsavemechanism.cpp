@@ -1,5 +1,6 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,25 +13,20 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 const QString kPdf = QStringLiteral("pdf");
 const QString kOdt = QStringLiteral("odt");
 
-// A4 in points and one centimetre in points.
+// A4 and one centimetre, in points, for the OpenDocument page.
 constexpr qreal kA4Width = 595.2756;
 constexpr qreal kA4Height = 841.8898;
 constexpr qreal kMargin = 28.34646;
+// The PDF is laid out at screen resolution.
 constexpr int kPdfDpi = 96;
 
 // The wait cursor for the time of a load or save; restored before any box.
@@ -86,35 +82,20 @@ QString withExtension(const QString& path, const QString& format)
     return path + extension;
 }
 
-// Writes the temporary file and replaces the target only when commit works.
-bool finish(QSaveFile* file, QString* error)
-{
-    if (file->commit())
-        return true;
-    *error = file->errorString();
-    return false;
-}
-
-bool openForWriting(QSaveFile* file, QString* error)
-{
-    file->setDirectWriteFallback(true);
-    // Unbuffered: a buffered write that the disk cuts short is flushed
-    // without an error, and commit() would then put a truncated file in
-    // place of the old one. Written directly, the short count shows.
-    if (file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return true;
-    *error = file->errorString();
-    return false;
-}
-
-// The old file is replaced only when every byte reached the new one.
+// Writes through a temporary file: the old file is replaced only when every
+// byte reached the new one.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!openForWriting(&file, error))
+    file.setDirectWriteFallback(true);
+    // Unbuffered: a buffered write that the disk cuts short is flushed
+    // without an error, and commit() would then put a truncated file in
+    // place of the old one. Written directly, the short count shows, and the
+    // retry of the rest fails with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
         return false;
-    // A short write is retried, so that a full disk ends in a write that
-    // fails with the system's reason.
+    }
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
@@ -125,7 +106,11 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
         }
         done += written;
     }
-    return finish(&file, error);
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -176,11 +161,11 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
     if (undecodable) {
         // The text was opened anyway; saving over the file would keep the
         // replacement characters, so the reporter has to know.
-        ShowMessage(QMessageBox::Warning, tr("Warning"),
-                    tr("Some characters of the file \"%1\" could not be read and were replaced.\n"
-                       "Saving over this file keeps them replaced.")
-                        .arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::Ok, QMessageBox::NoButton);
+        const QString warning = QCoreApplication::translate(
+            "QObject", "Some characters of the file \"%1\" could not be read and were replaced.\n"
+                       "Saving over this file keeps them replaced.");
+        ShowMessage(QMessageBox::Warning, QCoreApplication::translate("QObject", "Warning"),
+                    warning.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, QMessageBox::NoButton);
     }
     return true;
 }
@@ -192,9 +177,10 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
     // The dialog asked about the chosen name only; the added ending may name
     // another file.
     if (target != path && QFileInfo::exists(target)) {
-        const QString question = tr("The file \"%1\" already exists.\nDo you want to replace it?")
-                                     .arg(QDir::toNativeSeparators(target));
-        if (ShowMessage(QMessageBox::Warning, tr("Warning"), question, QMessageBox::Yes | QMessageBox::No,
+        const QString question = QCoreApplication::translate(
+            "QObject", "The file \"%1\" already exists.\nDo you want to replace it?");
+        if (ShowMessage(QMessageBox::Warning, QCoreApplication::translate("QObject", "Warning"),
+                        question.arg(QDir::toNativeSeparators(target)), QMessageBox::Yes | QMessageBox::No,
                         QMessageBox::No)
             != QMessageBox::Yes)
             return false;
@@ -242,7 +228,7 @@ bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& tex
     QBuffer package;
     QTextDocumentWriter writer(&package, QByteArrayLiteral("odf"));
     if (!writer.write(&document)) {
-        *error = tr("Unable to save odt file.");
+        *error = QCoreApplication::translate("QObject", "Unable to save odt file.");
         return false;
     }
     return writeBytes(path, package.data(), error);
@@ -266,7 +252,7 @@ bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& tex
     }
     // Printing reports nothing: an empty result means nothing was painted.
     if (pdf.data().isEmpty()) {
-        *error = tr("Unable to save pdf file.");
+        *error = QCoreApplication::translate("QObject", "Unable to save pdf file.");
         return false;
     }
     return writeBytes(path, pdf.data(), error);

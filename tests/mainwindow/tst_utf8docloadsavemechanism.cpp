@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -575,6 +576,13 @@ private slots:
             QCOMPARE(code, 0);
             const QString info = runTool("pdfinfo", {path});
             QVERIFY2(info.contains(QLatin1String("(A4)")), qPrintable(info));
+            // The text starts one centimetre (28.35 pt) from the top left.
+            const QString boxes = runTool("pdftotext", {"-bbox", "-l", "1", path, "-"});
+            static const QRegularExpression firstWord(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+            const QRegularExpressionMatch match = firstWord.match(boxes);
+            QVERIFY2(match.hasMatch(), qPrintable(boxes));
+            QVERIFY(qAbs(match.captured(1).toDouble() - 28.35) < 1.5);
+            QVERIFY(qAbs(match.captured(2).toDouble() - 28.35) < 1.5);
         } else {
             int code = -1;
             runTool("unzip", {"-tq", path}, &code);
