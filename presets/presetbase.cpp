@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 
@@ -311,11 +312,15 @@ bool CPresetBase::LoadFromFile(const QString& path)
     if (encoding && *encoding != QStringConverter::Utf8) {
         QStringDecoder decoder(*encoding);
         const QString text = decoder.decode(bytes);
-        if (decoder.hasError()) {
+        // The decoder lets a cut-off last character and unpaired surrogates
+        // through; either would come back changed, so such a file counts as damaged.
+        QStringEncoder encoder(*encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray utf8 = text.toUtf8();
+        if (decoder.hasError() || QByteArray(encoder.encode(text)) != bytes || QString::fromUtf8(utf8) != text) {
             MarkDamaged(QStringLiteral("QJson: invalid Unicode text in ") + m_settingsFilePath);
             return false;
         }
-        bytes = text.toUtf8();
+        bytes = utf8;
         reencoded = true;
     }
 
