@@ -294,6 +294,7 @@ bool CPresetBase::LoadFromFile(const QString& path)
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly)) {
         bytes = file.readAll();
+        m_lastFileSize = bytes.size();
         if (file.error() != QFileDevice::NoError) {
             MarkDamaged(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ")
                         + file.errorString());
@@ -383,8 +384,10 @@ bool CPresetBase::SaveToFile(const QString& path)
         && !KeepDamagedFile(target))
         return false;
 
+    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize);
+    m_lastFileSize = json.size();
     QString error;
-    if (!WriteFileAtomically(target, SettingsMapToJson(*m_root), &error)) {
+    if (!WriteFileAtomically(target, json, &error)) {
         m_saveError = QStringLiteral("Cannot write file: ") + target + QStringLiteral(": ") + error;
         return false;
     }

@@ -92,4 +92,6 @@ private:
     bool m_loadedFileDamaged = false;
     // A UTF-16/32 file, already decoded; written back as UTF-8 once a backup of the original exists.
     QByteArray m_pendingUtf8Rewrite;
+    // Size of the file last read or written, so that the next save reserves its buffer once.
+    qsizetype m_lastFileSize = 0;
 };

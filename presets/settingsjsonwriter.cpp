@@ -172,10 +172,10 @@ void CWriter::WriteValue(const QVariant& value, int depth, bool inArray)
 
 } // namespace
 
-QByteArray SettingsMapToJson(const QVariantMap& root)
+QByteArray SettingsMapToJson(const QVariantMap& root, qsizetype sizeHint)
 {
     QByteArray out;
-    out.reserve(64 * 1024);
+    out.reserve(qMax<qsizetype>(64 * 1024, sizeHint + sizeHint / 16));
     CWriter writer(&out);
     writer.WriteValue(QVariant(root), 1, false);
     return out;

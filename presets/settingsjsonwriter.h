@@ -13,4 +13,5 @@
 // floating-point number uses %g with 6 significant digits when that reads back
 // as the same value, and the shortest exact form otherwise, so numbers that
 // other products put into the file are never changed.
-QByteArray SettingsMapToJson(const QVariantMap& root);
+// sizeHint (bytes) avoids regrowing the buffer, e.g. the size of the last file written.
+QByteArray SettingsMapToJson(const QVariantMap& root, qsizetype sizeHint = 0);
