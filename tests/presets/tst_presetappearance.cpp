@@ -1,4 +1,5 @@
 #include "presets/presets.h"
+#include "presettestdata.h"
 #include "testsupport.h"
 
 #include <QJsonDocument>
@@ -7,13 +8,7 @@
 
 namespace {
 
-QVariantMap mapFromJson(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QVariantMap map = QJsonDocument::fromJson(json, &error).object().toVariantMap();
-    Q_ASSERT(error.error == QJsonParseError::NoError);
-    return map;
-}
+using PresetTestData::mapFromJson;
 
 // The twelve fields as one line, so that a table row can state them all.
 QString dump(const CPresetAppearance& a)

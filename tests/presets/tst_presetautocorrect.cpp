@@ -1,4 +1,5 @@
 #include "presets/presets.h"
+#include "presettestdata.h"
 #include "testsupport.h"
 
 #include <QJsonDocument>
@@ -9,27 +10,9 @@
 
 namespace {
 
-QVariantMap mapFromJson(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QVariantMap map = QJsonDocument::fromJson(json, &error).object().toVariantMap();
-    Q_ASSERT(error.error == QJsonParseError::NoError);
-    return map;
-}
-
-QByteArray jsonOf(const QVariantMap& map)
-{
-    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
-}
-
-// One "abbreviation -> long form" line per entry, in list order.
-QString dump(const CShortforms& list)
-{
-    QStringList lines;
-    for (auto it = list.cbegin(); it != list.cend(); ++it)
-        lines << it.key() + QStringLiteral(" -> ") + it.value();
-    return lines.join(QLatin1Char('\n'));
-}
+using PresetTestData::mapFromJson;
+using PresetTestData::jsonOf;
+using PresetTestData::dump;
 
 // The three list sections of one store, picked by name.
 CPresetAutocorrect& sectionOf(CPresets& presets, const QString& which)

@@ -1,4 +1,5 @@
 #include "presets/presetbase.h"
+#include "presettestdata.h"
 #include "testsupport.h"
 
 #include <QJsonDocument>
@@ -7,18 +8,8 @@
 
 namespace {
 
-QVariantMap mapFromJson(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QVariantMap map = QJsonDocument::fromJson(json, &error).object().toVariantMap();
-    Q_ASSERT(error.error == QJsonParseError::NoError);
-    return map;
-}
-
-QByteArray jsonOf(const QVariantMap& map)
-{
-    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
-}
+using PresetTestData::mapFromJson;
+using PresetTestData::jsonOf;
 
 // A section with one typed field stored under "v" (default "dflt"), bound to
 // the key "s", so that the base operations can be watched on their own.

@@ -1,4 +1,5 @@
 #include "presets/presets.h"
+#include "presettestdata.h"
 #include "testsupport.h"
 
 #include <QJsonDocument>
@@ -7,13 +8,7 @@
 
 namespace {
 
-QVariantMap mapFromJson(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QVariantMap map = QJsonDocument::fromJson(json, &error).object().toVariantMap();
-    Q_ASSERT(error.error == QJsonParseError::NoError);
-    return map;
-}
+using PresetTestData::mapFromJson;
 
 const QString kDefaultText = QStringLiteral(
     "My name is Rolo Quenby, your interpreter.\n\nIf this text is not well readable, please tell me so.");

@@ -1,5 +1,6 @@
 #include "presets/presets.h"
 #include "presets/settingsjsonwriter.h"
+#include "presettestdata.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@
 
 namespace {
 
+using PresetTestData::mapFromJson;
+using PresetTestData::linesOf;
+
 const QDateTime kNow(QDate(2026, 3, 4), QTime(5, 6, 7));
 
 QByteArray readFile(const QString& path)
@@ -31,23 +35,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QVariantMap mapFromJson(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QVariantMap map = QJsonDocument::fromJson(json, &error).object().toVariantMap();
-    Q_ASSERT(error.error == QJsonParseError::NoError);
-    return map;
-}
-
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-// The file's lines joined with CR LF; the file starts with a line break and has none at its end.
-QByteArray linesOf(const QStringList& lines)
-{
-    return lines.join(QStringLiteral("\r\n")).toUtf8();
 }
 
 // What a first start writes: the five sections with their "<default>" presets.

@@ -1,4 +1,5 @@
 #include "presets/settingsjsonwriter.h"
+#include "presettestdata.h"
 #include "testsupport.h"
 
 #include <QJsonDocument>
@@ -9,19 +10,8 @@
 
 namespace {
 
-// The file's lines joined with CR LF; the file starts with a line break and has none at its end.
-QByteArray linesOf(const QStringList& lines)
-{
-    return lines.join(QStringLiteral("\r\n")).toUtf8();
-}
-
-QVariantMap mapFromJson(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QVariantMap map = QJsonDocument::fromJson(json, &error).object().toVariantMap();
-    Q_ASSERT(error.error == QJsonParseError::NoError);
-    return map;
-}
+using PresetTestData::mapFromJson;
+using PresetTestData::linesOf;
 
 QVariantMap single(const QString& key, const QVariant& value)
 {
