@@ -292,20 +292,16 @@ bool CPresetBase::LoadFromFile(const QString& path)
     }
     // Raw bytes, no text mode: a text-mode read would drop 0x0D bytes inside UTF-16 text.
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (opened)
         bytes = file.readAll();
-        m_lastFileSize = bytes.size();
-        if (file.error() != QFileDevice::NoError) {
-            MarkDamaged(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ")
-                        + file.errorString());
-            return false;
-        }
-        file.close();
-    } else {
+    if (!opened || file.error() != QFileDevice::NoError) {
         MarkDamaged(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ")
                     + file.errorString());
         return false;
     }
+    file.close();
+    m_lastFileSize = bytes.size();
 
     // A UTF-8 byte-order mark is left to the parser; UTF-16 and UTF-32 files are decoded here.
     bool reencoded = false;
@@ -318,7 +314,7 @@ bool CPresetBase::LoadFromFile(const QString& path)
         QStringEncoder encoder(*encoding, QStringConverter::Flag::WriteBom);
         const QByteArray utf8 = text.toUtf8();
         if (decoder.hasError() || QByteArray(encoder.encode(text)) != bytes || QString::fromUtf8(utf8) != text) {
-            MarkDamaged(QStringLiteral("QJson: invalid Unicode text in ") + m_settingsFilePath);
+            MarkDamaged(QStringLiteral("Invalid Unicode text in file: ") + m_settingsFilePath);
             return false;
         }
         bytes = utf8;

@@ -58,7 +58,8 @@ public:
     bool SaveToFile(const QString& path = QString());
     bool BackupFile();
 
-    // Error of the last load ("File not found: ...", "QJson: ...") and of the last failed save.
+    // Error text and line of the last load ("File not found: ...", "QJson: ...", line -1 when
+    // there is none), and the error of the last failed save, for the caller to show.
     const QString& GetLastError() const { return m_lastError; }
     int GetErrorLine() const { return m_errorLine; }
     const QString& GetSaveError() const { return m_saveError; }

@@ -262,7 +262,7 @@ private slots:
                                           << -1;
         QTest::addRow("invalid UTF-8") << QByteArray("{\"shortform\": \"\xff\xfe\x41\"}")
                                        << "QJson: invalid UTF8 string" << 1;
-        const QString badText = QStringLiteral("QJson: invalid Unicode text in <path>");
+        const QString badText = QStringLiteral("Invalid Unicode text in file: <path>");
         // {"<U+D800>":1} and {"a":1} with half a character more
         QTest::addRow("UTF-16 with an unpaired surrogate")
             << QByteArray::fromHex("fffe 7b00 2200 00d8 2200 3a00 3100 7d00") << badText << -1;
