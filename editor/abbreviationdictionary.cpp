@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 namespace {
@@ -43,6 +44,18 @@ quint32 formHash(int wordCount, QStringView form)
     return hashFinish(hash);
 }
 
+// For ASCII text the upper-case mapping of the whole string is the mapping of
+// each unit, which needs no new string.
+QChar asciiUpper(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QChar(c.unicode() - 0x20) : c;
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // The text with its first UTF-16 unit upper-cased (the unit's own mapping, so
 // the length never changes).
 QString firstUpper(const QString& text)
@@ -54,10 +67,71 @@ QString firstUpper(const QString& text)
     return result;
 }
 
-bool equalsFirstUpper(QStringView form, const QString& text)
+bool equalsFirstUpper(QStringView form, QStringView text)
 {
     return form.size() == text.size() && !text.isEmpty() && form.at(0) == text.at(0).toUpper()
-        && form.mid(1) == QStringView(text).mid(1);
+        && form.mid(1) == text.mid(1);
+}
+
+bool equalsAllUpper(QStringView form, const QString& text)
+{
+    if (!isAscii(text))
+        return form == text.toUpper();
+    if (form.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (form.at(i) != asciiUpper(text.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// The hashes of the distinct case forms of one abbreviation, in the order they
+// are tried; a form equal to an earlier one is left out.
+struct FormHashes
+{
+    quint32 asStored = 0;
+    std::optional<quint32> firstUpper;
+    std::optional<quint32> allUpper;
+};
+
+FormHashes hashForms(int wordCount, const QString& key)
+{
+    FormHashes hashes;
+    const quint32 start = hashStart(wordCount);
+    const QChar first = key.at(0);
+    const QChar upperFirst = first.toUpper();
+    quint32 stored = hashUnit(start, first);
+    quint32 firstUp = hashUnit(start, upperFirst);
+    if (isAscii(key)) {
+        quint32 allUp = firstUp;
+        bool restChanges = false; // upper-casing changes more than the first unit
+        for (qsizetype i = 1; i < key.size(); ++i) {
+            const QChar c = key.at(i);
+            const QChar upper = asciiUpper(c);
+            restChanges = restChanges || upper != c;
+            stored = hashUnit(stored, c);
+            firstUp = hashUnit(firstUp, c);
+            allUp = hashUnit(allUp, upper);
+        }
+        hashes.asStored = hashFinish(stored);
+        if (upperFirst != first)
+            hashes.firstUpper = hashFinish(firstUp);
+        if (restChanges)
+            hashes.allUpper = hashFinish(allUp);
+        return hashes;
+    }
+    for (qsizetype i = 1; i < key.size(); ++i) {
+        stored = hashUnit(stored, key.at(i));
+        firstUp = hashUnit(firstUp, key.at(i));
+    }
+    hashes.asStored = hashFinish(stored);
+    if (upperFirst != first)
+        hashes.firstUpper = hashFinish(firstUp);
+    const QString upper = key.toUpper();
+    if (upper != key && !equalsFirstUpper(upper, key))
+        hashes.allUpper = formHash(wordCount, upper);
+    return hashes;
 }
 
 } // namespace
@@ -80,23 +154,61 @@ void CAbbreviationDictionary::SetLists(const CShortforms* shortforms, const CSho
     m_entries.clear();
     m_slots.clear();
     m_wordCounts.clear();
+    mergeLists({shortforms, speakers, autocorrections});
 
-    // Merge the three sorted lists into one ascending sequence; for an equal
-    // abbreviation the list earlier in this array (higher precedence) gives the long form.
+    // The hashes of all forms, in the order of insertion: ascending abbreviation,
+    // then stored, first-upper, all-upper. An empty abbreviation (word count 0) is
+    // never selected; a lone blank (also word count 0) never equals the empty
+    // selection of zero words; neither needs a form.
+    std::vector<Slot> forms;
+    forms.reserve(m_entries.size() * 3);
+    std::set<int> wordCounts;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        if (entry.wordCount == 0)
+            continue;
+        wordCounts.insert(entry.wordCount);
+        const FormHashes hashes = hashForms(entry.wordCount, entry.abbreviation);
+        forms.push_back({hashes.asStored, quint32(i) * 4 + kAsStored});
+        if (hashes.firstUpper)
+            forms.push_back({*hashes.firstUpper, quint32(i) * 4 + kFirstUpper});
+        if (hashes.allUpper)
+            forms.push_back({*hashes.allUpper, quint32(i) * 4 + kAllUpper});
+    }
+    m_wordCounts.assign(wordCounts.cbegin(), wordCounts.cend());
+
+    // A table at most half full; the cell of a form a few places ahead is fetched
+    // into the cache early, since the cells are met in random order.
+    size_t capacity = 16;
+    while (capacity < forms.size() * 2)
+        capacity *= 2;
+    m_slots.assign(capacity, Slot());
+    const size_t mask = capacity - 1;
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < forms.size(); ++i) {
+#if defined(__GNUC__)
+        if (i + kAhead < forms.size())
+            __builtin_prefetch(&m_slots[forms[i + kAhead].hash & mask], 1);
+#endif
+        addForm(forms[i]);
+    }
+}
+
+void CAbbreviationDictionary::mergeLists(const std::array<const CShortforms*, 3>& lists)
+{
+    // Merge the sorted lists into one ascending sequence; for an equal
+    // abbreviation the earlier list (higher precedence) gives the long form.
     struct Range
     {
         CShortforms::const_iterator it;
         CShortforms::const_iterator end;
     };
     std::array<Range, 3> ranges;
-    const std::array<const CShortforms*, 3> lists = {shortforms, speakers, autocorrections};
     qsizetype total = 0;
     for (size_t i = 0; i < lists.size(); ++i) {
         if (lists[i]) {
             ranges[i] = {lists[i]->cbegin(), lists[i]->cend()};
             total += lists[i]->size();
-        } else {
-            ranges[i] = {};
         }
     }
     m_entries.reserve(size_t(total));
@@ -119,35 +231,6 @@ void CAbbreviationDictionary::SetLists(const CShortforms* shortforms, const CSho
             }
         }
     }
-
-    // At most three forms per abbreviation; keep the table at most half full.
-    size_t capacity = 16;
-    while (capacity < m_entries.size() * 6)
-        capacity *= 2;
-    m_slots.assign(capacity, Slot());
-
-    std::set<int> wordCounts;
-    QString buffer;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
-        // An empty abbreviation (word count 0) is never selected; a lone blank
-        // (also word count 0) never equals the empty selection of zero words.
-        if (entry.wordCount == 0)
-            continue;
-        wordCounts.insert(entry.wordCount);
-        const QString& key = entry.abbreviation;
-        addForm(quint32(i), kAsStored, key);
-        const QChar first = key.at(0).toUpper();
-        if (first != key.at(0)) {
-            // Reuse one buffer: it is never shared, so resizing keeps its storage.
-            buffer.resize(key.size());
-            std::copy(key.cbegin(), key.cend(), buffer.begin());
-            buffer[0] = first;
-            addForm(quint32(i), kFirstUpper, buffer);
-        }
-        addForm(quint32(i), kAllUpper, key.toUpper());
-    }
-    m_wordCounts.assign(wordCounts.cbegin(), wordCounts.cend());
 }
 
 bool CAbbreviationDictionary::IsEmpty() const
@@ -155,23 +238,39 @@ bool CAbbreviationDictionary::IsEmpty() const
     return m_entries.empty();
 }
 
-void CAbbreviationDictionary::addForm(quint32 entryIndex, FormKind kind, QStringView form)
+void CAbbreviationDictionary::addForm(Slot form)
 {
-    const int wordCount = m_entries[entryIndex].wordCount;
-    const quint32 hash = formHash(wordCount, form);
+    const int wordCount = m_entries[form.ref / 4].wordCount;
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    QString buffer;
+    for (size_t i = form.hash & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
         if (slot.ref == 0) {
-            slot.hash = hash;
-            slot.ref = entryIndex * 4 + kind;
+            slot = form;
             return;
         }
-        // Entries come in ascending order: a form already present belongs to a
-        // smaller abbreviation (or to an earlier form of this one) and stays.
-        if (slot.hash == hash && m_entries[slot.ref / 4].wordCount == wordCount && formEquals(slot.ref, form))
+        // Forms come in ascending order of abbreviation: a form already present
+        // belongs to a smaller abbreviation and stays.
+        if (slot.hash == form.hash && m_entries[slot.ref / 4].wordCount == wordCount
+            && formEquals(slot.ref, formText(form.ref, buffer)))
             return;
     }
+}
+
+QStringView CAbbreviationDictionary::formText(quint32 ref, QString& buffer) const
+{
+    const QString& key = m_entries[ref / 4].abbreviation;
+    switch (FormKind(ref % 4)) {
+    case kAsStored:
+        return key;
+    case kFirstUpper:
+        buffer = firstUpper(key);
+        return buffer;
+    case kAllUpper:
+        buffer = key.toUpper();
+        return buffer;
+    }
+    return key;
 }
 
 quint32 CAbbreviationDictionary::findForm(int wordCount, QStringView form, quint32 hash) const
@@ -197,7 +296,7 @@ bool CAbbreviationDictionary::formEquals(quint32 ref, QStringView form) const
     case kFirstUpper:
         return equalsFirstUpper(form, key);
     case kAllUpper:
-        return form == key.toUpper();
+        return equalsAllUpper(form, key);
     }
     return false;
 }

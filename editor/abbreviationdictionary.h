@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 class QTextDocument;
@@ -60,7 +61,10 @@ private:
         quint32 ref = 0;
     };
 
-    void addForm(quint32 entryIndex, FormKind kind, QStringView form);
+    void mergeLists(const std::array<const CShortforms*, 3>& lists);
+    // Enters one form unless a smaller abbreviation of the same word count has it.
+    void addForm(Slot form);
+    QStringView formText(quint32 ref, QString& buffer) const;
     // The ref of the smallest abbreviation of `wordCount` words that has `form`
     // as one of its case forms, or 0.
     quint32 findForm(int wordCount, QStringView form, quint32 hash) const;
