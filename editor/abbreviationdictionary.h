@@ -61,9 +61,12 @@ private:
         quint32 ref = 0;
     };
 
+    // Fills m_entries from lists in falling precedence: for an abbreviation in
+    // several lists the first list's long form is kept.
     void mergeLists(const std::array<const CShortforms*, 3>& lists);
     // Enters one form unless a smaller abbreviation of the same word count has it.
     void addForm(Slot form);
+    // The text of a form: the abbreviation itself, or `buffer` holding the case form.
     QStringView formText(quint32 ref, QString& buffer) const;
     // The ref of the smallest abbreviation of `wordCount` words that has `form`
     // as one of its case forms, or 0.

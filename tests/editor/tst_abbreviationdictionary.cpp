@@ -72,9 +72,10 @@ bool sameMatch(const CAbbreviationDictionary::Match& a, const CAbbreviationDicti
 class CCaseGenerator
 {
 public:
-    CCaseGenerator(quint32 seed, const QString& alphabet)
+    CCaseGenerator(quint32 seed, const QString& alphabet, int maxKeys)
         : m_random(seed)
         , m_alphabet(alphabet)
+        , m_maxKeys(maxKeys)
     {
     }
 
@@ -135,7 +136,7 @@ public:
     void fillLists(CShortforms lists[3])
     {
         QStringList keys;
-        const int count = int(m_random.bounded(1, 14));
+        const int count = int(m_random.bounded(1, m_maxKeys + 1));
         for (int i = 0; i < count; ++i) {
             // an earlier key in another list (equal keys across lists) or a new one
             const QString key = (!keys.isEmpty() && m_random.bounded(4) == 0)
@@ -189,6 +190,7 @@ private:
 
     QRandomGenerator m_random;
     QString m_alphabet;
+    int m_maxKeys;
     QStringList m_keys;
 };
 
@@ -324,8 +326,9 @@ private slots:
         QVERIFY2(sameMatch(match, walk.FindMatch(&document, position)), qPrintable(describe(match)));
     }
 
-    // Further tests of the walk's own literal reading, where the previous-word
-    // movement decides: both must agree, whatever it selects.
+    // Keys whose matching rests on what the previous-word movement selects
+    // (punctuation, trailing blanks, surrogate pairs): index and walk agree at
+    // every position, whatever the movement selects.
     void movementDecides_data()
     {
         QTest::addColumn<QString>("key");
@@ -399,21 +402,27 @@ private slots:
     {
         QTest::addColumn<QString>("alphabet");
         QTest::addColumn<quint32>("firstSeed");
-        QTest::addRow("two letters in both cases") << "aAbB  .,\n" << 1u;
-        QTest::addRow("letters, marks, digits, underscore") << QStringLiteral("aAbBe\u0301_1 ,'-\n") << 100000u;
-        QTest::addRow("case mappings that change length") << QStringLiteral("sSßiIİıﬁF ..\n") << 200000u;
-        QTest::addRow("surrogate pairs and symbols") << QStringLiteral("aA\U0001D49C\U0001F600 ?!\n\t") << 300000u;
+        QTest::addColumn<int>("cases");
+        QTest::addColumn<int>("maxKeys");
+        QTest::addRow("two letters in both cases") << "aAbB  .,\n" << 1u << 1500 << 13;
+        QTest::addRow("letters, marks, digits, underscore") << QStringLiteral("aAbBe\u0301_1 ,'-\n") << 100000u << 1500
+                                                            << 13;
+        QTest::addRow("case mappings that change length") << QStringLiteral("sSßiIİıﬁF ..\n") << 200000u << 1500 << 13;
+        QTest::addRow("surrogate pairs and symbols") << QStringLiteral("aA\U0001D49C\U0001F600 ?!\n\t") << 300000u
+                                                     << 1500 << 13;
+        QTest::addRow("hundreds of keys") << QStringLiteral("aAbBcCßﬁ _.,\n") << 400000u << 100 << 400;
     }
 
     void agreesWithWalk()
     {
         QFETCH(QString, alphabet);
         QFETCH(quint32, firstSeed);
-        const int kCases = 1500;
+        QFETCH(int, cases);
+        QFETCH(int, maxKeys);
         int matchedPositions = 0;
         QTextDocument document;
-        for (quint32 seed = firstSeed; seed < firstSeed + kCases; ++seed) {
-            CCaseGenerator generator(seed, alphabet);
+        for (quint32 seed = firstSeed; seed < firstSeed + quint32(cases); ++seed) {
+            CCaseGenerator generator(seed, alphabet, maxKeys);
             CShortforms lists[3];
             generator.fillLists(lists);
             CAbbreviationDictionary dictionary;
@@ -441,7 +450,7 @@ private slots:
             }
         }
         // The generator must produce matches, or the comparison proves little.
-        QVERIFY2(matchedPositions > kCases, qPrintable(QString::number(matchedPositions)));
+        QVERIFY2(matchedPositions > cases, qPrintable(QString::number(matchedPositions)));
     }
 };
 
