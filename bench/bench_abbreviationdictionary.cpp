@@ -73,6 +73,12 @@ const CLists& listsOfSize(int size)
         if (words == 3 && result.threeWordKey.isEmpty() && merged.size() > size / 2)
             result.threeWordKey = key;
     }
+    // Hand the lists over as the program loads them from the settings file, entry
+    // by entry in ascending order.
+    for (CShortforms& list : result.lists) {
+        const QVariantMap map = ShortformsToVariantMap(list);
+        VariantMapToShortforms(&list, map, false);
+    }
     return result;
 }
 

@@ -134,6 +134,20 @@ FormHashes hashForms(int wordCount, const QString& key)
     return hashes;
 }
 
+// UTF-16 code-unit order, as QString's own comparison, written out so that the
+// merge of long lists makes no library call per step.
+int compareCodeUnits(const QString& a, const QString& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] != y[i])
+            return x[i].unicode() < y[i].unicode() ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 } // namespace
 
 int AbbreviationWordCount(const QString& abbreviation)
@@ -154,31 +168,13 @@ void CAbbreviationDictionary::SetLists(const CShortforms* shortforms, const CSho
     m_entries.clear();
     m_slots.clear();
     m_wordCounts.clear();
-    mergeLists({shortforms, speakers, autocorrections});
-
-    // The hashes of all forms, in the order of insertion: ascending abbreviation,
-    // then stored, first-upper, all-upper. An empty abbreviation (word count 0) is
-    // never selected; a lone blank (also word count 0) never equals the empty
-    // selection of zero words; neither needs a form.
-    std::vector<Slot> forms;
-    forms.reserve(m_entries.size() * 3);
-    std::set<int> wordCounts;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
-        if (entry.wordCount == 0)
-            continue;
-        wordCounts.insert(entry.wordCount);
-        const FormHashes hashes = hashForms(entry.wordCount, entry.abbreviation);
-        forms.push_back({hashes.asStored, quint32(i) * 4 + kAsStored});
-        if (hashes.firstUpper)
-            forms.push_back({*hashes.firstUpper, quint32(i) * 4 + kFirstUpper});
-        if (hashes.allUpper)
-            forms.push_back({*hashes.allUpper, quint32(i) * 4 + kAllUpper});
-    }
-    m_wordCounts.assign(wordCounts.cbegin(), wordCounts.cend());
+    Pending pending;
+    mergeLists({shortforms, speakers, autocorrections}, pending);
+    m_wordCounts.assign(pending.wordCounts.cbegin(), pending.wordCounts.cend());
 
     // A table at most half full; the cell of a form a few places ahead is fetched
     // into the cache early, since the cells are met in random order.
+    const std::vector<Slot>& forms = pending.forms;
     size_t capacity = 16;
     while (capacity < forms.size() * 2)
         capacity *= 2;
@@ -194,10 +190,8 @@ void CAbbreviationDictionary::SetLists(const CShortforms* shortforms, const CSho
     }
 }
 
-void CAbbreviationDictionary::mergeLists(const std::array<const CShortforms*, 3>& lists)
+void CAbbreviationDictionary::mergeLists(const std::array<const CShortforms*, 3>& lists, Pending& pending)
 {
-    // Merge the sorted lists into one ascending sequence; for an equal
-    // abbreviation the earlier list (higher precedence) gives the long form.
     struct Range
     {
         CShortforms::const_iterator it;
@@ -212,25 +206,50 @@ void CAbbreviationDictionary::mergeLists(const std::array<const CShortforms*, 3>
         }
     }
     m_entries.reserve(size_t(total));
+    pending.forms.reserve(size_t(total) * 3);
     for (;;) {
-        const QString* smallest = nullptr;
-        for (const Range& range : ranges) {
-            if (range.it != range.end && (!smallest || range.it.key() < *smallest))
-                smallest = &range.it.key();
-        }
-        if (!smallest)
-            break;
-        const QString abbreviation = *smallest;
-        bool taken = false;
-        for (Range& range : ranges) {
-            if (range.it != range.end && range.it.key() == abbreviation) {
-                if (!taken)
-                    m_entries.push_back({abbreviation, range.it.value(), AbbreviationWordCount(abbreviation)});
-                taken = true;
-                ++range.it;
+        // The first range that holds the smallest abbreviation gives the long
+        // form; every range that holds it moves on.
+        int smallest = -1;
+        std::array<bool, 3> holds = {};
+        for (int r = 0; r < 3; ++r) {
+            if (ranges[r].it == ranges[r].end)
+                continue;
+            const int order = smallest < 0 ? -1 : compareCodeUnits(ranges[r].it.key(), ranges[smallest].it.key());
+            if (order < 0) {
+                smallest = r;
+                holds = {};
             }
+            holds[r] = order <= 0;
+        }
+        if (smallest < 0)
+            break;
+        addEntry(ranges[smallest].it.key(), ranges[smallest].it.value(), pending);
+        for (int r = 0; r < 3; ++r) {
+            if (holds[r])
+                ++ranges[r].it;
         }
     }
+}
+
+void CAbbreviationDictionary::addEntry(const QString& abbreviation, const QString& longForm, Pending& pending)
+{
+    // Hashed right away, while the abbreviation's text is still in the cache.
+    // An empty abbreviation (word count 0) is never selected; a lone blank (also
+    // word count 0) never equals the empty selection of zero words; neither
+    // needs a form.
+    const quint32 index = quint32(m_entries.size());
+    const int wordCount = AbbreviationWordCount(abbreviation);
+    m_entries.push_back({abbreviation, longForm, wordCount});
+    if (wordCount == 0)
+        return;
+    pending.wordCounts.insert(wordCount);
+    const FormHashes hashes = hashForms(wordCount, abbreviation);
+    pending.forms.push_back({hashes.asStored, index * 4 + kAsStored});
+    if (hashes.firstUpper)
+        pending.forms.push_back({*hashes.firstUpper, index * 4 + kFirstUpper});
+    if (hashes.allUpper)
+        pending.forms.push_back({*hashes.allUpper, index * 4 + kAllUpper});
 }
 
 bool CAbbreviationDictionary::IsEmpty() const

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <set>
 #include <vector>
 
 class QTextDocument;
@@ -61,9 +62,18 @@ private:
         quint32 ref = 0;
     };
 
+    // The forms waiting to be entered, in the order of entry: ascending
+    // abbreviation, then stored, first-upper, all-upper.
+    struct Pending
+    {
+        std::vector<Slot> forms;
+        std::set<int> wordCounts;
+    };
+
     // Fills m_entries from lists in falling precedence: for an abbreviation in
     // several lists the first list's long form is kept.
-    void mergeLists(const std::array<const CShortforms*, 3>& lists);
+    void mergeLists(const std::array<const CShortforms*, 3>& lists, Pending& pending);
+    void addEntry(const QString& abbreviation, const QString& longForm, Pending& pending);
     // Enters one form unless a smaller abbreviation of the same word count has it.
     void addForm(Slot form);
     // The text of a form: the abbreviation itself, or `buffer` holding the case form.
