@@ -1,5 +1,6 @@
 #include "editor/abbreviationdictionary.h"
 #include "presets/shortforms.h"
+#include "listtext.h"
 #include "testsupport.h"
 
 #include "dictionarywalk.h"
@@ -13,16 +14,7 @@ namespace {
 
 const QChar kPara(0x2029);
 
-// One "abbreviation -> long form" per line; the abbreviation keeps its blanks.
-CShortforms parse(const QString& text)
-{
-    CShortforms list;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype arrow = line.indexOf(QStringLiteral(" -> "));
-        list.insert(line.left(arrow), line.mid(arrow + 4));
-    }
-    return list;
-}
+using ScribantTest::ListFromText;
 
 QString dump(const CShortforms& list)
 {
@@ -309,7 +301,7 @@ private slots:
         QFETCH(QString, abbreviation);
         QFETCH(QString, result);
 
-        const CShortforms lists[3] = {parse(shortforms), parse(speakers), parse(autocorrections)};
+        const CShortforms lists[3] = {ListFromText(shortforms), ListFromText(speakers), ListFromText(autocorrections)};
         CAbbreviationDictionary dictionary;
         dictionary.SetLists(&lists[0], &lists[1], &lists[2]);
         CDictionaryWalk walk;
@@ -370,7 +362,7 @@ private slots:
         QVERIFY(dictionary.IsEmpty());
         QVERIFY(!dictionary.FindMatch(&document, 2).found);
 
-        CShortforms list = parse(QStringLiteral("ab -> about"));
+        CShortforms list = ListFromText(QStringLiteral("ab -> about"));
         dictionary.SetLists(nullptr, nullptr, &list);
         QVERIFY(!dictionary.IsEmpty());
         QVERIFY(!dictionary.FindMatch(nullptr, 0).found);
@@ -381,7 +373,7 @@ private slots:
         QCOMPARE(dictionary.FindMatch(&document, 2).replacement, QStringLiteral("changed"));
 
         // A rebuild replaces the whole dictionary.
-        const CShortforms other = parse(QStringLiteral("cd -> x"));
+        const CShortforms other = ListFromText(QStringLiteral("cd -> x"));
         dictionary.SetLists(nullptr, &other, nullptr);
         QVERIFY(!dictionary.FindMatch(&document, 2).found);
 
@@ -390,7 +382,7 @@ private slots:
         QVERIFY(!dictionary.FindMatch(&document, 2).found);
 
         // A list of only an empty abbreviation still counts as entries, but never matches.
-        const CShortforms emptyKey = parse(QStringLiteral(" -> x"));
+        const CShortforms emptyKey = ListFromText(QStringLiteral(" -> x"));
         dictionary.SetLists(&emptyKey, nullptr, nullptr);
         QVERIFY(!dictionary.IsEmpty());
         QVERIFY(!dictionary.FindMatch(&document, 2).found);
