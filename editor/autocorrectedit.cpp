@@ -452,11 +452,13 @@ bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pend
 void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
 {
     const CAbbreviationDictionary::Match& match = pending.match;
-    // The key normally lands right behind the abbreviation. When it did not
-    // (typed over a selection that took the abbreviation, a read-only editor),
-    // the text before the cursor is no longer what matched: change nothing.
+    // The key normally lands right behind the abbreviation; a control
+    // character that the toolkit does not insert leaves the cursor at its end,
+    // and the word still expands. When the cursor is anywhere else (the key
+    // was typed over a selection that took the abbreviation), the text before
+    // it is no longer what matched: change nothing.
     const QTextCursor current = textCursor();
-    if (current.hasSelection() || current.position() != match.end + 1)
+    if (current.hasSelection() || (current.position() != match.end + 1 && current.position() != match.end))
         return;
     if (DocumentText(document(), match.start, match.end) == pending.typed)
         ApplyMatch(match);

@@ -38,7 +38,7 @@ const NamedKey kNamedKeys[] = {
     { "Left", Qt::Key_Left, "" },     { "Right", Qt::Key_Right, "" },    { "Up", Qt::Key_Up, "" },
     { "Down", Qt::Key_Down, "" },     { "Home", Qt::Key_Home, "" },      { "End", Qt::Key_End, "" },
     { "Shift", Qt::Key_Shift, "" },   { "Ctrl", Qt::Key_Control, "" },   { "Ins", Qt::Key_Insert, "" },
-    { "F4", Qt::Key_F4, "" },
+    { "F4", Qt::Key_F4, "" },         { "SOH", Qt::Key_unknown, "\x01" },
 };
 
 Qt::Key keyForChar(QChar c)
@@ -248,6 +248,8 @@ void TestAutoCorrectEdit::expansion_data()
     QTest::addRow("empty long form removes the word") << "um" << none << none << "x um y" << "x  y";
     QTest::addRow("each word end expands its word") << "ab=about|cd=cold" << none << none << "ab cd, ab."
                                                     << "about cold, about.";
+    QTest::addRow("control character ends the word, inserts nothing") << "ab=about" << none << none << "ab<SOH>"
+                                                                      << "about";
     QTest::addRow("Tab ends the word when it is no special key") << "ab=about" << none << none << "ab<Tab>"
                                                                  << "about\t";
 }
