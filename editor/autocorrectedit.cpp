@@ -66,6 +66,24 @@ bool IsLowerCaseLetter(QChar c)
     return c.category() == QChar::Letter_Lowercase;
 }
 
+// White space for the capital rules: U+0009..U+000D and the separator
+// categories. QChar::isSpace also counts U+0085 (a control character), which
+// must not carry a pending capital over.
+bool IsWhiteSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x09 && u <= 0x0D)
+        return true;
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Line-start rule: a lower-case letter typed as the first character other than
 // white space after a typed line break is capitalised. Returns whether it is due.
 bool StepLineStartRule(bool on, int& state, const QString& text)
@@ -80,7 +98,7 @@ bool StepLineStartRule(bool on, int& state, const QString& text)
             state = 1;
         return false;
     }
-    if (c.isSpace())
+    if (IsWhiteSpace(c))
         return false;
     state = 0;
     return IsLowerCaseLetter(c);
@@ -103,10 +121,10 @@ bool StepPunctuationRule(bool on, int& state, const QString& text)
         return false;
     case 1:
         if (c != QLatin1Char('"'))
-            state = c.isSpace() ? 2 : 0;
+            state = IsWhiteSpace(c) ? 2 : 0;
         return false;
     default:
-        if (c.isSpace())
+        if (IsWhiteSpace(c))
             return false;
         state = 0;
         return IsLowerCaseLetter(c);
