@@ -387,6 +387,10 @@ bool CPresetBase::SaveToFile(const QString& path)
         m_saveError = QStringLiteral("Cannot write file: ") + target + QStringLiteral(": ") + error;
         return false;
     }
+    // The file is UTF-8 now and holds newer content than the load: a later
+    // backup must not write the loaded text back over it.
+    if (SamePathKey(target) == SamePathKey(m_settingsFilePath))
+        m_pendingUtf8Rewrite.clear();
     return true;
 }
 

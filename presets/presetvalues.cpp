@@ -27,7 +27,7 @@ QColor ReadColor(const QVariantMap& values, const QString& key, const QString& d
 
 QColor ParseColorName(const QString& text)
 {
-    if (text.isEmpty() || text != text.trimmed())
+    if (text.isEmpty())
         return QColor();
     if (text.startsWith(QLatin1Char('#'))) {
         const qsizetype digits = text.size() - 1;

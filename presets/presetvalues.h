@@ -13,7 +13,8 @@ bool ReadBool(const QVariantMap& values, const QString& key, bool defaultValue);
 int ReadInt(const QVariantMap& values, const QString& key, int defaultValue);
 QString ReadText(const QVariantMap& values, const QString& key, const QString& defaultValue);
 // Accepts "#" with 3, 6, 9 or 12 hex digits, "transparent" and the SVG colour
-// names; anything else (also "#AARRGGBB" or surrounding blanks) is an invalid colour.
+// names (in any case, blanks and tabs ignored, as the toolkit's parser does); anything
+// else (also "#AARRGGBB" or a blank before "#") is an invalid colour.
 QColor ReadColor(const QVariantMap& values, const QString& key, const QString& defaultName);
 QColor ParseColorName(const QString& text);
 // "#rrggbb" in lower case; an invalid colour gives "#000000".

@@ -114,7 +114,10 @@ void CWriter::WriteDouble(double number)
     // Qt's number formatting ignores the C locale, which the application sets
     // from the environment (a decimal comma would break the file).
     QByteArray text = QByteArray::number(number, 'g', 6);
-    if (text.toDouble() != number)
+    // Qt drops the sign of negative zero, which %g keeps.
+    if (number == 0 && std::signbit(number))
+        text = "-0";
+    else if (text.toDouble() != number)
         text = QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
     m_out->append(text);
     if (!text.contains('.') && !text.contains('e'))

@@ -57,8 +57,12 @@ private slots:
             << "#102030 on #ffffff, scroll shown, border stays, size 40, bold yes | #ff0000 on #0000ff, border "
                "stays, size 12, bold yes, rollup no";
         QTest::addRow("colour names the parser refuses are invalid")
-            << QByteArray("{\"color\":\"notacolour\",\"bgcolor\":\"#80ff0000\",\"twin_color\":\" red\",\"twin_bgcolor\":12}")
+            << QByteArray("{\"color\":\"notacolour\",\"bgcolor\":\"#80ff0000\",\"twin_color\":\" #ff0000\",\"twin_bgcolor\":12}")
             << "invalid on invalid, scroll hidden, border hides, size 26, bold no | invalid on invalid, border hides, "
+               "size 26, bold no, rollup yes";
+        QTest::addRow("names in any case, blanks and tabs ignored")
+            << QByteArray("{\"color\":\" red \",\"bgcolor\":\"Dark Blue\",\"twin_color\":\"\\tWHITE\"}")
+            << "#ff0000 on #00008b, scroll hidden, border hides, size 26, bold no | #ffffff on #000000, border hides, "
                "size 26, bold no, rollup yes";
         QTest::addRow("12-digit colour and transparent")
             << QByteArray("{\"color\":\"#ffff00000000\",\"bgcolor\":\"transparent\"}")

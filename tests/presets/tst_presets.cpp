@@ -215,17 +215,21 @@ private slots:
     {
         QTest::addColumn<int>("encoding");
         QTest::addColumn<bool>("rewritten");
-        QTest::addRow("UTF-8 with mark is left as it is") << int(QStringConverter::Utf8) << false;
-        QTest::addRow("UTF-16 LE") << int(QStringConverter::Utf16LE) << true;
-        QTest::addRow("UTF-16 BE") << int(QStringConverter::Utf16BE) << true;
-        QTest::addRow("UTF-32 LE") << int(QStringConverter::Utf32LE) << true;
-        QTest::addRow("UTF-32 BE") << int(QStringConverter::Utf32BE) << true;
+        QTest::addColumn<bool>("savedBeforeBackup");
+        QTest::addRow("UTF-8 with mark is left as it is") << int(QStringConverter::Utf8) << false << false;
+        QTest::addRow("UTF-16 LE") << int(QStringConverter::Utf16LE) << true << false;
+        QTest::addRow("UTF-16 BE") << int(QStringConverter::Utf16BE) << true << false;
+        QTest::addRow("UTF-32 LE") << int(QStringConverter::Utf32LE) << true << false;
+        QTest::addRow("UTF-32 BE") << int(QStringConverter::Utf32BE) << true << false;
+        QTest::addRow("UTF-16 LE saved before the backup keeps the saved content")
+            << int(QStringConverter::Utf16LE) << false << true;
     }
 
     void byteOrderMarks()
     {
         QFETCH(int, encoding);
         QFETCH(bool, rewritten);
+        QFETCH(bool, savedBeforeBackup);
         const QString json = QStringLiteral("{\r\n \"shortform\": {\"<default>\": {\"shortforms\": {\"\u00e9t\": "
                                             "\"\u65e5\u672c \U0001F600\"}}}}");
         QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
@@ -240,6 +244,17 @@ private slots:
         // Nothing is rewritten before a copy of the original exists.
         QCOMPARE(readFile(m_path), original);
 
+        if (savedBeforeBackup) {
+            presets.InitAll();
+            presets.StoreAll();
+            QVERIFY(presets.SaveToFile());
+            const QByteArray saved = SettingsMapToJson(presets.GetRootMap());
+            QCOMPARE(readFile(m_path), saved);
+            QVERIFY(presets.BackupFile());
+            QCOMPARE(readFile(inDir("data/autocorrect-20260304050607.json")), saved);
+            QCOMPARE(readFile(m_path), saved);
+            return;
+        }
         QVERIFY(presets.BackupFile());
         QCOMPARE(readFile(inDir("data/autocorrect-20260304050607.json")), original);
         QCOMPARE(readFile(m_path), rewritten ? json.toUtf8() : original);

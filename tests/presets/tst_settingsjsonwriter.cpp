@@ -78,6 +78,7 @@ private slots:
         QTest::addRow("invalid variant") << QVariant() << QByteArray("null");
         QTest::addRow("double with 6 digits") << QVariant(1.5) << QByteArray("1.5");
         QTest::addRow("whole double gets .0") << QVariant(2.0) << QByteArray("2.0");
+        QTest::addRow("negative zero keeps its sign") << QVariant(-0.0) << QByteArray("-0.0");
         QTest::addRow("exponent form of printf g") << QVariant(1e300) << QByteArray("1e+300");
         QTest::addRow("small exponent form of printf g") << QVariant(1e-05) << QByteArray("1e-05");
         QTest::addRow("fixed form of printf g") << QVariant(0.0001) << QByteArray("0.0001");
