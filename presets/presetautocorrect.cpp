@@ -1,17 +1,12 @@
 #include "presets/presetautocorrect.h"
 
-namespace {
-
-const QString kListKey = QStringLiteral("list");
-
-} // namespace
-
 CPresetAutocorrect::CPresetAutocorrect(QVariantMap* root)
-    : CPresetAutocorrect(root, QStringLiteral("autocorrect"))
+    : CPresetAutocorrect(root, QStringLiteral("autocorrect"), QStringLiteral("list"))
 {
 }
 
-CPresetAutocorrect::CPresetAutocorrect(QVariantMap* root, const QString& sectionKey)
+CPresetAutocorrect::CPresetAutocorrect(QVariantMap* root, const QString& sectionKey, const QString& listKey)
+    : m_listKey(listKey)
 {
     Bind(root, sectionKey);
 }
@@ -30,26 +25,17 @@ void CPresetAutocorrect::SetDefaults()
     m_list.clear();
 }
 
+// The list becomes exactly the list map under the list key (empty when missing or not an object).
 void CPresetAutocorrect::FromVariantMap(const QVariantMap& values)
 {
-    ListFromVariantMap(values, kListKey);
-}
-
-QVariantMap CPresetAutocorrect::ToVariantMap() const
-{
-    return ListToVariantMap(kListKey);
-}
-
-void CPresetAutocorrect::ListFromVariantMap(const QVariantMap& values, const QString& listKey)
-{
-    const auto it = values.constFind(listKey);
+    const auto it = values.constFind(m_listKey);
     const bool isObject = it != values.cend() && it->typeId() == QMetaType::QVariantMap;
     VariantMapToShortforms(&m_list, isObject ? it->toMap() : QVariantMap(), false);
 }
 
-QVariantMap CPresetAutocorrect::ListToVariantMap(const QString& listKey) const
+QVariantMap CPresetAutocorrect::ToVariantMap() const
 {
     QVariantMap values;
-    values.insert(listKey, ShortformsToVariantMap(m_list));
+    values.insert(m_listKey, ShortformsToVariantMap(m_list));
     return values;
 }

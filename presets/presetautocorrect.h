@@ -23,9 +23,9 @@ public:
     CShortforms m_list;
 
 protected:
-    CPresetAutocorrect(QVariantMap* root, const QString& sectionKey);
+    // A preset of the section stores its list under listKey.
+    CPresetAutocorrect(QVariantMap* root, const QString& sectionKey, const QString& listKey);
 
-    // The list becomes exactly the list map under listKey (empty when missing or not an object).
-    void ListFromVariantMap(const QVariantMap& values, const QString& listKey);
-    QVariantMap ListToVariantMap(const QString& listKey) const;
+private:
+    QString m_listKey;
 };

@@ -8,7 +8,4 @@ class CPresetShortform : public CPresetAutocorrect
 public:
     explicit CPresetShortform(QVariantMap* root);
     CPresetShortform& operator=(const CPresetShortform& other);
-
-    void FromVariantMap(const QVariantMap& values) override;
-    QVariantMap ToVariantMap() const override;
 };

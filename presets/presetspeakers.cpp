@@ -1,13 +1,7 @@
 #include "presets/presetspeakers.h"
 
-namespace {
-
-const QString kListKey = QStringLiteral("speakers");
-
-} // namespace
-
 CPresetSpeakers::CPresetSpeakers(QVariantMap* root)
-    : CPresetAutocorrect(root, QStringLiteral("meeting"))
+    : CPresetAutocorrect(root, QStringLiteral("meeting"), QStringLiteral("speakers"))
 {
 }
 
@@ -15,14 +9,4 @@ CPresetSpeakers& CPresetSpeakers::operator=(const CPresetSpeakers& other)
 {
     CPresetAutocorrect::operator=(other);
     return *this;
-}
-
-void CPresetSpeakers::FromVariantMap(const QVariantMap& values)
-{
-    ListFromVariantMap(values, kListKey);
-}
-
-QVariantMap CPresetSpeakers::ToVariantMap() const
-{
-    return ListToVariantMap(kListKey);
 }

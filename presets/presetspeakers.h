@@ -8,7 +8,4 @@ class CPresetSpeakers : public CPresetAutocorrect
 public:
     explicit CPresetSpeakers(QVariantMap* root);
     CPresetSpeakers& operator=(const CPresetSpeakers& other);
-
-    void FromVariantMap(const QVariantMap& values) override;
-    QVariantMap ToVariantMap() const override;
 };
