@@ -128,41 +128,39 @@ int ParseFoldingLine(const QString& line, QString* folding)
     return int(qMin<uint>(code, uint(INT_MAX)));
 }
 
-} // namespace
-
-int CUnicodeData::LoadBlocks()
+// Reads one record per data line of the file into list: a line whose record
+// cannot be parsed fails the load, a record that keep(parse result, record)
+// refuses is dropped without a report.
+template <typename Record, typename Keep>
+int LoadRecords(QFile& source, QList<Record>* list, Keep keep)
 {
-    const CWholeFile file(m_blocksFile);
+    const CWholeFile file(source);
     if (!file.IsOpen())
         return 0;
-    m_blocks.reserve(m_blocks.size() + LineCountBound(file.Bytes()));
-    return ForEachDataLine(file.Bytes(), [this](const QString& line, int lineNumber) {
-        CUnicodeBlock block(line, lineNumber);
-        const int last = block.Parse();
-        if (last < 0)
+    list->reserve(list->size() + LineCountBound(file.Bytes()));
+    return ForEachDataLine(file.Bytes(), [list, &keep](const QString& line, int lineNumber) {
+        Record record(line, lineNumber);
+        const int result = record.Parse();
+        if (result < 0)
             return -1;
-        if (last > 0xFFFF)
+        if (!keep(result, record))
             return 0;
-        m_blocks.append(std::move(block));
+        list->append(std::move(record));
         return 1;
     });
 }
 
+} // namespace
+
+int CUnicodeData::LoadBlocks()
+{
+    return LoadRecords(m_blocksFile, &m_blocks, [](int last, const CUnicodeBlock&) { return last <= 0xFFFF; });
+}
+
 int CUnicodeData::LoadUnicodeData()
 {
-    const CWholeFile file(m_unicodeDataFile);
-    if (!file.IsOpen())
-        return 0;
-    m_codepoints.reserve(m_codepoints.size() + LineCountBound(file.Bytes()));
-    return ForEachDataLine(file.Bytes(), [this](const QString& line, int lineNumber) {
-        CUnicodeCodepoint codepoint(line, lineNumber);
-        const int code = codepoint.Parse();
-        if (code < 0)
-            return -1;
-        if (code > 0xFFFF || codepoint.IsControl())
-            return 0;
-        m_codepoints.append(std::move(codepoint));
-        return 1;
+    return LoadRecords(m_unicodeDataFile, &m_codepoints, [](int code, const CUnicodeCodepoint& codepoint) {
+        return code <= 0xFFFF && !codepoint.IsControl();
     });
 }
 
