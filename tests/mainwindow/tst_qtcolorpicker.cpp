@@ -3,11 +3,14 @@
 #include "mainwindow/qtcolorpicker.h"
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -357,6 +360,49 @@ private slots:
         // The first inserted colour becomes the current one.
         QCOMPARE(picker.text(), QStringLiteral("red"));
         QCOMPARE(picker.currentColor(), QColor("red"));
+    }
+
+    void insertAtIndex()
+    {
+        QtColorPicker picker;
+        picker.Init(10, -1, false);
+        picker.InsertColor(QColor("red"), "red");
+        picker.InsertColor(QColor("green"), "green", 0);
+        picker.InsertColor(QColor("blue"), "blue", 99); // beyond the end: appended
+        picker.InsertColor(QColor("red"), "again"); // known colour: no new cell
+        QCOMPARE(textsOf(cellsOf(picker)), QStringList({"green", "red", "blue"}));
+        QCOMPARE(picker.text(), QStringLiteral("red"));
+    }
+
+    void moreButtonTakesAColourFromTheDialog()
+    {
+        QtColorPicker picker;
+        picker.Init(10, -1, true);
+        picker.InsertColor(QColor("red"), "red");
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QSignalSpy changed(&picker, &QtColorPicker::colorChanged);
+        picker.click();
+        ColorPickerPopup* popup = popupOf(picker);
+        QWidget* more = nullptr;
+        for (QWidget* child : popup->findChildren<QWidget*>()) {
+            if (QByteArray(child->metaObject()->className()) == "ColorPickerButton")
+                more = child;
+        }
+        QVERIFY(more);
+
+        const QColor chosen(10, 20, 30, 40);
+        QTimer::singleShot(0, &picker, [chosen] {
+            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                dialog->setCurrentColor(chosen);
+                dialog->accept();
+            }
+        });
+        QTest::mouseClick(more, Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(picker.currentColor(), chosen);
+        QCOMPARE(picker.text(), QStringLiteral("Custom"));
+        QCOMPARE(picker.ColorAt(1), chosen);
     }
 
     void popupStaysInsideTheScreen()
