@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -405,6 +406,26 @@ private slots:
         QCOMPARE(picker.ColorAt(1), chosen);
     }
 
+    void popupOpensOnThePointersScreen()
+    {
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        const QRect right = QGuiApplication::screens().at(1)->geometry();
+        QtColorPicker picker;
+        setUp(picker);
+        picker.move(100, 100);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QCOMPARE(picker.screen(), QGuiApplication::screens().at(0));
+        QCursor::setPos(right.center());
+        picker.click();
+        ColorPickerPopup* popup = popupOf(picker);
+        QVERIFY(popup->isVisible());
+        // Left of the pointer's screen: moved to its left edge.
+        QCOMPARE(popup->windowHandle()->framePosition(),
+                 QPoint(right.left(), picker.mapToGlobal(QPoint(0, picker.height() - 1)).y()));
+        popup->hide();
+    }
+
     void popupStaysInsideTheScreen()
     {
         QScreen* screen = QGuiApplication::primaryScreen();
@@ -426,5 +447,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtColorPicker)
+// Two screens side by side, so that the popup can be opened on a screen other
+// than the button's.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [
+            {"name": "left", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+            {"name": "right", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96}]})")
+               < 0)
+        return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+
+    QApplication app(argc, argv);
+    TestQtColorPicker test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qtcolorpicker.moc"
