@@ -1,5 +1,6 @@
 #include "editor/insertspecialsymbolsdialog.h"
 
+#include "mainwindow/windowfunctions.h"
 #include "ui_insertspecialsymbolsdialog.h"
 
 #include <QClipboard>
@@ -48,6 +49,7 @@ CInsertSpecialSymbolsDialog::CInsertSpecialSymbolsDialog(QWidget* parent)
     , m_ui(new Ui_CInsertSpecialSymbolsDialog)
 {
     m_ui->setupUi(this);
+    SetupDialogWindow(this, true, true, 0, 0);
 
     QPushButton* insert = m_ui->buttonBox->button(QDialogButtonBox::Ok);
     insert->setText(QStringLiteral("&Insert"));

@@ -103,6 +103,12 @@ private slots:
         }
         QCOMPARE(dialog.findChild<QLabel*>("label")->buddy(), comboOf(dialog));
         QCOMPARE(dialog.GetSelectedChar(), QChar());
+
+        // Resizable with a size grip, at the form's size, no "?" button.
+        QVERIFY(dialog.isSizeGripEnabled());
+        QCOMPARE(dialog.size(), QSize(558, 609));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(dialog.minimumSize(), QSize(0, 0));
     }
 
     void offeredBlocks_data()
