@@ -163,6 +163,9 @@ CShortformTable::CShortformTable(QWidget* parent)
 void CShortformTable::SetShortforms(CShortforms* list)
 {
     m_list = list;
+    m_pendingKeys.clear();
+    m_staleRow = QPersistentModelIndex();
+    m_resetPrompt = false;
     const QSignalBlocker blocker(this);
     FillShortformTable(m_list, this, false);
 }
@@ -187,45 +190,73 @@ void CShortformTable::on_cellChanged(int row, int column)
 {
     if (!m_list)
         return;
-    {
-        const QSignalBlocker blocker(this);
-        if (item(row, kAbbreviationColumn)) {
-            const bool prompt = IsShortformPromptRow(this, row);
-            QString oldKey;
-            if (!prompt && !ShortformKeyOfRow(*m_list, this, row, &oldKey)) {
-                // The rows no longer tell which entry was edited (the list was
-                // changed behind the table's back): show the list as it is
-                // rather than guess and touch the wrong entry.
-                selectionModel()->clearCurrentIndex();
-                FillShortformTable(m_list, this, false);
-            } else {
-                const QStringList touched = ApplyShortformCellEdit(m_list, oldKey, this, row, column);
-                if (column == kAbbreviationColumn) {
-                    selectionModel()->clearCurrentIndex();
-                    if (prompt) {
-                        item(row, kAbbreviationColumn)->setText(PromptText());
-                        if (!touched.isEmpty())
-                            SetCellText(this, row, kTextColumn, QString());
-                    } else {
-                        // The edited row shows neither the old nor (in its
-                        // place) the new entry: drop it and redraw both.
-                        removeRow(row);
-                    }
-                }
-                ShowChangedRows(touched);
-            }
+    if (item(row, kAbbreviationColumn)) {
+        const bool prompt = IsShortformPromptRow(this, row);
+        QString oldKey;
+        if (!prompt && !ShortformKeyOfRow(*m_list, this, row, &oldKey)) {
+            // The rows no longer tell which entry was edited (the list was
+            // changed behind the table's back): show the list as it is rather
+            // than guess and touch the wrong entry.
+            SetShortforms(m_list);
+        } else {
+            const QStringList touched = ApplyShortformCellEdit(m_list, oldKey, this, row, column);
+            if (column != kAbbreviationColumn)
+                ScheduleRedraw(touched, -1, false);
+            else if (prompt)
+                ScheduleRedraw(touched, -1, true);
+            else
+                // The edited row shows neither the old entry nor, in its
+                // place, the new one: it goes, and both are redrawn.
+                ScheduleRedraw(touched, row, false);
         }
     }
     emit sig_ShortformChanged();
 }
 
-void CShortformTable::ShowChangedRows(const QStringList& keys)
+void CShortformTable::ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt)
 {
-    if (keys.isEmpty())
+    m_pendingKeys += keys;
+    if (staleRow >= 0)
+        m_staleRow = QPersistentModelIndex(model()->index(staleRow, kAbbreviationColumn));
+    m_resetPrompt = m_resetPrompt || resetPrompt;
+    if (state() != QAbstractItemView::EditingState)
+        RedrawPendingRows();
+}
+
+void CShortformTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    RedrawPendingRows();
+}
+
+void CShortformTable::RedrawPendingRows()
+{
+    if (!m_list || (m_pendingKeys.isEmpty() && !m_staleRow.isValid() && !m_resetPrompt))
         return;
+    const QStringList keys = m_pendingKeys;
+    const int staleRow = m_staleRow.isValid() ? m_staleRow.row() : -1;
+    const bool resetPrompt = m_resetPrompt;
+    m_pendingKeys.clear();
+    m_staleRow = QPersistentModelIndex();
+    m_resetPrompt = false;
+
+    const QSignalBlocker blocker(this);
+    // When rows come and go the current cell moves with them; it must not
+    // open an editor on whatever row slides under it.
+    const QSignalBlocker quietCurrent(selectionModel());
+    if (resetPrompt && rowCount() > 0) {
+        const int prompt = rowCount() - 1;
+        // A long form typed ahead stays only while no entry has taken it.
+        if (!keys.isEmpty())
+            SetCellText(this, prompt, kTextColumn, QString());
+        SetCellText(this, prompt, kAbbreviationColumn, PromptText());
+    }
+    if (staleRow >= 0)
+        removeRow(staleRow);
     UpdateShortformRows(*m_list, this, keys);
     if (EntryRowCount(this) != m_list->size())
         FillShortformTable(m_list, this, false);
+    viewport()->update();
 }
 
 bool CShortformTable::CurrentEntryKey(QString* key) const
@@ -242,12 +273,8 @@ void CShortformTable::slot_ContextActionRemove()
     QString key;
     if (!CurrentEntryKey(&key))
         return;
-    {
-        const QSignalBlocker blocker(this);
-        selectionModel()->clearCurrentIndex();
-        m_list->remove(key);
-        ShowChangedRows({key});
-    }
+    m_list->remove(key);
+    ScheduleRedraw({key}, -1, false);
     emit sig_ShortformChanged();
 }
 
@@ -260,12 +287,8 @@ void CShortformTable::slot_ContextActionMoveToList()
     CShortforms* target = m_siblings.value(action->objectName());
     if (!target || target == m_list)
         return;
-    {
-        const QSignalBlocker blocker(this);
-        selectionModel()->clearCurrentIndex();
-        MoveShortform(m_list, key, target);
-        ShowChangedRows({key});
-    }
+    MoveShortform(m_list, key, target);
+    ScheduleRedraw({key}, -1, false);
     emit sig_SiblingShortformChanged(target);
 }
 

@@ -3,6 +3,7 @@
 #include "presets/shortforms.h"
 
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -69,15 +70,25 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Redraws what the edit that this editor committed touched, once the
+    // editor is gone: removing its row while it is open would pull it away
+    // from under the view.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     // The abbreviation of the current entry row; false on the prompt row or without one.
     bool CurrentEntryKey(QString* key) const;
-    // Redraws the rows of keys after a change of the list; the current cell is
-    // dropped first, as a full refill would, so that no editor opens on a row
-    // that merely moved under it.
-    void ShowChangedRows(const QStringList& keys);
+    // Notes the rows a change of the list touched and redraws them now, or,
+    // while a cell editor is open, as soon as it closes.
+    void ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt);
+    void RedrawPendingRows();
 
     CShortforms* m_list = nullptr;
     QMap<QString, CShortforms*> m_siblings;
+    // What the last change left to redraw: the abbreviations it touched, an
+    // entry row that no longer shows its entry, and whether the prompt row
+    // must read "New..." again.
+    QStringList m_pendingKeys;
+    QPersistentModelIndex m_staleRow;
+    bool m_resetPrompt = false;
 };
