@@ -1,0 +1,107 @@
+#include "editor/movableplaintextwidget.h"
+
+#include "editor/autocorrectedit.h"
+#include "editor/autohideborderframe.h"
+#include "ui_movableplaintextwidget.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+const QString kMakerWebAddress = QStringLiteral("www.karnodex.com");
+
+// The link goes nowhere: a click only tells the owner to move the label.
+QString WeblabelText()
+{
+    return QStringLiteral("<html><head><style>a { text-decoration: none; color: lightblue; }</style></head>"
+                          "<body><a href=\"dummy\">%1</a></body></html>")
+        .arg(kMakerWebAddress.toHtmlEscaped());
+}
+
+// The sizes are taken from the splitter's height for both splitters; without
+// stretch factors the splitter treats them as weights over its own length.
+void ResetSplitter(QSplitter* splitter)
+{
+    const int h = splitter->geometry().height();
+    const int c = h / 20;
+    splitter->setSizes({c, h - 2 * c, c});
+}
+
+} // namespace
+
+CMovablePlaintextWidget::CMovablePlaintextWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_Ui(new Ui_CMovablePlaintextWidget)
+{
+    m_Ui->setupUi(this);
+
+    for (QLabel* label : {m_Ui->labelWebsiteTop, m_Ui->labelWebsite}) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(WeblabelText());
+        label->setOpenExternalLinks(false);
+        label->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    SetWeblabelTop(false);
+}
+
+CMovablePlaintextWidget::~CMovablePlaintextWidget()
+{
+    delete m_Ui;
+}
+
+CAutoCorrectEdit* CMovablePlaintextWidget::GetEditor() const
+{
+    return m_Ui->plainTextEditInput;
+}
+
+CAutohideBorderFrame* CMovablePlaintextWidget::GetEditFrame() const
+{
+    return m_Ui->frameEdit;
+}
+
+QSplitter* CMovablePlaintextWidget::GetSplitterVertical() const
+{
+    return m_Ui->splitterVertical;
+}
+
+QSplitter* CMovablePlaintextWidget::GetSplitterHorizontal() const
+{
+    return m_Ui->splitterHorizontal;
+}
+
+void CMovablePlaintextWidget::SetWeblabelTop(bool top)
+{
+    m_Ui->labelWebsiteTop->setVisible(top);
+    m_Ui->labelWebsite->setVisible(!top);
+}
+
+void CMovablePlaintextWidget::HideWeblabels()
+{
+    m_Ui->labelWebsiteTop->hide();
+    m_Ui->labelWebsite->hide();
+}
+
+void CMovablePlaintextWidget::ResetMargins()
+{
+    ResetSplitter(m_Ui->splitterVertical);
+    ResetSplitter(m_Ui->splitterHorizontal);
+}
+
+void CMovablePlaintextWidget::mousePressEvent(QMouseEvent* event)
+{
+    // Only presses on the margins and the border reach the pane; the editor
+    // takes its own. Without an editor context menu the right button is free
+    // for restoring the margins.
+    if (GetEditor()->contextMenuPolicy() == Qt::NoContextMenu && event->button() == Qt::RightButton)
+        ResetMargins();
+}
+
+void CMovablePlaintextWidget::on_labelWebsiteTop_linkActivated(const QString&)
+{
+    emit sig_WeblabelPositionChanged(false);
+}
+
+void CMovablePlaintextWidget::on_labelWebsite_linkActivated(const QString&)
+{
+    emit sig_WeblabelPositionChanged(true);
+}
