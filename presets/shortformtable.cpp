@@ -170,6 +170,11 @@ void CShortformTable::SetShortforms(CShortforms* list)
     FillShortformTable(m_list, this, false);
 }
 
+void CShortformTable::ShowChangedEntries(const QStringList& keys)
+{
+    ScheduleRedraw(keys, -1, false);
+}
+
 void CShortformTable::AddSiblingList(const QString& name, CShortforms* list)
 {
     m_siblings.insert(name, list);

@@ -55,6 +55,10 @@ public:
     // Binds the table to a list and shows it (editable), without any signal.
     void SetShortforms(CShortforms* list);
 
+    // Redraws the rows of these abbreviations after the list was changed from
+    // outside (an entry added in the pane), without rebuilding the other rows.
+    void ShowChangedEntries(const QStringList& keys);
+
     // Registers or replaces a move target; the context menu reads "Remove"
     // followed by the targets' names in ascending order.
     void AddSiblingList(const QString& name, CShortforms* list);
