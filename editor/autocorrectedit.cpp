@@ -1,7 +1,711 @@
 #include "editor/autocorrectedit.h"
 
+#include "editor/myhighlighter.h"
+#include "editor/wordchars.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+const QChar kParagraphSeparator(0x2029);
+const QChar kSoftHyphen(0x00AD);
+const QChar kWordJoiner(0x2060);
+
+// Whether text has a place where no word boundary lies: two word characters
+// or two other characters side by side, with the text's ends counting as
+// non-word. Only single word characters separated by single other characters
+// ("a", "a b", "a.b") have none; an empty text has one.
+bool ContainsNonBoundary(const QString& text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        const bool before = i > 0 && IsWordChar(text.at(i - 1));
+        const bool after = i < size && IsWordChar(text.at(i));
+        if (before == after)
+            return true;
+    }
+    return false;
+}
+
+// A key ends a word when its text is one non-word character other than
+// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
+bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    if (text.size() != 1 || (modifiers & Qt::ControlModifier))
+        return false;
+    const char16_t c = text.at(0).unicode();
+    if (c == 0x08 || c == 0x1B || c == 0x7F || (c >= 0x1C && c <= 0x1F))
+        return false;
+    return ContainsNonBoundary(text);
+}
+
+bool IsNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsLowerCaseLetter(QChar c)
+{
+    return c.category() == QChar::Letter_Lowercase;
+}
+
+// Line-start rule: a lower-case letter typed as the first character other than
+// white space after a typed line break is capitalised. Returns whether it is due.
+bool StepLineStartRule(bool on, int& state, const QString& text)
+{
+    if (!on || text.size() != 1) {
+        state = 0;
+        return false;
+    }
+    const QChar c = text.at(0);
+    if (state == 0) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            state = 1;
+        return false;
+    }
+    if (c.isSpace())
+        return false;
+    state = 0;
+    return IsLowerCaseLetter(c);
+}
+
+// Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
+// white space, then a lower-case letter, which is capitalised. Returns whether
+// it is due.
+bool StepPunctuationRule(bool on, int& state, const QString& text)
+{
+    if (!on || text.size() != 1) {
+        state = 0;
+        return false;
+    }
+    const QChar c = text.at(0);
+    switch (state) {
+    case 0:
+        if (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))
+            state = 1;
+        return false;
+    case 1:
+        if (c != QLatin1Char('"'))
+            state = c.isSpace() ? 2 : 0;
+        return false;
+    default:
+        if (c.isSpace())
+            return false;
+        state = 0;
+        return IsLowerCaseLetter(c);
+    }
+}
+
+// One user-perceived character: one UTF-16 unit or one surrogate pair.
+bool IsOneCharacter(const QString& text)
+{
+    return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
+}
+
+QString SelectedPlainText(const QTextCursor& cursor)
+{
+    QString text = cursor.selectedText();
+    text.replace(kParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString DocumentText(QTextDocument* document, int start, int end)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+bool IsJoinMark(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('!')
+           || c == QLatin1Char('?');
+}
+
+} // namespace
+
+bool CAutoCorrectEdit::SpecialKey::Matches(Qt::KeyboardModifiers eventModifiers, int eventKey) const
+{
+    return enabled && eventModifiers == modifiers && eventKey == key;
+}
+
 CAutoCorrectEdit::CAutoCorrectEdit(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    qRegisterMetaType<shortcut_command_t>("shortcut_command_t");
     viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void CAutoCorrectEdit::SetShortcutTable(CShortcutTable* table)
+{
+    m_pShortcutTable = table;
+}
+
+void CAutoCorrectEdit::SetTriggerKey(bool enabled, Qt::KeyboardModifiers modifiers, int key)
+{
+    m_TriggerKey.enabled = enabled;
+    m_TriggerKey.modifiers = modifiers;
+    m_TriggerKey.key = key;
+}
+
+void CAutoCorrectEdit::SetAvoidKey(bool enabled, Qt::KeyboardModifiers modifiers, int key)
+{
+    m_AvoidKey.enabled = enabled;
+    m_AvoidKey.modifiers = modifiers;
+    m_AvoidKey.key = key;
+}
+
+void CAutoCorrectEdit::SetSpacingKey(bool enabled)
+{
+    m_SpacingKey.enabled = enabled;
+    m_SpacingKey.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+    m_SpacingKey.key = Qt::Key_Space;
+}
+
+void CAutoCorrectEdit::SetAutoCapital(bool atLineStart, bool afterPunctuation)
+{
+    m_bCapitalAtLineStart = atLineStart;
+    m_bCapitalAfterPunctuation = afterPunctuation;
+    if (atLineStart && document()->isEmpty())
+        m_bCapitaliseNext = true;
+}
+
+CMyHighlighter* CAutoCorrectEdit::CreateHighlighter()
+{
+    m_pHighlighter = new CMyHighlighter(document());
+    connect(this, &QPlainTextEdit::blockCountChanged, m_pHighlighter, &CMyHighlighter::slot_BlockCountChanged);
+    return m_pHighlighter;
+}
+
+void CAutoCorrectEdit::SetHighlightLastBlocks(int count, bool on)
+{
+    if (m_pHighlighter)
+        m_pHighlighter->SetHighlightLastBlocks(count, on);
+}
+
+bool CAutoCorrectEdit::IsShortformMatchTestOff() const
+{
+    return m_bNoShortformMatchTest;
+}
+
+void CAutoCorrectEdit::SetKeepSoftHyphens(bool keep)
+{
+    m_bKeepSoftHyphens = keep;
+}
+
+bool CAutoCorrectEdit::KeepsSoftHyphens() const
+{
+    return m_bKeepSoftHyphens;
+}
+
+void CAutoCorrectEdit::SetUserValue(int value)
+{
+    m_iUserValue = value;
+}
+
+int CAutoCorrectEdit::UserValue() const
+{
+    return m_iUserValue;
+}
+
+QTextCursor CAutoCorrectEdit::CursorAtPosition() const
+{
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    return cursor;
+}
+
+shortcut_command_t CAutoCorrectEdit::FindTypedCommand()
+{
+    if (!m_pShortcutTable)
+        return 0;
+    QTextCursor cursor = CursorAtPosition();
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, 2);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    const shortcut_command_t command = m_pShortcutTable->CommandForName(cursor.selectedText());
+    if (command != 0)
+        cursor.removeSelectedText();
+    return command;
+}
+
+bool CAutoCorrectEdit::AcceptLongWord(QString& suggestion)
+{
+    QTextCursor cursor = CursorAtPosition();
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    const QString typed = cursor.selectedText();
+    if (!m_LongWordsCollector.MatchesPrefix(typed) || !m_LongWordsCollector.CountUse(suggestion))
+        return false;
+    // The typed letters keep their case; the suggestion adds the rest.
+    suggestion.replace(0, typed.size(), typed);
+    cursor.insertText(suggestion);
+    return true;
+}
+
+void CAutoCorrectEdit::SetAutoCorrectLists(CShortforms* shortforms, CShortforms* speakers,
+                                           CShortforms* autocorrections)
+{
+    m_Dictionary.SetLists(shortforms, speakers, autocorrections);
+}
+
+bool CAutoCorrectEdit::AutoCorrectAtCursor()
+{
+    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    if (!match.found)
+        return false;
+    ApplyMatch(match);
+    return true;
+}
+
+void CAutoCorrectEdit::ApplyMatch(const CAbbreviationDictionary::Match& match)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(match.start);
+    cursor.setPosition(match.end, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.insertText(match.replacement);
+    cursor.endEditBlock();
+}
+
+bool CAutoCorrectEdit::TestForShortformMatch()
+{
+    // A second dictionary look-up per key is paid only while someone listens.
+    if (m_bNoShortformMatchTest || !isSignalConnected(QMetaMethod::fromSignal(&CAutoCorrectEdit::sig_ShortformMatch)))
+        return false;
+    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    if (match.found)
+        emit sig_ShortformMatch(m_bWordHandled ? 2 : 1, match.replacement);
+    else
+        emit sig_ShortformMatch(0, QString());
+    return match.found;
+}
+
+QString CAutoCorrectEdit::GetLastWords(int count, bool select)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        cursor.setPosition(cursor.selectionEnd());
+    // Find the end of the word first, so that a cursor inside a word gives all of it.
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+    cursor.movePosition(QTextCursor::StartOfWord);
+    cursor.movePosition(QTextCursor::EndOfWord);
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, count);
+    QString words = cursor.selectedText();
+    words.remove(kSoftHyphen);
+    words.remove(kWordJoiner);
+    if (select)
+        setTextCursor(cursor);
+    return words;
+}
+
+void CAutoCorrectEdit::slot_AutoCorrect()
+{
+    if (!m_bWordHandled)
+        m_bWordHandled = AutoCorrectAtCursor();
+}
+
+void CAutoCorrectEdit::slot_SetDoNotTestForShortformMatch(bool On)
+{
+    m_bNoShortformMatchTest = On;
+    emit sig_ShortformMatch(0, QString());
+}
+
+void CAutoCorrectEdit::SetEditableWords(int count)
+{
+    m_iEditableWords = count;
+    UpdateLock();
+}
+
+int CAutoCorrectEdit::CheckLock()
+{
+    if (m_iEditableWords <= 0)
+        return -1;
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    if (m_iLockPosition >= 0
+        && (position < m_iLockPosition || (cursor.hasSelection() && cursor.selectionStart() < m_iLockPosition))) {
+        // Text deleted since then can leave the remembered position beyond the end.
+        cursor.setPosition(qMin(m_iLastValidPosition, document()->characterCount() - 1));
+        setTextCursor(cursor);
+        return 1;
+    }
+    m_iLastValidPosition = position;
+    return (m_iLockPosition >= 0 && position == m_iLockPosition) ? 0 : -1;
+}
+
+void CAutoCorrectEdit::UpdateLock()
+{
+    if (m_iEditableWords <= 0)
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, m_iEditableWords);
+    // The lock never moves backwards.
+    if (cursor.selectionStart() >= m_iLockPosition)
+        m_iLockPosition = cursor.selectionStart();
+    if (m_pHighlighter)
+        m_pHighlighter->SetLockedPosition(m_iLockPosition, true);
+}
+
+void CAutoCorrectEdit::SetKeepCursorAtEnd(bool on)
+{
+    m_bKeepCursorAtEnd = on;
+    if (on)
+        MoveCursorToEnd();
+}
+
+void CAutoCorrectEdit::MoveCursorToEnd()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.atEnd())
+        return;
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+    emit sig_CursorMoved(true, 0);
+}
+
+void CAutoCorrectEdit::clear()
+{
+    QPlainTextEdit::clear();
+    m_bWordHandled = false;
+    m_iLockPosition = -1;
+    m_iSentPosition = 0;
+    if (m_bCapitalAtLineStart)
+        m_bCapitaliseNext = true;
+    UpdateLock();
+    emit sig_CursorMoved(true, 0);
+}
+
+void CAutoCorrectEdit::setPlainText(const QString& text)
+{
+    QString converted = text;
+    if (!m_bKeepSoftHyphens)
+        converted.replace(kSoftHyphen, kWordJoiner);
+    QPlainTextEdit::setPlainText(converted);
+    m_bWordHandled = false;
+    m_iLockPosition = -1;
+    m_iSentPosition = 0;
+    if (m_bCapitalAtLineStart)
+        m_bCapitaliseNext = true;
+    if (m_iEditableWords > 0) {
+        m_iLockPosition = int(converted.size());
+        m_iSentPosition = m_iLockPosition;
+        UpdateLock();
+    }
+    emit sig_CursorMoved(true, 0);
+}
+
+bool CAutoCorrectEdit::PlaceBeforeAppendedSpace(QChar c)
+{
+    static const QString kMarksBeforeSpace = QStringLiteral(".,!?'\"`\u2018\u2019\u201A\u201B\u201C\u201D");
+    QTextCursor cursor = CursorAtPosition();
+    if (kMarksBeforeSpace.contains(c)) {
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        cursor.insertText(QString(c));
+        return true;
+    }
+    if (c == QLatin1Char('-')) {
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(c));
+        return true;
+    }
+    return false;
+}
+
+bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending)
+{
+    if (m_LongWordsCollector.HasSuggestion()) {
+        QString suggestion = m_LongWordsCollector.GetSuggestion();
+        return AcceptLongWord(suggestion);
+    }
+    if (m_bWordHandled)
+        return false;
+    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    if (!match.found)
+        return false;
+    if (deferAllowed) {
+        pending.match = match;
+        pending.typed = DocumentText(document(), match.start, match.end);
+    } else {
+        ApplyMatch(match);
+    }
+    return true;
+}
+
+void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
+{
+    const CAbbreviationDictionary::Match& match = pending.match;
+    // The key normally lands right behind the abbreviation. When it did not
+    // (typed over a selection that took the abbreviation, a read-only editor),
+    // the text before the cursor is no longer what matched: change nothing.
+    const QTextCursor current = textCursor();
+    if (current.hasSelection() || current.position() != match.end + 1)
+        return;
+    if (DocumentText(document(), match.start, match.end) == pending.typed)
+        ApplyMatch(match);
+}
+
+// Joins the two words before the cursor by removing the blanks between them
+// ("to day" -> "today"), also behind trailing marks ("to day. " -> "today. ");
+// words separated by punctuation are left alone.
+void CAutoCorrectEdit::JoinWordsBeforeCursor()
+{
+    static const QString kMarkSet = QStringLiteral("[ .,!?]");
+    QTextCursor cursor = CursorAtPosition();
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, 4);
+    QString text = SelectedPlainText(cursor);
+    if (text.isEmpty())
+        return;
+    bool moved = false;
+    if (!IsJoinMark(text.back())) {
+        cursor.setPosition(cursor.selectionEnd());
+        cursor.movePosition(QTextCursor::EndOfWord);
+        cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, 2);
+        text = SelectedPlainText(cursor);
+        moved = true;
+    }
+    if (!text.isEmpty() && IsJoinMark(text.back())) {
+        qsizetype i = text.size() - 1;
+        while (i >= 0 && kMarkSet.contains(text.at(i)))
+            --i;
+        if (i < 0)
+            return;
+        cursor.setPosition(cursor.selectionStart() + int(i) + 1);
+        cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, 2);
+        text = SelectedPlainText(cursor);
+    } else if (!moved) {
+        return;
+    }
+    static const QRegularExpression kPunctuation(QStringLiteral("[.,!?]"));
+    if (text.contains(kPunctuation))
+        return;
+    text.remove(QLatin1Char(' '));
+    cursor.insertText(text);
+}
+
+void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
+{
+    m_bCapitaliseNext = false;
+    // Without a context menu nothing may leave the editor; the toolkit's copy
+    // would empty the clipboard (and cut would delete the text as well).
+    if (contextMenuPolicy() == Qt::NoContextMenu
+        && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const int start = textCursor().selectionStart();
+    QPlainTextEdit::keyPressEvent(event);
+    if (!capitalise || !IsOneCharacter(text))
+        return;
+    // Only the character this key inserted is upper-cased, never one that
+    // already stood before the cursor (after clear or setPlainText the next
+    // key may just be End).
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.position() != start + text.size())
+        return;
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    const QString upper = text.toUpper();
+    if (upper != text && cursor.selectedText() == text)
+        cursor.insertText(upper);
+}
+
+bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
+{
+    if (m_AvoidKey.Matches(modifiers, key)) {
+        m_bWordHandled = true;
+        triggerOrAvoid = true;
+        return true;
+    }
+    if (m_TriggerKey.Matches(modifiers, key)) {
+        // The trigger expands even a word that was already handled.
+        if (m_LongWordsCollector.HasSuggestion()) {
+            QString suggestion = m_LongWordsCollector.GetSuggestion();
+            if (AcceptLongWord(suggestion)) {
+                m_bWordHandled = true;
+                m_LongWordsCollector.ClearPrefix();
+            }
+        } else {
+            m_bWordHandled = AutoCorrectAtCursor();
+            if (m_bWordHandled)
+                m_LongWordsCollector.ClearPrefix();
+        }
+        triggerOrAvoid = true;
+        return true;
+    }
+    if (m_SpacingKey.Matches(modifiers, key)) {
+        JoinWordsBeforeCursor();
+        return true;
+    }
+    return false;
+}
+
+void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
+{
+    // The abbreviation is found before the key is inserted; it is replaced
+    // right after, unless the key turns out to be a command.
+    const bool expanded = ExpandAtWordEnd(!isCommand, pending);
+    m_bWordHandled = false;
+    if (expanded) {
+        m_LongWordsCollector.ClearPrefix();
+        if (isCommand)
+            emit sig_ShortformMatch(0, QString());
+    } else {
+        QTextCursor cursor = CursorAtPosition();
+        m_LongWordsCollector.CollectWord(cursor);
+    }
+    emit sig_LongwordsCollector();
+}
+
+void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const QString text = event->text();
+
+    // Ctrl alone; on X11 its press can arrive without the Ctrl modifier set.
+    if (key == Qt::Key_Control && (modifiers == Qt::ControlModifier || modifiers == Qt::NoModifier))
+        return;
+
+    if (m_bSpaceAppended && !text.isEmpty()) {
+        m_bSpaceAppended = false;
+        if (PlaceBeforeAppendedSpace(text.at(0)))
+            return;
+    }
+
+    const shortcut_command_t command = m_pShortcutTable ? m_pShortcutTable->CommandForKeyEvent(event) : 0;
+
+    bool triggerOrAvoid = false;
+    const bool consumed = HandleSpecialKey(modifiers, key, triggerOrAvoid);
+
+    // Ctrl+Return breaks the line like Return, but (by the saved modifiers) ends no word.
+    if (key == Qt::Key_Return && modifiers == Qt::ControlModifier)
+        event->setModifiers(Qt::NoModifier);
+    const bool navigation = IsNavigationKey(key);
+    const int oldPosition = textCursor().position();
+
+    if (m_bKeepCursorAtEnd && navigation) {
+        event->ignore();
+        return;
+    }
+
+    bool capitalise = m_bCapitaliseNext;
+    if (StepLineStartRule(m_bCapitalAtLineStart, m_iLineState, text))
+        capitalise = true;
+    if (StepPunctuationRule(m_bCapitalAfterPunctuation, m_iPunctuationState, text))
+        capitalise = true;
+
+    const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
+    const bool isCommand = m_pShortcutTable && command != 0;
+    PendingExpansion pending;
+    if (wordEnd) {
+        HandleWordEnd(isCommand, pending);
+    } else if (!consumed && m_pShortcutTable && m_pShortcutTable->ExpandsFirst(command) && !m_bWordHandled) {
+        m_bWordHandled = AutoCorrectAtCursor();
+    }
+
+    if (isCommand) {
+        emit sig_ShortcutEvent(command);
+        emit sig_CursorMoved(textCursor().atEnd(), 0);
+        return;
+    }
+
+    const bool backspace = !text.isEmpty() && text.at(0) == QChar(0x08);
+    if (!backspace && !consumed) {
+        PassKeyToEditor(event, capitalise);
+        if (pending.match.found)
+            ApplyBehindInsertedKey(pending);
+        if (const shortcut_command_t typedCommand = FindTypedCommand())
+            emit sig_ShortcutEvent(typedCommand);
+    }
+
+    // Backspace reaches the editor only here, and never into the locked region.
+    const int lock = CheckLock();
+    if (lock < 0 && backspace)
+        QPlainTextEdit::keyPressEvent(event);
+    if (wordEnd && lock != 0)
+        UpdateLock();
+
+    TestForShortformMatch();
+    emit sig_CursorMoved(textCursor().atEnd(), 0);
+    if (!navigation)
+        emit sig_UserIsTyping();
+
+    if (wordEnd || triggerOrAvoid) {
+        emit sig_NewWord(0, false, triggerOrAvoid);
+        return;
+    }
+    QTextCursor cursor = CursorAtPosition();
+    m_LongWordsCollector.UpdateFromCursor(cursor);
+    emit sig_LongwordsCollector();
+    if (navigation) {
+        // Moving over exactly one letter (or "a b" style text) is no possible edit.
+        QTextCursor passed = CursorAtPosition();
+        passed.setPosition(oldPosition, QTextCursor::KeepAnchor);
+        if (ContainsNonBoundary(passed.selectedText()))
+            emit sig_PossibleEdit(0);
+    }
+}
+
+void CAutoCorrectEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_LongWordsCollector.IsEnabled() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Control) {
+        emit sig_LongwordsCollectorSelectNext();
+        return;
+    }
+    QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void CAutoCorrectEdit::HandleMouseStep()
+{
+    // The signals describe the cursor before the toolkit handles the event.
+    emit sig_PossibleEdit(0);
+    if (m_bKeepCursorAtEnd) {
+        MoveCursorToEnd();
+        return;
+    }
+    CheckLock();
+    emit sig_CursorMoved(textCursor().atEnd(), 0);
+}
+
+void CAutoCorrectEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    HandleMouseStep();
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void CAutoCorrectEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    HandleMouseStep();
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void CAutoCorrectEdit::resizeEvent(QResizeEvent* event)
+{
+    emit sig_Resized(size());
+    QPlainTextEdit::resizeEvent(event);
+}
+
+QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
+{
+    if (contextMenuPolicy() == Qt::NoContextMenu)
+        return nullptr;
+    return QPlainTextEdit::createMimeDataFromSelection();
 }

@@ -1,13 +1,172 @@
 #pragma once
 
+#include "editor/abbreviationdictionary.h"
+#include "editor/longwordscollector.h"
+#include "editor/shortcuttable.h"
+
 #include <QPlainTextEdit>
 
-// The reporter's editor: a plain-text editor whose key handler expands
-// abbreviations, capitalises and turns shortcut keys into commands.
+class CMyHighlighter;
+class CShortforms;
+class QMimeData;
+
+// The reporter's editor: a plain-text editor whose key handler is the typing
+// engine. For every key it decides, in a fixed order, whether the key is a
+// shortcut command, the avoid, trigger or spacing key, whether it ends a word
+// (and so expands the abbreviation before the cursor), whether a capital is
+// due, and which signals report what happened.
+//
+// Every cursor step (expansion, typed commands, joins) starts at the cursor's
+// position without the user's selection anchor, so it never reads or replaces
+// text outside the words before the cursor. An expansion is one undo step.
+//
+// Text from an input method (dead keys, compose, IBus/fcitx) arrives as an
+// input-method event and takes none of these steps; on Linux, AltGr
+// characters carry no Ctrl and so end words like any other character.
+//
+// clear() and setPlainText() are not virtual in QPlainTextEdit: call them
+// through a CAutoCorrectEdit*, or the editor's own resets never run.
 class CAutoCorrectEdit : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
     explicit CAutoCorrectEdit(QWidget* parent = nullptr);
+
+    // Not owned; null means no shortcut commands and no typed-command test.
+    void SetShortcutTable(CShortcutTable* table);
+    void SetTriggerKey(bool enabled, Qt::KeyboardModifiers modifiers, int key);
+    void SetAvoidKey(bool enabled, Qt::KeyboardModifiers modifiers, int key);
+    // Ctrl+Shift+Space joins the words before the cursor.
+    void SetSpacingKey(bool enabled);
+    // Over an empty document the line-start option capitalises the next key.
+    void SetAutoCapital(bool atLineStart, bool afterPunctuation);
+
+    // Puts a highlighter on the document (which owns it) and returns it.
+    CMyHighlighter* CreateHighlighter();
+    void SetHighlightLastBlocks(int count, bool on);
+
+    bool IsShortformMatchTestOff() const;
+    void SetKeepSoftHyphens(bool keep);
+    bool KeepsSoftHyphens() const;
+    void SetUserValue(int value);
+    int UserValue() const;
+
+    // A command name typed before the cursor is removed and its command returned.
+    shortcut_command_t FindTypedCommand();
+    // Completes the word before the cursor with the collector's suggestion,
+    // keeping the typed letters; true when it did.
+    bool AcceptLongWord(QString& suggestion);
+
+    // Rebuilds the merged dictionary (shortforms over speakers over
+    // auto-corrections); a null list is skipped.
+    void SetAutoCorrectLists(CShortforms* shortforms, CShortforms* speakers, CShortforms* autocorrections);
+    // Replaces the abbreviation before the cursor by its long form in the typed
+    // case form, in one undo step; true when it replaced one.
+    bool AutoCorrectAtCursor();
+    // Reports through sig_ShortformMatch what the next expansion would insert;
+    // returns at once while nothing listens or the test is switched off.
+    bool TestForShortformMatch();
+    // The count words that end at or before the cursor, without soft hyphens
+    // and word joiners; select makes their selection the editor's cursor.
+    QString GetLastWords(int count, bool select);
+
+    // The locked region: all but the last count words are kept from editing;
+    // 0 or less means no locked region.
+    void SetEditableWords(int count);
+    // -1: no locked region or the cursor outside it; 0: the cursor right at the
+    // lock; 1: the cursor was inside the region and was sent back.
+    int CheckLock();
+    // Moves the lock forward to the start of the editable words.
+    void UpdateLock();
+    // In this mode navigation keys are ignored and clicks send the cursor to the end.
+    void SetKeepCursorAtEnd(bool on);
+    void MoveCursorToEnd();
+
+public slots:
+    void slot_SetDoNotTestForShortformMatch(bool On);
+    void setPlainText(const QString& text);
+    void clear();
+    void slot_AutoCorrect();
+
+signals:
+    void sig_Resized(QSize size);
+    void sig_UserIsTyping();
+    void sig_NewWord(quint16 AdditionalFlags, bool DoNotTranslate, bool AvoidForceShortcut);
+    void sig_PossibleEdit(quint16 AdditionalFlags);
+    void sig_CursorMoved(bool CursorAtEnd, quint16 AdditionalFlags);
+    void sig_ShortcutEvent(shortcut_command_t Command);
+    void sig_ShortformMatch(int ShortformMatchState, QString LongForm);
+    void sig_LongwordsCollector();
+    void sig_LongwordsCollectorSelectNext();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    struct SpecialKey
+    {
+        bool enabled = false;
+        Qt::KeyboardModifiers modifiers;
+        int key = 0;
+        bool Matches(Qt::KeyboardModifiers eventModifiers, int eventKey) const;
+    };
+
+    // A word-end expansion waiting for its key to be inserted: the match and
+    // the abbreviation as it was typed.
+    struct PendingExpansion
+    {
+        CAbbreviationDictionary::Match match;
+        QString typed;
+    };
+
+    // The editor's cursor position with no selection: where every cursor step starts.
+    QTextCursor CursorAtPosition() const;
+    // A mark typed right after an inserted long form goes before its appended
+    // blank; "-" replaces the blank. True when the key was used up that way.
+    bool PlaceBeforeAppendedSpace(QChar c);
+    // The avoid, trigger and spacing keys; true when the key was one of them.
+    bool HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid);
+    // Expansion (or its look-up, see ExpandAtWordEnd) and bookkeeping at a word end.
+    void HandleWordEnd(bool isCommand, PendingExpansion& pending);
+    // Replaces [start, end) of the match by its replacement in one undo step.
+    void ApplyMatch(const CAbbreviationDictionary::Match& match);
+    // The word-end expansion. A dictionary match is only looked up here and
+    // left in `pending` when the key will be inserted afterwards.
+    bool ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending);
+    // Applies a pending match once the word-end key was inserted right behind
+    // it, so that one undo gives back exactly what was typed, the key included.
+    void ApplyBehindInsertedKey(const PendingExpansion& pending);
+    void JoinWordsBeforeCursor();
+    // The toolkit editor's handling of a key that reaches it, with the capital.
+    void PassKeyToEditor(QKeyEvent* event, bool capitalise);
+    void HandleMouseStep();
+
+    CMyHighlighter* m_pHighlighter = nullptr;
+    CShortcutTable* m_pShortcutTable = nullptr;
+    CAbbreviationDictionary m_Dictionary;
+    bool m_bCapitalAtLineStart = false;
+    int m_iLineState = 0;
+    bool m_bCapitalAfterPunctuation = false;
+    int m_iPunctuationState = 0;
+    bool m_bCapitaliseNext = false;
+    bool m_bSpaceAppended = false;
+    bool m_bWordHandled = false;
+    int m_iLockPosition = -1;
+    int m_iLastValidPosition = 0;
+    int m_iSentPosition = 0;
+    int m_iEditableWords = 0;
+    int m_iUserValue = 0;
+    bool m_bKeepCursorAtEnd = false;
+    bool m_bKeepSoftHyphens = true;
+    bool m_bNoShortformMatchTest = false;
+    CLongWordsCollector m_LongWordsCollector;
+    SpecialKey m_TriggerKey;
+    SpecialKey m_AvoidKey;
+    SpecialKey m_SpacingKey;
 };

@@ -1,0 +1,280 @@
+#include "mainwindow/documentloadsavemechanism.h"
+
+#include "mainwindow/documentdialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+const QChar kEmDash(0x2014);
+
+} // namespace
+
+CDocumentLoadSaveMechanism::CDocumentLoadSaveMechanism()
+    : m_newTitle(QCoreApplication::translate("QObject", "Warning"))
+    , m_newText(QCoreApplication::translate(
+          "QObject", "Your work has not been saved! Sure you want to start with an empty document?"))
+    , m_saveQuestionTitle(QCoreApplication::translate("QObject", "Warning"))
+    , m_saveQuestionText(QCoreApplication::translate(
+          "QObject", "Your work has not been saved!\n\nDo you want to save the changes?"))
+    , m_openCaption(QCoreApplication::translate("QObject", "Open text file"))
+    , m_openFilter(QCoreApplication::translate("QObject", "Text files (*.txt);;All files (*.* *)"))
+    , m_saveCaption(QCoreApplication::translate("QObject", "Save file as"))
+    , m_saveFilter(QCoreApplication::translate(
+          "QObject", "Text files (*.txt);;Open Office Document files (*.odt);;"
+                     "Portable Document Format files (*.pdf);;All files (*.* *)"))
+    , m_readErrorTitle(QCoreApplication::translate("QObject", "Error"))
+    , m_readErrorText(QCoreApplication::translate("QObject", "Cannot read file \"%1\":\n%2."))
+    , m_writeErrorTitle(QCoreApplication::translate("QObject", "Error"))
+    , m_writeErrorText(QCoreApplication::translate("QObject", "Cannot write file \"%1\":\n%2."))
+{
+}
+
+CDocumentLoadSaveMechanism::~CDocumentLoadSaveMechanism() = default;
+
+void CDocumentLoadSaveMechanism::SetParent(QWidget* parent, bool setParentTitle)
+{
+    m_parent = parent;
+    m_setParentTitle = setParentTitle;
+    if (parent)
+        m_baseTitle = parent->windowTitle();
+}
+
+void CDocumentLoadSaveMechanism::SetDialogs(CDocumentDialogs* dialogs)
+{
+    m_dialogs = dialogs;
+}
+
+CDocumentDialogs* CDocumentLoadSaveMechanism::Dialogs() const
+{
+    static CDocumentDialogs realDialogs;
+    return m_dialogs ? m_dialogs : &realDialogs;
+}
+
+void CDocumentLoadSaveMechanism::UpdateTitle(bool force)
+{
+    if (int(m_modified) == m_lastShownState && !force)
+        return;
+    m_lastShownState = int(m_modified);
+    if (!m_currentFile.isEmpty()) {
+        m_title = (m_modified ? QStringLiteral("*") : QString()) + QFileInfo(m_currentFile).fileName()
+            + QLatin1Char(' ') + kEmDash + QLatin1Char(' ') + m_baseTitle;
+    } else {
+        m_title = m_baseTitle.isEmpty() ? QStringLiteral("<not set>") : m_baseTitle;
+    }
+    if (m_parent && m_setParentTitle)
+        m_parent->setWindowTitle(m_title);
+}
+
+void CDocumentLoadSaveMechanism::SetModified()
+{
+    m_modified = true;
+    UpdateTitle(false);
+}
+
+bool CDocumentLoadSaveMechanism::NewDocument(bool askSave)
+{
+    if (m_modified && askSave && !IsEmpty()) {
+        if (ShowMessage(QMessageBox::Warning, m_newTitle, m_newText, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
+    ForgetFile(false);
+    return true;
+}
+
+void CDocumentLoadSaveMechanism::ForgetFile(bool modified)
+{
+    m_currentFile.clear();
+    m_modified = modified;
+    UpdateTitle(true);
+}
+
+int CDocumentLoadSaveMechanism::MaybeSave(const QString& suggestion)
+{
+    if (!m_modified)
+        return 0;
+    const QMessageBox::StandardButton answer =
+        ShowMessage(QMessageBox::Warning, m_saveQuestionTitle, m_saveQuestionText,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+        return 1;
+    if (answer != QMessageBox::Yes)
+        return -1;
+    return Save(suggestion) ? 0 : -1;
+}
+
+QString CDocumentLoadSaveMechanism::AskOpenFileName(bool askSave, const QString& suggestion, const QString& folder,
+                                                    const QString& filter, const QString& caption)
+{
+    if (m_modified && askSave && !IsEmpty() && MaybeSave(suggestion) == -1)
+        return QString();
+    return Dialogs()->OpenFileName(m_parent, caption, folder, filter);
+}
+
+bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
+{
+    const QString path =
+        AskOpenFileName(askSave, suggestion, DefaultFolder(DocumentsFolder()), m_openFilter, m_openCaption);
+    if (path.isEmpty())
+        return false;
+    return LoadFile(path, true);
+}
+
+bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QString& filter, const QString& caption,
+                                                bool askSave, const QString& suggestion)
+{
+    const QString path = AskOpenFileName(askSave, suggestion, folder, filter, caption);
+    if (path.isEmpty() || !LoadFile(path, false))
+        return false;
+    ForgetFile(true);
+    return true;
+}
+
+bool CDocumentLoadSaveMechanism::Save(const QString& suggestion)
+{
+    if (!m_currentFile.isEmpty())
+        return SaveFile(m_currentFile, QString());
+    return SaveAs(suggestion, false);
+}
+
+bool CDocumentLoadSaveMechanism::SaveAs(const QString& suggestion, bool appendNumber)
+{
+    const QString folder = DefaultFolder(DocumentsFolder());
+    const QString name = NextNumberedName(suggestion, true, appendNumber);
+    QString selectedFilter;
+    const QString path = Dialogs()->SaveFileName(m_parent, m_saveCaption, folder + QDir::separator() + name,
+                                                  m_saveFilter, &selectedFilter);
+    if (path.isEmpty())
+        return false;
+    return SaveFile(path, selectedFilter);
+}
+
+void CDocumentLoadSaveMechanism::SetCurrentFile(const QString& path)
+{
+    m_currentFile = path;
+    UpdateTitle(true);
+    m_recentFiles.removeAll(path);
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > m_maxRecentFiles)
+        m_recentFiles.removeLast();
+}
+
+void CDocumentLoadSaveMechanism::SetCurrentFileSaved(const QString& path)
+{
+    m_modified = false;
+    SetCurrentFile(path);
+}
+
+QString CDocumentLoadSaveMechanism::NextNumberedName(const QString& suggestion, bool increment,
+                                                     bool appendNumber) const
+{
+    if (m_currentFile.isEmpty())
+        return suggestion;
+
+    QString base;
+    QString suffix;
+    QString number;
+    const QFileInfo current(m_currentFile);
+    if (!current.fileName().isEmpty()) {
+        base = current.baseName();
+        suffix = current.suffix();
+        if (!suffix.isEmpty())
+            suffix.prepend(QLatin1Char('.'));
+        // The digit run that ends the base; its first character never counts.
+        qsizetype start = base.size();
+        while (start > 1 && base.at(start - 1) >= QLatin1Char('0') && base.at(start - 1) <= QLatin1Char('9'))
+            --start;
+        const qsizetype runLength = base.size() - start;
+        if (runLength == 0) {
+            number = QStringLiteral("_1");
+        } else {
+            bool ok = false;
+            const int parsed = base.mid(start).toInt(&ok, 10);
+            // 64 bits, so that the largest 32-bit number still goes up by one.
+            const qint64 value = qint64(ok ? parsed : 0) + (increment ? 1 : 0);
+            number = QString::number(value).rightJustified(runLength, QLatin1Char('0'));
+            base.truncate(start);
+        }
+    }
+
+    if (suggestion.isEmpty())
+        return base + number + suffix;
+    const QFileInfo suggested(suggestion);
+    if (suggested.fileName().isEmpty())
+        return suggestion;
+    QString result = suggested.baseName();
+    if (appendNumber && !number.isEmpty()) {
+        if (!number.startsWith(QLatin1Char('_')))
+            result += QLatin1Char('_');
+        result += number;
+    }
+    if (!suggested.suffix().isEmpty())
+        result += QLatin1Char('.') + suggested.suffix();
+    return result;
+}
+
+QString CDocumentLoadSaveMechanism::DefaultFolder(const QString& fallback) const
+{
+    if (!m_currentFile.isEmpty()) {
+        const QFileInfo info(m_currentFile);
+        if (info.absoluteDir().exists())
+            return info.absolutePath();
+    }
+    return fallback;
+}
+
+QString CDocumentLoadSaveMechanism::SanitizeFileName(const QString& text, const QString& extension,
+                                                     bool prefixSeparator)
+{
+    if (text.isEmpty())
+        return QString();
+    static const QRegularExpression special(QStringLiteral("[/\\\\|@!?*<>.:'\"]"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QString name = text.trimmed();
+    name.replace(special, QStringLiteral("_"));
+    name.replace(space, QStringLiteral(" "));
+    if (prefixSeparator)
+        name.prepend(QDir::separator());
+    return name + extension;
+}
+
+bool CDocumentLoadSaveMechanism::IsEmpty() const
+{
+    return false;
+}
+
+QString CDocumentLoadSaveMechanism::DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
+QMessageBox::StandardButton CDocumentLoadSaveMechanism::ShowMessage(QMessageBox::Icon icon, const QString& title,
+                                                                     const QString& text,
+                                                                     QMessageBox::StandardButtons buttons,
+                                                                     QMessageBox::StandardButton defaultButton) const
+{
+    return Dialogs()->Message(m_parent, icon, title, text, buttons, defaultButton);
+}
+
+void CDocumentLoadSaveMechanism::ShowReadError(const QString& path, const QString& reason) const
+{
+    ShowMessage(QMessageBox::Warning, m_readErrorTitle, m_readErrorText.arg(QDir::toNativeSeparators(path), reason),
+                QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void CDocumentLoadSaveMechanism::ShowWriteError(const QString& path, const QString& reason) const
+{
+    ShowMessage(QMessageBox::Warning, m_writeErrorTitle,
+                m_writeErrorText.arg(QDir::toNativeSeparators(path), reason), QMessageBox::Ok,
+                QMessageBox::NoButton);
+}

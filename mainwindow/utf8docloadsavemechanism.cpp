@@ -1,0 +1,259 @@
+#include "mainwindow/utf8docloadsavemechanism.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+
+namespace {
+
+const QString kPdf = QStringLiteral("pdf");
+const QString kOdt = QStringLiteral("odt");
+
+// A4 and one centimetre, in points, for the OpenDocument page.
+constexpr qreal kA4Width = 595.2756;
+constexpr qreal kA4Height = 841.8898;
+constexpr qreal kMargin = 28.34646;
+// The PDF is laid out at screen resolution.
+constexpr int kPdfDpi = 96;
+
+// The wait cursor for the time of a load or save; restored before any box.
+class CWaitCursor
+{
+public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// The text as a document in Arial 12 pt with the given margin (one
+// centimetre in the document's units). The font is also put on the text
+// itself, since the OpenDocument writer ignores the default font, and it
+// reads the single-family property that QFont no longer sets.
+void fillDocument(QTextDocument* document, const QString& text, qreal margin)
+{
+    document->setPlainText(text);
+    document->setDocumentMargin(margin);
+    const QFont font(QStringLiteral("Arial"), 12, QFont::Normal, false);
+    document->setDefaultFont(font);
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setProperty(QTextFormat::FontFamily, font.family());
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(format);
+}
+
+// "pdf", "odt" or empty for text. A filter decides when given; otherwise the
+// path's own ending, so that saving an opened file keeps its format.
+QString formatFor(const QString& path, const QString& selectedFilter)
+{
+    if (!selectedFilter.isEmpty()) {
+        if (selectedFilter.contains(QLatin1String(".pdf")))
+            return kPdf;
+        if (selectedFilter.contains(QLatin1String(".odt")))
+            return kOdt;
+        return QString();
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == kPdf || suffix == kOdt)
+        return suffix;
+    return QString();
+}
+
+QString withExtension(const QString& path, const QString& format)
+{
+    const QString extension = QLatin1Char('.') + (format.isEmpty() ? QStringLiteral("txt") : format);
+    if (path.endsWith(extension, Qt::CaseInsensitive))
+        return path;
+    return path + extension;
+}
+
+// Writes through a temporary file: the old file is replaced only when every
+// byte reached the new one.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    // Unbuffered: a buffered write that the disk cuts short is flushed
+    // without an error, and commit() would then put a truncated file in
+    // place of the old one. Written directly, the short count shows, and the
+    // retry of the rest fails with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            *error = file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        done += written;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CUtf8DocLoadSaveMechanism::CUtf8DocLoadSaveMechanism() = default;
+CUtf8DocLoadSaveMechanism::~CUtf8DocLoadSaveMechanism() = default;
+
+bool CUtf8DocLoadSaveMechanism::IsEmpty() const
+{
+    return m_text.trimmed().isEmpty();
+}
+
+bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
+{
+    // Raw bytes: the text mode of the file would also drop 0x0D bytes inside
+    // UTF-16 and UTF-32 characters.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowReadError(path, file.errorString());
+        return false;
+    }
+
+    bool readFailed = false;
+    bool undecodable = false;
+    QString text;
+    {
+        CWaitCursor wait;
+        const QByteArray bytes = file.readAll();
+        readFailed = file.error() != QFileDevice::NoError;
+        if (!readFailed) {
+            const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+            QStringDecoder decoder(encoding);
+            text = decoder.decode(bytes);
+            undecodable = decoder.hasError();
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        }
+    }
+    if (readFailed) {
+        ShowReadError(path, file.errorString());
+        return false;
+    }
+
+    m_text = text;
+    if (makeCurrent) {
+        ClearModified();
+        SetCurrentFile(path);
+    }
+    if (undecodable) {
+        // The text was opened anyway; saving over the file would keep the
+        // replacement characters, so the reporter has to know.
+        const QString warning = QCoreApplication::translate(
+            "QObject", "Some characters of the file \"%1\" could not be read and were replaced.\n"
+                       "Saving over this file keeps them replaced.");
+        ShowMessage(QMessageBox::Warning, QCoreApplication::translate("QObject", "Warning"),
+                    warning.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, QMessageBox::NoButton);
+    }
+    return true;
+}
+
+bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& selectedFilter)
+{
+    const QString format = formatFor(path, selectedFilter);
+    const QString target = withExtension(path, format);
+    // The dialog asked about the chosen name only; the added ending may name
+    // another file.
+    if (target != path && QFileInfo::exists(target)) {
+        const QString question = QCoreApplication::translate(
+            "QObject", "The file \"%1\" already exists.\nDo you want to replace it?");
+        if (ShowMessage(QMessageBox::Warning, QCoreApplication::translate("QObject", "Warning"),
+                        question.arg(QDir::toNativeSeparators(target)), QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
+
+    QString error;
+    bool written = false;
+    {
+        CWaitCursor wait;
+        if (format == kPdf)
+            written = WritePdf(target, m_text, &error);
+        else if (format == kOdt)
+            written = WriteOdt(target, m_text, &error);
+        else
+            written = WriteTxt(target, m_text, &error);
+    }
+    if (!written) {
+        ShowWriteError(target, error);
+        return false;
+    }
+    m_lastSaveFormat = format;
+    ClearModified();
+    SetCurrentFile(target);
+    return true;
+}
+
+bool CUtf8DocLoadSaveMechanism::WriteTxt(const QString& path, const QString& text, QString* error)
+{
+    QString lines = text;
+#ifdef Q_OS_WIN
+    lines.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+#endif
+    QStringEncoder encoder(QStringConverter::Utf8);
+    return writeBytes(path, encoder.encode(lines), error);
+}
+
+bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& text, QString* error)
+{
+    QTextDocument document;
+    fillDocument(&document, text, kMargin);
+    document.setPageSize(QSizeF(kA4Width, kA4Height));
+
+    // The zip writer closes its device when it is done, which a QSaveFile
+    // refuses: the package is made in memory first.
+    QBuffer package;
+    QTextDocumentWriter writer(&package, QByteArrayLiteral("odf"));
+    if (!writer.write(&document)) {
+        *error = QCoreApplication::translate("QObject", "Unable to save odt file.");
+        return false;
+    }
+    return writeBytes(path, package.data(), error);
+}
+
+bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& text, QString* error)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(kPdfDpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        // Laid out for the writer itself, so that the centimetre margin and
+        // the 12 points are exact on the page and printing needs no scaling.
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&writer);
+        fillDocument(&document, text, kPdfDpi / 2.54);
+        document.setPageSize(QSizeF(writer.width(), writer.height()));
+        document.print(&writer);
+    }
+    // Printing reports nothing: an empty result means nothing was painted.
+    if (pdf.data().isEmpty()) {
+        *error = QCoreApplication::translate("QObject", "Unable to save pdf file.");
+        return false;
+    }
+    return writeBytes(path, pdf.data(), error);
+}

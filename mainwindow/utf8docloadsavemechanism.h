@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mainwindow/documentloadsavemechanism.h"
+
+// The document controller for plain text: holds the text (set by the owner
+// before New, Open, Save and Save as), reads text files as UTF-8 (a UTF-16 or
+// UTF-32 byte-order mark switches the encoding) and writes the text as UTF-8
+// text, OpenDocument text or PDF. Every file is written through a temporary
+// file, so a failed write leaves the old file whole and the text modified.
+class CUtf8DocLoadSaveMechanism : public CDocumentLoadSaveMechanism
+{
+public:
+    CUtf8DocLoadSaveMechanism();
+    ~CUtf8DocLoadSaveMechanism() override;
+
+    void SetText(const QString& text) { m_text = text; }
+    QString GetText() const { return m_text; }
+    // "pdf", "odt" or empty for text: the format of the last successful save.
+    QString GetLastSaveFormat() const { return m_lastSaveFormat; }
+
+    bool IsEmpty() const override;
+    bool LoadFile(const QString& path, bool makeCurrent) override;
+    // The format comes from selectedFilter; without one (Save of the current
+    // file) from the current file's ending, so that an opened text file stays
+    // text. A missing ".txt", ".odt" or ".pdf" is added, and when that names
+    // another existing file the user is asked before it is replaced.
+    bool SaveFile(const QString& path, const QString& selectedFilter) override;
+
+    // Each returns false with the reason in error when the file could not be
+    // written completely; the old file is then left as it was.
+    static bool WriteTxt(const QString& path, const QString& text, QString* error);
+    static bool WriteOdt(const QString& path, const QString& text, QString* error);
+    static bool WritePdf(const QString& path, const QString& text, QString* error);
+
+private:
+    QString m_text;
+    QString m_lastSaveFormat;
+};

@@ -1,0 +1,894 @@
+#include "editor/autocorrectedit.h"
+#include "editor/myhighlighter.h"
+#include "editor/shortcuttable.h"
+#include "presets/shortforms.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace {
+
+// "ab=about|Mr=mister" -> a list; an entry without "=" has an empty long form.
+CShortforms parseList(const QString& entries)
+{
+    CShortforms list;
+    for (const QString& entry : entries.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        list.insert(entry.left(equals), equals < 0 ? QString() : entry.mid(equals + 1));
+    }
+    return list;
+}
+
+struct NamedKey
+{
+    const char* name;
+    Qt::Key key;
+    const char* text;
+};
+
+const NamedKey kNamedKeys[] = {
+    { "Tab", Qt::Key_Tab, "\t" },     { "Space", Qt::Key_Space, " " },   { "Ret", Qt::Key_Return, "\r" },
+    { "BS", Qt::Key_Backspace, "\b" }, { "Esc", Qt::Key_Escape, "\x1b" }, { "Del", Qt::Key_Delete, "\x7f" },
+    { "Left", Qt::Key_Left, "" },     { "Right", Qt::Key_Right, "" },    { "Up", Qt::Key_Up, "" },
+    { "Down", Qt::Key_Down, "" },     { "Home", Qt::Key_Home, "" },      { "End", Qt::Key_End, "" },
+    { "Shift", Qt::Key_Shift, "" },   { "Ctrl", Qt::Key_Control, "" },   { "Ins", Qt::Key_Insert, "" },
+    { "F4", Qt::Key_F4, "" },
+};
+
+Qt::Key keyForChar(QChar c)
+{
+    if (c.unicode() < 0x80 && c.isLetter())
+        return Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+    return Qt::Key(c.toUpper().unicode()); // Qt's key codes of Latin-1 and other characters
+}
+
+// One press and release, exactly as given: no extra modifier presses, and a
+// QKeyEvent carrying the text, so that any character can be typed.
+void pressKey(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Press, widget, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, widget, key, text, modifiers);
+}
+
+// Types a key script: plain characters as they are, and <[C-][S-][A-][K-]name>
+// for a named key or one character with modifiers (C Ctrl, S Shift, A Alt,
+// K keypad), e.g. "teh<Tab> x<C-Space><Ret><C-->".
+void typeKeys(QWidget* widget, const QString& script)
+{
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        if (c != QLatin1Char('<')) {
+            pressKey(widget, keyForChar(c), QString(c), Qt::NoModifier);
+            continue;
+        }
+        const qsizetype close = script.indexOf(QLatin1Char('>'), i + 2);
+        QString token = script.mid(i + 1, close - i - 1);
+        i = close;
+        Qt::KeyboardModifiers modifiers;
+        static const QList<QPair<QString, Qt::KeyboardModifier>> kPrefixes = {
+            { QStringLiteral("C-"), Qt::ControlModifier },
+            { QStringLiteral("S-"), Qt::ShiftModifier },
+            { QStringLiteral("A-"), Qt::AltModifier },
+            { QStringLiteral("K-"), Qt::KeypadModifier },
+        };
+        for (bool found = true; found && token.size() > 1;) {
+            found = false;
+            for (const auto& prefix : kPrefixes) {
+                if (token.startsWith(prefix.first) && token.size() > 2) {
+                    modifiers |= prefix.second;
+                    token.remove(0, 2);
+                    found = true;
+                }
+            }
+        }
+        if (token.size() == 1) {
+            pressKey(widget, keyForChar(token.at(0)), token, modifiers);
+            continue;
+        }
+        bool known = false;
+        for (const NamedKey& named : kNamedKeys) {
+            if (token == QLatin1String(named.name)) {
+                pressKey(widget, named.key, QString::fromLatin1(named.text), modifiers);
+                known = true;
+            }
+        }
+        QVERIFY2(known, qPrintable(QStringLiteral("unknown key <%1>").arg(token)));
+    }
+}
+
+const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+// Replaces the text (through the editor's own setPlainText) and selects from
+// anchor to position (the cursor).
+void setTextAndCursor(CAutoCorrectEdit* editor, const QString& text, int anchor, int position)
+{
+    editor->setPlainText(text);
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+}
+
+} // namespace
+
+class TestAutoCorrectEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void expansion_data();
+    void expansion();
+    void triggerAndAvoid_data();
+    void triggerAndAvoid();
+    void expansionStartsAtCursorNotAnchor_data();
+    void expansionStartsAtCursorNotAnchor();
+    void expansionIsOneUndoStep_data();
+    void expansionIsOneUndoStep();
+    void emptyListsExpandNothing();
+
+    void capitals_data();
+    void capitals();
+    void capitalAfterClearOrReplace_data();
+    void capitalAfterClearOrReplace();
+    void defaultsAndPlainAccessors();
+    void clearForgetsTheHandledWord();
+
+    void signalsPerKey_data();
+    void signalsPerKey();
+    void shortcutCommands_data();
+    void shortcutCommands();
+    void commandKeyAtWordEnd();
+    void typedCommandName();
+    void mouseEmitsPossibleEdit();
+    void resizeEmitsSize();
+
+    void shortformMatchTest_data();
+    void shortformMatchTest();
+    void shortformMatchTestSwitchedOff();
+    void slotAutoCorrect();
+
+    void getLastWords_data();
+    void getLastWords();
+    void spacingKey_data();
+    void spacingKey();
+
+    void copyWithoutContextMenu_data();
+    void copyWithoutContextMenu();
+    void lockedRegion();
+    void keepCursorAtEnd();
+    void highlighterOnDocument();
+
+private:
+    // A main editor: the default shortcut table, the three lists, the default
+    // keys (Ctrl+Space triggers, Tab avoids) and no capitals.
+    std::unique_ptr<CAutoCorrectEdit> makeEditor(const QString& shortforms = QString(),
+                                                 const QString& speakers = QString(),
+                                                 const QString& autocorrections = QString());
+
+    CShortcutTable m_Table;
+    CShortforms m_Shortforms;
+    CShortforms m_Speakers;
+    CShortforms m_Autocorrections;
+};
+
+void TestAutoCorrectEdit::initTestCase()
+{
+    ScribantTest::failOnConnectionWarnings();
+}
+
+void TestAutoCorrectEdit::init()
+{
+    ScribantTest::failOnConnectionWarnings();
+}
+
+std::unique_ptr<CAutoCorrectEdit> TestAutoCorrectEdit::makeEditor(const QString& shortforms, const QString& speakers,
+                                                                  const QString& autocorrections)
+{
+    m_Shortforms = parseList(shortforms);
+    m_Speakers = parseList(speakers);
+    m_Autocorrections = parseList(autocorrections);
+    auto editor = std::make_unique<CAutoCorrectEdit>();
+    editor->SetShortcutTable(&m_Table);
+    editor->SetTriggerKey(true, kCtrl, Qt::Key_Space);
+    editor->SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
+    editor->SetAutoCorrectLists(&m_Shortforms, &m_Speakers, &m_Autocorrections);
+    return editor;
+}
+
+void TestAutoCorrectEdit::expansion_data()
+{
+    QTest::addColumn<QString>("shortforms");
+    QTest::addColumn<QString>("speakers");
+    QTest::addColumn<QString>("autocorrections");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    const QString none;
+    QTest::addRow("as stored, the key inserted behind") << "ab=about" << none << none << "ab " << "about ";
+    QTest::addRow("first letter upper") << "ab=about" << none << none << "Ab " << "About ";
+    QTest::addRow("all upper") << "ab=about" << none << none << "AB " << "ABOUT ";
+    QTest::addRow("other case mix: no match") << "ab=about" << none << none << "aB " << "aB ";
+    QTest::addRow("exact match tried first") << "Mr=mister" << none << none << "Mr " << "mister ";
+    QTest::addRow("stored capital, typed all upper") << "Mr=mister" << none << none << "MR " << "MISTER ";
+    QTest::addRow("only the first letter of the long form") << "ab=at least" << none << none << "Ab " << "At least ";
+    QTest::addRow("beyond Latin-1") << "\u03c8=psi" << none << none << "\u03c8 \u03a8 " << "psi Psi ";
+    QTest::addRow("part of a longer word: no match") << "ab=about" << none << none << "xab abx " << "xab abx ";
+    QTest::addRow("full stop ends the word") << "ab=about" << none << none << "ab." << "about.";
+    QTest::addRow("Return ends the word") << "ab=about" << none << none << "ab<Ret>" << "about\n";
+    QTest::addRow("digit does not end the word") << "ab=about" << none << none << "ab1 " << "ab1 ";
+    QTest::addRow("Ctrl with punctuation ends no word") << "ab=about" << none << none << "ab<C-.>" << "ab";
+    QTest::addRow("Ctrl+Return breaks the line, expands nothing") << "ab=about" << none << none << "ab<C-Ret>"
+                                                                   << "ab\n";
+    QTest::addRow("Escape ends no word") << "ab=about" << none << none << "ab<Esc>" << "ab";
+    QTest::addRow("Backspace ends no word, deletes") << "ab=about" << none << none << "abc<BS>" << "ab";
+    QTest::addRow("shortform over auto-correction") << "x=two" << none << "x=one" << "x " << "two ";
+    QTest::addRow("speaker over auto-correction") << none << "x=three" << "x=one" << "x " << "three ";
+    QTest::addRow("shortform over speaker") << "x=two" << "x=three" << "x=one" << "x " << "two ";
+    QTest::addRow("lists merge") << "a=alpha" << "b=beta" << "c=gamma" << "a b c " << "alpha beta gamma ";
+    QTest::addRow("multi-word key sorts first and wins") << "b=bee|a b=alpha beta" << none << none << "a b "
+                                                          << "alpha beta ";
+    QTest::addRow("multi-word key: other first word") << "b=bee|a b=alpha beta" << none << none << "x b "
+                                                       << "x bee ";
+    QTest::addRow("upper-case key sorts before lower case") << "B=one|a B=two" << none << none << "a B "
+                                                             << "a one ";
+    QTest::addRow("multi-word key never across a line break") << "a b=alpha beta" << none << none << "a<Ret>b "
+                                                               << "a\nb ";
+    QTest::addRow("multi-word key typed in capitals") << "a b=alpha beta" << none << none << "A B " << "ALPHA BETA ";
+    QTest::addRow("key with punctuation counts its runs") << "a, b=ab" << none << none << "a, b " << "ab ";
+    QTest::addRow("empty abbreviation ignored") << "=boom|ab=about" << none << none << " ab " << " about ";
+    QTest::addRow("empty long form removes the word") << "um" << none << none << "x um y" << "x  y";
+    QTest::addRow("each word end expands its word") << "ab=about|cd=cold" << none << none << "ab cd, ab."
+                                                    << "about cold, about.";
+    QTest::addRow("Tab ends the word when it is no special key") << "ab=about" << none << none << "ab<Tab>"
+                                                                 << "about\t";
+}
+
+void TestAutoCorrectEdit::expansion()
+{
+    QFETCH(QString, shortforms);
+    QFETCH(QString, speakers);
+    QFETCH(QString, autocorrections);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(shortforms, speakers, autocorrections);
+    if (QTest::currentDataTag() == QLatin1String("Tab ends the word when it is no special key")) {
+        editor->SetTriggerKey(false, kCtrl, Qt::Key_Space);
+        editor->SetAvoidKey(false, Qt::NoModifier, Qt::Key_Tab);
+    }
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::triggerAndAvoid_data()
+{
+    QTest::addColumn<bool>("ctrlSpaceTriggers");
+    QTest::addColumn<bool>("triggerOn");
+    QTest::addColumn<bool>("avoidOn");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    // "a" expands to "ab", which itself expands to "about": shows whether a
+    // following word end expands the word again.
+    QTest::addRow("avoid holds back the next word end") << true << true << true << "teh<Tab> " << "teh ";
+    QTest::addRow("the word after that expands again") << true << true << true << "teh<Tab> teh " << "teh the ";
+    QTest::addRow("trigger expands at once, inserts nothing") << true << true << true << "teh<C-Space>" << "the";
+    QTest::addRow("after the trigger the word end expands no more") << true << true << true << "a<C-Space> "
+                                                                    << "ab ";
+    QTest::addRow("without the trigger the word end expands") << true << true << true << "ab " << "about ";
+    QTest::addRow("trigger expands a word held back") << true << true << true << "teh<Tab><C-Space>" << "the";
+    QTest::addRow("trigger without match inserts nothing") << true << true << true << "xyz<C-Space>" << "xyz";
+    QTest::addRow("swapped: Tab triggers") << false << true << true << "teh<Tab>" << "the";
+    QTest::addRow("swapped: Ctrl+Space avoids") << false << true << true << "teh<C-Space> " << "teh ";
+    QTest::addRow("trigger off: Ctrl+Space does nothing") << true << false << true << "teh<C-Space>" << "teh";
+    QTest::addRow("trigger off: the word end still expands") << true << false << true << "teh<C-Space> " << "the ";
+    QTest::addRow("avoid off: Tab is a word end") << true << true << false << "teh<Tab>" << "the\t";
+    QTest::addRow("swapped, both off") << false << false << false << "teh<Tab>teh<C-Space> " << "the\tthe ";
+    QTest::addRow("Shift+Tab is not the avoid key") << true << true << true << "teh<S-Tab>" << "the\t";
+}
+
+void TestAutoCorrectEdit::triggerAndAvoid()
+{
+    QFETCH(bool, ctrlSpaceTriggers);
+    QFETCH(bool, triggerOn);
+    QFETCH(bool, avoidOn);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("teh=the|a=ab|ab=about"));
+    const int ctrlSpace = Qt::Key_Space;
+    const int tab = Qt::Key_Tab;
+    editor->SetTriggerKey(triggerOn, ctrlSpaceTriggers ? kCtrl : Qt::NoModifier, ctrlSpaceTriggers ? ctrlSpace : tab);
+    editor->SetAvoidKey(avoidOn, ctrlSpaceTriggers ? Qt::NoModifier : kCtrl, ctrlSpaceTriggers ? tab : ctrlSpace);
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::expansionStartsAtCursorNotAnchor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    // The user's selection must play no part: only the words before the cursor count.
+    QTest::addRow("anchor behind the cursor") << "teh teh" << 7 << 3 << "<C-Space>" << "the teh";
+    QTest::addRow("anchor before the cursor") << "one teh" << 0 << 7 << "<C-Space>" << "one the";
+    QTest::addRow("anchor inside the abbreviation") << "xx teh" << 4 << 6 << "<C-Space>" << "xx the";
+    // A word-end key replaces the selection as in any editor, then the word before it expands.
+    QTest::addRow("word end over a selection behind") << "teh xyz" << 7 << 3 << " " << "the ";
+    QTest::addRow("word end typed over the abbreviation") << "xx teh" << 0 << 6 << "." << ".";
+}
+
+void TestAutoCorrectEdit::expansionStartsAtCursorNotAnchor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    auto editor = makeEditor(QStringLiteral("teh=the|teh teh=WRONG"));
+    setTextAndCursor(editor.get(), text, anchor, position);
+    typeKeys(editor.get(), key);
+    QCOMPARE(editor->toPlainText(), expected);
+}
+
+void TestAutoCorrectEdit::expansionIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expanded");
+    QTest::addColumn<QString>("afterUndo");
+
+    // "x teh|" -> expansion -> one undo gives back exactly what was typed.
+    QTest::addRow("trigger key") << "x teh<C-Space>" << "x the" << "x teh";
+    QTest::addRow("word end: the key stays") << "x teh " << "x the " << "x teh ";
+    QTest::addRow("full stop") << "x teh." << "x the." << "x teh.";
+    QTest::addRow("multi-word key") << "x a b " << "x alpha beta " << "x a b ";
+    QTest::addRow("typing after it is its own step") << "x teh next" << "x the next" << "x the ";
+}
+
+void TestAutoCorrectEdit::expansionIsOneUndoStep()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, expanded);
+    QFETCH(QString, afterUndo);
+
+    auto editor = makeEditor(QStringLiteral("teh=the|a b=alpha beta"));
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), expanded);
+    editor->undo();
+    QCOMPARE(editor->toPlainText(), afterUndo);
+}
+
+void TestAutoCorrectEdit::emptyListsExpandNothing()
+{
+    auto editor = makeEditor(QStringLiteral("teh=the"));
+    typeKeys(editor.get(), QStringLiteral("teh "));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("the "));
+    editor->SetAutoCorrectLists(nullptr, nullptr, nullptr);
+    typeKeys(editor.get(), QStringLiteral("teh teh<C-Space>"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("the teh teh"));
+}
+
+void TestAutoCorrectEdit::capitals_data()
+{
+    QTest::addColumn<bool>("atLineStart");
+    QTest::addColumn<bool>("afterPunctuation");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("line start: the empty document") << true << false << "xy z" << "Xy z";
+    QTest::addRow("line start: after Return and a blank") << true << false << "a<Ret> b" << "A\n B";
+    QTest::addRow("line start: after blank lines") << true << false << "a<Ret><Ret>b" << "A\n\nB";
+    QTest::addRow("line start: only the first letter") << true << false << "a<Ret>bc d" << "A\nBc d";
+    QTest::addRow("line start: digit first") << true << false << "a<Ret>1b" << "A\n1b";
+    QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><Shift>b" << "A\nb";
+    QTest::addRow("line start: Ctrl+Return is a line break too") << true << false << "a<C-Ret>b" << "A\nB";
+    QTest::addRow("line start off") << false << false << "a<Ret>b" << "a\nb";
+    QTest::addRow("line start: erased text arms nothing") << true << false << "a<BS>x" << "x";
+    QTest::addRow("punctuation: full stop and blank") << false << true << "ok. next" << "ok. Next";
+    QTest::addRow("punctuation: quotation mark between") << false << true << "ok.\" next" << "ok.\" Next";
+    QTest::addRow("punctuation: question and exclamation") << false << true << "ok? yes! no" << "ok? Yes! No";
+    QTest::addRow("punctuation: several blanks") << false << true << "ok.  next" << "ok.  Next";
+    QTest::addRow("punctuation: Return is white space") << false << true << "ok.<Ret>next" << "ok.\nNext";
+    QTest::addRow("punctuation: two full stops") << false << true << "ok.. next" << "ok.. next";
+    QTest::addRow("punctuation: three full stops") << false << true << "ok... next" << "ok... Next";
+    QTest::addRow("punctuation: no blank") << false << true << "ok.next" << "ok.next";
+    QTest::addRow("punctuation: digit resets") << false << true << "ok. 1 next" << "ok. 1 next";
+    QTest::addRow("punctuation: capital resets") << false << true << "ok. Ab cd" << "ok. Ab cd";
+    QTest::addRow("punctuation off") << false << false << "ok. next" << "ok. next";
+    QTest::addRow("both on") << true << true << "ok. next<Ret>and" << "Ok. Next\nAnd";
+    QTest::addRow("punctuation: expanded word end") << false << true << "ok teh. teh " << "ok the. The ";
+}
+
+void TestAutoCorrectEdit::capitals()
+{
+    QFETCH(bool, atLineStart);
+    QFETCH(bool, afterPunctuation);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("teh=the"));
+    editor->SetAutoCapital(atLineStart, afterPunctuation);
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::capitalAfterClearOrReplace_data()
+{
+    QTest::addColumn<bool>("atLineStart");
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    // reset: "clear", "replace" (setPlainText("hello"), cursor at the start) or
+    // "none" (the option switched on over the typed "some text").
+    QTest::addRow("clear, then a letter") << true << "clear" << "xy" << "Xy";
+    QTest::addRow("clear, option off") << false << "clear" << "xy" << "xy";
+    QTest::addRow("replaced, letter at the start") << true << "replace" << "x" << "Xhello";
+    QTest::addRow("replaced, End then a letter") << true << "replace" << "<End>x" << "hellox";
+    QTest::addRow("replaced, Shift alone uses it up") << true << "replace" << "<Shift>x" << "xhello";
+    QTest::addRow("replaced, the trigger leaves it armed") << true << "replace" << "<C-Space>x" << "Xhello";
+    QTest::addRow("clear, Backspace leaves it armed") << true << "clear" << "<BS>x" << "X";
+    QTest::addRow("clear, a blank uses it up") << true << "clear" << " x" << " x";
+    QTest::addRow("switched on over text arms nothing") << true << "none" << "<Home>x" << "xsome text";
+}
+
+void TestAutoCorrectEdit::capitalAfterClearOrReplace()
+{
+    QFETCH(bool, atLineStart);
+    QFETCH(QString, reset);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor();
+    typeKeys(editor.get(), QStringLiteral("some text"));
+    editor->SetAutoCapital(atLineStart, false);
+    QSignalSpy cursorSpy(editor.get(), &CAutoCorrectEdit::sig_CursorMoved);
+    // Called through the editor's own type: the toolkit's are not virtual.
+    if (reset == QLatin1String("clear"))
+        editor->clear();
+    else if (reset == QLatin1String("replace"))
+        editor->setPlainText(QStringLiteral("hello"));
+    if (reset != QLatin1String("none")) {
+        QCOMPARE(cursorSpy.count(), 1);
+        QCOMPARE(cursorSpy.at(0).at(0).toBool(), true);
+    }
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::defaultsAndPlainAccessors()
+{
+    auto editor = makeEditor();
+    QCOMPARE(editor->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!editor->IsShortformMatchTestOff());
+    QCOMPARE(editor->UserValue(), 0);
+    editor->SetUserValue(7);
+    QCOMPARE(editor->UserValue(), 7);
+    QCOMPARE(editor->CheckLock(), -1);
+
+    // Soft hyphens are kept unless switched off; then they become word joiners.
+    QVERIFY(editor->KeepsSoftHyphens());
+    editor->setPlainText(QStringLiteral("a\u00adb"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a\u00adb"));
+    editor->SetKeepSoftHyphens(false);
+    QVERIFY(!editor->KeepsSoftHyphens());
+    editor->setPlainText(QStringLiteral("a\u00adb"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a\u2060b"));
+}
+
+void TestAutoCorrectEdit::clearForgetsTheHandledWord()
+{
+    auto editor = makeEditor(QStringLiteral("teh=the"));
+    typeKeys(editor.get(), QStringLiteral("teh<Tab>"));
+    editor->clear();
+    typeKeys(editor.get(), QStringLiteral("teh "));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("the "));
+}
+
+void TestAutoCorrectEdit::signalsPerKey_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("typing");
+    QTest::addColumn<int>("newWord");
+    QTest::addColumn<bool>("avoidForce");
+    QTest::addColumn<int>("possibleEdit");
+    QTest::addColumn<int>("cursorMoved");
+    QTest::addColumn<int>("command");
+
+    QTest::addRow("letter") << "" << "a" << 1 << 0 << false << 0 << 1 << 0;
+    QTest::addRow("blank ends a word") << "ab" << " " << 1 << 1 << false << 0 << 1 << 0;
+    QTest::addRow("avoid key") << "ab" << "<Tab>" << 1 << 1 << true << 0 << 1 << 0;
+    QTest::addRow("trigger key") << "ab" << "<C-Space>" << 1 << 1 << true << 0 << 1 << 0;
+    QTest::addRow("Ctrl+Return ends no word") << "ab" << "<C-Ret>" << 1 << 0 << false << 0 << 1 << 0;
+    QTest::addRow("arrow over one letter") << "ab c" << "<Left>" << 0 << 0 << false << 0 << 1 << 0;
+    QTest::addRow("arrow over a blank") << "ab " << "<Left>" << 0 << 0 << false << 1 << 1 << 0;
+    QTest::addRow("arrow that cannot move") << "ab" << "<Right>" << 0 << 0 << false << 1 << 1 << 0;
+    QTest::addRow("word jump over two letters") << "ab cd" << "<C-Left>" << 0 << 0 << false << 1 << 1 << 0;
+    QTest::addRow("Shift alone") << "ab" << "<Shift>" << 1 << 0 << false << 0 << 1 << 0;
+    QTest::addRow("Ctrl alone") << "ab" << "<C-Ctrl>" << 0 << 0 << false << 0 << 0 << 0;
+    QTest::addRow("Ctrl alone without the modifier (X11)") << "ab" << "<Ctrl>" << 0 << 0 << false << 0 << 0 << 0;
+    QTest::addRow("command key") << "ab" << "<C-->" << 0 << 0 << false << 0 << 1 << 16;
+}
+
+void TestAutoCorrectEdit::signalsPerKey()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(int, typing);
+    QFETCH(int, newWord);
+    QFETCH(bool, avoidForce);
+    QFETCH(int, possibleEdit);
+    QFETCH(int, cursorMoved);
+    QFETCH(int, command);
+
+    auto editor = makeEditor();
+    typeKeys(editor.get(), before);
+    const QString textBefore = editor->toPlainText();
+    QSignalSpy typingSpy(editor.get(), &CAutoCorrectEdit::sig_UserIsTyping);
+    QSignalSpy newWordSpy(editor.get(), &CAutoCorrectEdit::sig_NewWord);
+    QSignalSpy possibleEditSpy(editor.get(), &CAutoCorrectEdit::sig_PossibleEdit);
+    QSignalSpy cursorSpy(editor.get(), &CAutoCorrectEdit::sig_CursorMoved);
+    QSignalSpy commandSpy(editor.get(), &CAutoCorrectEdit::sig_ShortcutEvent);
+    typeKeys(editor.get(), key);
+
+    QCOMPARE(typingSpy.count(), typing);
+    QCOMPARE(newWordSpy.count(), newWord);
+    if (newWord > 0) {
+        QCOMPARE(newWordSpy.at(0).at(0).toInt(), 0);
+        QCOMPARE(newWordSpy.at(0).at(1).toBool(), false);
+        QCOMPARE(newWordSpy.at(0).at(2).toBool(), avoidForce);
+    }
+    QCOMPARE(possibleEditSpy.count(), possibleEdit);
+    QCOMPARE(cursorSpy.count(), cursorMoved);
+    if (cursorMoved > 0)
+        QCOMPARE(cursorSpy.last().at(0).toBool(), editor->textCursor().atEnd());
+    QCOMPARE(commandSpy.count(), command == 0 ? 0 : 1);
+    if (command != 0) {
+        QCOMPARE(commandSpy.at(0).at(0).toInt(), command);
+        QCOMPARE(editor->toPlainText(), textBefore);
+    }
+}
+
+void TestAutoCorrectEdit::shortcutCommands_data()
+{
+    QTest::addColumn<bool>("withTable");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("Ctrl+- smaller") << true << "<C-->" << 16 << "ab";
+    QTest::addRow("Ctrl+N new") << true << "<C-N>" << 1 << "ab";
+    QTest::addRow("Ctrl+Shift+= bigger") << true << "<C-S-=>" << 13 << "ab";
+    QTest::addRow("F4 clear") << true << "<F4>" << 5 << "ab";
+    QTest::addRow("Ctrl+F4 is no command") << true << "<C-F4>" << 0 << "ab";
+    QTest::addRow("Ctrl+Shift+N is no command") << true << "<C-S-N>" << 0 << "ab";
+    QTest::addRow("keypad Ctrl+- is no command") << true << "<C-K-->" << 0 << "ab-";
+    QTest::addRow("without a table the key goes to the editor") << false << "<C-->" << 0 << "ab";
+    QTest::addRow("command key ends no word before it") << true << "<C-N> " << 1 << "about ";
+}
+
+void TestAutoCorrectEdit::shortcutCommands()
+{
+    QFETCH(bool, withTable);
+    QFETCH(QString, key);
+    QFETCH(int, command);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("ab=about"));
+    if (!withTable)
+        editor->SetShortcutTable(nullptr);
+    typeKeys(editor.get(), QStringLiteral("ab"));
+    QSignalSpy commandSpy(editor.get(), &CAutoCorrectEdit::sig_ShortcutEvent);
+    typeKeys(editor.get(), key);
+    QCOMPARE(commandSpy.count(), command == 0 ? 0 : 1);
+    if (command != 0)
+        QCOMPARE(commandSpy.at(0).at(0).value<shortcut_command_t>(), shortcut_command_t(command));
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::commandKeyAtWordEnd()
+{
+    // A command key whose text ends a word: the word is expanded first, the
+    // pending command reported, and the key itself not inserted.
+    CShortcutTable table;
+    table.append(CShortcutEntry{ 20, "", Qt::Key_Period, 0, false });
+    table.append(CShortcutEntry{ 21, "", Qt::Key_E, Qt::ControlModifier, true });
+    auto editor = makeEditor(QStringLiteral("ab=about"));
+    editor->SetShortcutTable(&table);
+    QSignalSpy commandSpy(editor.get(), &CAutoCorrectEdit::sig_ShortcutEvent);
+    QSignalSpy matchSpy(editor.get(), &CAutoCorrectEdit::sig_ShortformMatch);
+
+    typeKeys(editor.get(), QStringLiteral("ab."));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("about"));
+    QCOMPARE(commandSpy.count(), 1);
+    QCOMPARE(commandSpy.at(0).at(0).toInt(), 20);
+    // "a" no match, "ab" a match, then the expansion with the command pending.
+    QCOMPARE(matchSpy.count(), 3);
+    QCOMPARE(matchSpy.at(1).at(0).toInt(), 1);
+    QCOMPARE(matchSpy.at(2).at(0).toInt(), 0);
+    QCOMPARE(matchSpy.at(2).at(1).toString(), QString());
+
+    // Expand-first: the abbreviation is expanded before the command goes out.
+    typeKeys(editor.get(), QStringLiteral(" ab<C-E>"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("about about"));
+    QCOMPARE(commandSpy.count(), 2);
+    QCOMPARE(commandSpy.at(1).at(0).toInt(), 21);
+    // The word was handled by that: the next word end does not expand it again.
+    m_Shortforms.insert(QStringLiteral("about"), QStringLiteral("WRONG"));
+    editor->SetAutoCorrectLists(&m_Shortforms, nullptr, nullptr);
+    typeKeys(editor.get(), QStringLiteral(" "));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("about about "));
+}
+
+void TestAutoCorrectEdit::typedCommandName()
+{
+    CShortcutTable table;
+    table.append(CShortcutEntry{ 22, "go now", 0, 0, false });
+    auto editor = makeEditor();
+    editor->SetShortcutTable(&table);
+    QSignalSpy commandSpy(editor.get(), &CAutoCorrectEdit::sig_ShortcutEvent);
+    typeKeys(editor.get(), QStringLiteral("go no"));
+    QCOMPARE(commandSpy.count(), 0);
+    typeKeys(editor.get(), QStringLiteral("w"));
+    QCOMPARE(commandSpy.count(), 1);
+    QCOMPARE(commandSpy.at(0).at(0).toInt(), 22);
+    QCOMPARE(editor->toPlainText(), QString());
+}
+
+void TestAutoCorrectEdit::mouseEmitsPossibleEdit()
+{
+    auto editor = makeEditor();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    typeKeys(editor.get(), QStringLiteral("ab"));
+    QSignalSpy possibleEditSpy(editor.get(), &CAutoCorrectEdit::sig_PossibleEdit);
+    QSignalSpy cursorSpy(editor.get(), &CAutoCorrectEdit::sig_CursorMoved);
+    const QPoint far = editor->viewport()->rect().bottomRight() - QPoint(5, 5);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, far);
+    QCOMPARE(possibleEditSpy.count(), 1);
+    QCOMPARE(possibleEditSpy.at(0).at(0).toInt(), 0);
+    QCOMPARE(cursorSpy.count(), 1);
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, far);
+    QVERIFY(possibleEditSpy.count() >= 2);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void TestAutoCorrectEdit::resizeEmitsSize()
+{
+    auto editor = makeEditor();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QSignalSpy resizedSpy(editor.get(), &CAutoCorrectEdit::sig_Resized);
+    editor->resize(321, 234);
+    QTRY_VERIFY(resizedSpy.count() >= 1);
+    QCOMPARE(resizedSpy.last().at(0).toSize(), QSize(321, 234));
+}
+
+void TestAutoCorrectEdit::shortformMatchTest_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("longForm");
+
+    QTest::addRow("match") << "ab" << 1 << "about";
+    QTest::addRow("match in the typed case form") << "AB" << 1 << "ABOUT";
+    QTest::addRow("match held back by the avoid key") << "ab<Tab>" << 2 << "about";
+    QTest::addRow("no match") << "abc" << 0 << "";
+}
+
+void TestAutoCorrectEdit::shortformMatchTest()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, state);
+    QFETCH(QString, longForm);
+
+    auto editor = makeEditor(QStringLiteral("ab=about"));
+    QSignalSpy matchSpy(editor.get(), &CAutoCorrectEdit::sig_ShortformMatch);
+    typeKeys(editor.get(), keys);
+    QVERIFY(!matchSpy.isEmpty());
+    QCOMPARE(matchSpy.last().at(0).toInt(), state);
+    QCOMPARE(matchSpy.last().at(1).toString(), longForm);
+    QCOMPARE(editor->TestForShortformMatch(), state != 0);
+    QCOMPARE(editor->toPlainText(), keys.left(keys.indexOf(QLatin1Char('<'))));
+}
+
+void TestAutoCorrectEdit::shortformMatchTestSwitchedOff()
+{
+    auto editor = makeEditor(QStringLiteral("ab=about"));
+    // Nothing listening: no look-up, no answer.
+    typeKeys(editor.get(), QStringLiteral("ab"));
+    QVERIFY(!editor->TestForShortformMatch());
+
+    QSignalSpy matchSpy(editor.get(), &CAutoCorrectEdit::sig_ShortformMatch);
+    QVERIFY(editor->TestForShortformMatch());
+    editor->slot_SetDoNotTestForShortformMatch(true);
+    QVERIFY(editor->IsShortformMatchTestOff());
+    QCOMPARE(matchSpy.count(), 2);
+    QCOMPARE(matchSpy.last().at(0).toInt(), 0);
+    typeKeys(editor.get(), QStringLiteral("<Left><Right>"));
+    QVERIFY(!editor->TestForShortformMatch());
+    QCOMPARE(matchSpy.count(), 2);
+}
+
+void TestAutoCorrectEdit::slotAutoCorrect()
+{
+    auto editor = makeEditor(QStringLiteral("ab=about|cd=cold"));
+    typeKeys(editor.get(), QStringLiteral("ab"));
+    editor->slot_AutoCorrect();
+    QCOMPARE(editor->toPlainText(), QStringLiteral("about"));
+    typeKeys(editor.get(), QStringLiteral(" cd<Tab>"));
+    editor->slot_AutoCorrect(); // held back by the avoid key
+    QCOMPARE(editor->toPlainText(), QStringLiteral("about cd"));
+}
+
+void TestAutoCorrectEdit::getLastWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("words");
+
+    // "hello world|"
+    QTest::addRow("behind the word") << "hello world" << 11 << 11 << 1 << "world";
+    QTest::addRow("behind a blank") << "hello world " << 12 << 12 << 1 << "world";
+    QTest::addRow("two words") << "hello world" << 11 << 11 << 2 << "hello world";
+    QTest::addRow("inside a word: all of it") << "hello world" << 8 << 8 << 1 << "world";
+    QTest::addRow("empty document") << "" << 0 << 0 << 1 << "";
+    QTest::addRow("soft hyphen and word joiner dropped") << "a wo\u00adr\u2060ld" << 9 << 9 << 1 << "world";
+    QTest::addRow("selection: its end counts") << "hello world" << 11 << 2 << 1 << "world";
+}
+
+void TestAutoCorrectEdit::getLastWords()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(int, count);
+    QFETCH(QString, words);
+
+    auto editor = makeEditor();
+    setTextAndCursor(editor.get(), text, anchor, position);
+    QCOMPARE(editor->GetLastWords(count, false), words);
+    QCOMPARE(editor->textCursor().anchor(), anchor);
+    QCOMPARE(editor->textCursor().position(), position);
+    QCOMPARE(editor->toPlainText(), text);
+    editor->GetLastWords(count, true);
+    QCOMPARE(editor->textCursor().selectedText().remove(QChar(0xad)).remove(QChar(0x2060)), words);
+}
+
+void TestAutoCorrectEdit::spacingKey_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("joined");
+
+    QTest::addRow("two words") << true << "to day" << "today";
+    QTest::addRow("behind a full stop and blank") << true << "to day. " << "today. ";
+    QTest::addRow("earlier words stay") << true << "a to day" << "a today";
+    QTest::addRow("comma between: nothing") << true << "to, day" << "to, day";
+    QTest::addRow("empty document") << true << "" << "";
+    QTest::addRow("switched off") << false << "to day" << "to day";
+}
+
+void TestAutoCorrectEdit::spacingKey()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, text);
+    QFETCH(QString, joined);
+
+    auto editor = makeEditor();
+    editor->SetSpacingKey(on);
+    editor->setPlainText(text);
+    editor->moveCursor(QTextCursor::End);
+    typeKeys(editor.get(), QStringLiteral("<C-S-Space>"));
+    QCOMPARE(editor->toPlainText(), joined);
+}
+
+void TestAutoCorrectEdit::copyWithoutContextMenu_data()
+{
+    QTest::addColumn<bool>("contextMenu");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("Ctrl+C copies") << true << "<C-C>" << "some text" << "some text";
+    QTest::addRow("no menu: Ctrl+C leaves the clipboard") << false << "<C-C>" << "before" << "some text";
+    QTest::addRow("no menu: Ctrl+X leaves clipboard and text") << false << "<C-X>" << "before" << "some text";
+    QTest::addRow("no menu: Ctrl+Insert leaves the clipboard") << false << "<C-Ins>" << "before" << "some text";
+}
+
+void TestAutoCorrectEdit::copyWithoutContextMenu()
+{
+    QFETCH(bool, contextMenu);
+    QFETCH(QString, key);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor();
+    editor->setContextMenuPolicy(contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    editor->setPlainText(QStringLiteral("some text"));
+    editor->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    typeKeys(editor.get(), key);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::lockedRegion()
+{
+    auto editor = makeEditor();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    // Without a locked region Backspace works everywhere.
+    typeKeys(editor.get(), QStringLiteral("ab<BS>"));
+    QCOMPARE(editor->CheckLock(), -1);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a"));
+
+    editor->clear();
+    editor->SetEditableWords(2);
+    typeKeys(editor.get(), QStringLiteral("one two three "));
+    // "one |two three "
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(4);
+    editor->setTextCursor(cursor);
+    typeKeys(editor.get(), QStringLiteral("<BS>"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("one two three "));
+    QCOMPARE(editor->CheckLock(), 0);
+
+    // A click into the locked words sends the cursor back to the last valid position.
+    cursor.setPosition(6);
+    editor->setTextCursor(cursor);
+    QCOMPARE(editor->CheckLock(), -1);
+    const QRect oneRect = editor->cursorRect(QTextCursor(editor->document()));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, oneRect.center() + QPoint(3, 0));
+    QCOMPARE(editor->textCursor().position(), 6);
+    // Behind the lock Backspace deletes as usual.
+    typeKeys(editor.get(), QStringLiteral("<BS>"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("one to three "));
+}
+
+void TestAutoCorrectEdit::keepCursorAtEnd()
+{
+    auto editor = makeEditor();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    typeKeys(editor.get(), QStringLiteral("one two"));
+    editor->SetKeepCursorAtEnd(true);
+    typeKeys(editor.get(), QStringLiteral("<Left><Home>"));
+    QVERIFY(editor->textCursor().atEnd());
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      editor->cursorRect(QTextCursor(editor->document())).center());
+    QVERIFY(editor->textCursor().atEnd());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("one two"));
+}
+
+void TestAutoCorrectEdit::highlighterOnDocument()
+{
+    auto editor = makeEditor();
+    CMyHighlighter* highlighter = editor->CreateHighlighter();
+    QVERIFY(highlighter);
+    QCOMPARE(highlighter->document(), editor->document());
+    QCOMPARE(highlighter->parent(), editor->document());
+    editor->SetHighlightLastBlocks(0, false);
+    typeKeys(editor.get(), QStringLiteral("one<Ret>two"));
+    QCOMPARE(editor->document()->blockCount(), 2);
+    QVERIFY(editor->document()->firstBlock().layout()->formats().isEmpty());
+}
+
+QTEST_MAIN(TestAutoCorrectEdit)
+#include "tst_autocorrectedit.moc"

@@ -1,0 +1,890 @@
+#include "mainwindow/documentdialogs.h"
+#include "mainwindow/utf8docloadsavemechanism.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QChar kEmDash(0x2014);
+
+// Answers the controller's boxes and file dialogs from queues and records
+// what was asked. A dialog nobody expected fails the test.
+class CFakeDialogs : public CDocumentDialogs
+{
+public:
+    struct MessageCall
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        QWidget* parent;
+    };
+    struct FileCall
+    {
+        QString caption;
+        QString path;
+        QString filter;
+        QWidget* parent;
+    };
+
+    QList<MessageCall> messages;
+    QList<QMessageBox::StandardButton> answers;
+    QList<FileCall> openCalls;
+    QStringList openAnswers;
+    QList<FileCall> saveCalls;
+    QList<std::pair<QString, QString>> saveAnswers; // file name, selected filter
+
+    QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        messages.append({icon, title, text, buttons, defaultButton, parent});
+        if (answers.isEmpty()) {
+            QTest::qFail(qPrintable("unexpected message box: " + text), __FILE__, __LINE__);
+            return QMessageBox::NoButton;
+        }
+        return answers.takeFirst();
+    }
+
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override
+    {
+        openCalls.append({caption, folder, filter, parent});
+        if (openAnswers.isEmpty()) {
+            QTest::qFail("unexpected open dialog", __FILE__, __LINE__);
+            return QString();
+        }
+        return openAnswers.takeFirst();
+    }
+
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& initialPath,
+                         const QString& filter, QString* selectedFilter) override
+    {
+        saveCalls.append({caption, initialPath, filter, parent});
+        if (saveAnswers.isEmpty()) {
+            QTest::qFail("unexpected save dialog", __FILE__, __LINE__);
+            return QString();
+        }
+        const auto answer = saveAnswers.takeFirst();
+        *selectedFilter = answer.second;
+        return answer.first;
+    }
+};
+
+const QString kTextFilter = QStringLiteral("Text files (*.txt)");
+const QString kOdtFilter = QStringLiteral("Open Office Document files (*.odt)");
+const QString kPdfFilter = QStringLiteral("Portable Document Format files (*.pdf)");
+const QString kAllFilter = QStringLiteral("All files (*.* *)");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a text, so that layout line breaks and page feeds of the
+// extracted PDF text do not matter.
+QString words(const QString& text)
+{
+    return text.simplified();
+}
+
+// Limits the size of files this process may write, so that a write fails as
+// on a full disk (CI runs as root, so permissions cannot make it fail).
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved {};
+};
+
+} // namespace
+
+class TestUtf8DocLoadSaveMechanism : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ScribantTest::failOnConnectionWarnings(); }
+
+    void init()
+    {
+        ScribantTest::failOnConnectionWarnings();
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        ScribantTest::sandboxHome(*m_dir);
+        m_documents = m_dir->filePath("Documents");
+        QVERIFY(QDir().mkpath(m_documents));
+        m_work = m_dir->filePath("work");
+        QVERIFY(QDir().mkpath(m_work));
+        m_window.reset(new QWidget);
+        m_window->setWindowTitle(QStringLiteral("Scribant"));
+        m_doc.reset(new CUtf8DocLoadSaveMechanism);
+        m_dialogs.reset(new CFakeDialogs);
+        m_doc->SetDialogs(m_dialogs.get());
+        m_doc->SetParent(m_window.get(), true);
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_dialogs->answers.isEmpty(), "a prepared answer was not used");
+        QVERIFY2(m_dialogs->openAnswers.isEmpty(), "a prepared file name was not used");
+        QVERIFY2(m_dialogs->saveAnswers.isEmpty(), "a prepared file name was not used");
+        QVERIFY(!QApplication::overrideCursor());
+        m_doc.reset();
+        m_window.reset();
+        m_dialogs.reset();
+        m_dir.reset();
+    }
+
+    // --- window title -------------------------------------------------------
+
+    void titleWithoutFile_data()
+    {
+        QTest::addColumn<QString>("parentTitle");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("parent title") << "Scribant" << "Scribant";
+        QTest::addRow("empty parent title") << "" << "<not set>";
+    }
+
+    void titleWithoutFile()
+    {
+        QFETCH(QString, parentTitle);
+        QFETCH(QString, expected);
+        m_window->setWindowTitle(parentTitle);
+        CUtf8DocLoadSaveMechanism doc;
+        doc.SetParent(m_window.get(), true);
+        QCOMPARE(doc.GetTitle(), QString()); // setting the parent builds no title
+        doc.UpdateTitle(true);
+        QCOMPARE(doc.GetTitle(), expected);
+        QCOMPARE(m_window->windowTitle(), expected);
+        doc.SetModified(); // without a file the star is not shown
+        QCOMPARE(m_window->windowTitle(), expected);
+    }
+
+    void titleFollowsFileAndModifiedState()
+    {
+        const QString path = m_work + "/minutes.txt";
+        m_doc->SetCurrentFileSaved(path);
+        const QString clean = "minutes.txt " + QString(kEmDash) + " Scribant";
+        QCOMPARE(m_window->windowTitle(), clean);
+
+        m_doc->SetModified();
+        QCOMPARE(m_window->windowTitle(), "*" + clean);
+        QCOMPARE(m_doc->GetTitle(), "*" + clean);
+        // Only the first change rebuilds the title.
+        m_window->setWindowTitle(QStringLiteral("changed elsewhere"));
+        m_doc->SetModified();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("changed elsewhere"));
+
+        m_doc->SetText(QStringLiteral("text"));
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(m_window->windowTitle(), clean);
+        QVERIFY(!m_doc->IsModified());
+        QVERIFY(m_dialogs->saveCalls.isEmpty());
+    }
+
+    void titleNotSetOnParentWhenNotAsked()
+    {
+        CUtf8DocLoadSaveMechanism doc;
+        doc.SetParent(m_window.get(), false);
+        doc.SetCurrentFile(m_work + "/a.txt");
+        QCOMPARE(doc.GetTitle(), "a.txt " + QString(kEmDash) + " Scribant");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Scribant"));
+    }
+
+    // --- questions ----------------------------------------------------------
+
+    void newDocument_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("askSave");
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<bool>("expected");
+
+        QTest::addRow("unchanged text asks nothing") << false << "words" << true << 0 << true;
+        QTest::addRow("changed blank text asks nothing") << true << " \n\t " << true << 0 << true;
+        QTest::addRow("no-save mode asks nothing") << true << "words" << false << 0 << true;
+        QTest::addRow("changed text, Yes clears") << true << "words" << true << int(QMessageBox::Yes) << true;
+        QTest::addRow("changed text, No keeps") << true << "words" << true << int(QMessageBox::No) << false;
+    }
+
+    void newDocument()
+    {
+        QFETCH(bool, modified);
+        QFETCH(QString, text);
+        QFETCH(bool, askSave);
+        QFETCH(int, answer);
+        QFETCH(bool, expected);
+
+        const QString path = m_work + "/a.txt";
+        m_doc->SetCurrentFile(path);
+        if (modified)
+            m_doc->SetModified();
+        m_doc->SetText(text);
+        if (answer)
+            m_dialogs->answers.append(QMessageBox::StandardButton(answer));
+
+        QCOMPARE(m_doc->NewDocument(askSave), expected);
+        if (answer) {
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            const auto& box = m_dialogs->messages.first();
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.title, QStringLiteral("Warning"));
+            QCOMPARE(box.text,
+                     QStringLiteral("Your work has not been saved! Sure you want to start with an empty document?"));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.defaultButton, QMessageBox::No);
+            QCOMPARE(box.parent, m_window.get());
+        } else {
+            QVERIFY(m_dialogs->messages.isEmpty());
+        }
+        if (expected) {
+            QCOMPARE(m_doc->GetCurrentFile(), QString());
+            QVERIFY(!m_doc->IsModified());
+            QCOMPARE(m_window->windowTitle(), QStringLiteral("Scribant"));
+        } else {
+            QCOMPARE(m_doc->GetCurrentFile(), path);
+            QVERIFY(m_doc->IsModified());
+        }
+    }
+
+    void maybeSave_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveName"); // for the save dialog; "-" when none is shown
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("written");
+
+        QTest::addRow("unchanged: nothing asked") << false << true << 0 << "-" << 0 << false;
+        QTest::addRow("No declines") << true << true << int(QMessageBox::No) << "-" << 1 << false;
+        QTest::addRow("Cancel keeps the window") << true << true << int(QMessageBox::Cancel) << "-" << -1 << false;
+        QTest::addRow("Yes saves the current file") << true << true << int(QMessageBox::Yes) << "-" << 0 << true;
+        QTest::addRow("Yes without file asks for a name")
+            << true << false << int(QMessageBox::Yes) << "doc.txt" << 0 << true;
+        QTest::addRow("Yes, then no name chosen") << true << false << int(QMessageBox::Yes) << "" << -1 << false;
+    }
+
+    void maybeSave()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, hasFile);
+        QFETCH(int, answer);
+        QFETCH(QString, saveName);
+        QFETCH(int, expected);
+        QFETCH(bool, written);
+
+        const QString path = m_work + "/doc.txt";
+        if (hasFile)
+            m_doc->SetCurrentFile(path);
+        if (modified)
+            m_doc->SetModified();
+        m_doc->SetText(QStringLiteral("unsaved words"));
+        if (answer)
+            m_dialogs->answers.append(QMessageBox::StandardButton(answer));
+        if (saveName != QLatin1String("-"))
+            m_dialogs->saveAnswers.append({saveName.isEmpty() ? QString() : m_work + "/" + saveName, kTextFilter});
+
+        QCOMPARE(m_doc->MaybeSave(QString()), expected);
+        if (answer) {
+            const auto& box = m_dialogs->messages.first();
+            QCOMPARE(box.text, QStringLiteral("Your work has not been saved!\n\nDo you want to save the changes?"));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(box.defaultButton, QMessageBox::Yes);
+        }
+        QCOMPARE(m_dialogs->messages.size(), answer ? 1 : 0);
+        QCOMPARE(readAll(path) == "unsaved words", written);
+        QCOMPARE(m_doc->IsModified(), modified && !written);
+    }
+
+    void maybeSaveWithFailedSaveKeepsTheWindowOpen()
+    {
+        m_doc->SetCurrentFile(m_dir->filePath("gone/doc.txt"));
+        m_doc->SetModified();
+        m_doc->SetText(QStringLiteral("words"));
+        m_dialogs->answers << QMessageBox::Yes << QMessageBox::Ok;
+        QCOMPARE(m_doc->MaybeSave(QString()), -1);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QCOMPARE(m_dialogs->messages.at(1).title, QStringLiteral("Error"));
+        QVERIFY(m_doc->IsModified());
+    }
+
+    // --- open -----------------------------------------------------------------
+
+    void openLoadsTheChosenFile()
+    {
+        const QString path = m_work + "/notes.txt";
+        writeBytes(path, "first line\r\nsecond line\n");
+        m_dialogs->openAnswers << path;
+        QVERIFY(m_doc->Open(true, QString()));
+
+        QCOMPARE(m_dialogs->openCalls.size(), 1);
+        const auto& call = m_dialogs->openCalls.first();
+        QCOMPARE(call.caption, QStringLiteral("Open text file"));
+        QCOMPARE(call.filter, QStringLiteral("Text files (*.txt);;All files (*.* *)"));
+        QCOMPARE(call.path, m_documents);
+        QCOMPARE(call.parent, m_window.get());
+        QCOMPARE(m_doc->GetText(), QStringLiteral("first line\nsecond line\n"));
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+        QVERIFY(!m_doc->IsModified());
+        QCOMPARE(m_window->windowTitle(), "notes.txt " + QString(kEmDash) + " Scribant");
+
+        // The next dialog starts in the current file's folder.
+        m_dialogs->openAnswers << QString();
+        QVERIFY(!m_doc->Open(true, QString()));
+        QCOMPARE(m_dialogs->openCalls.at(1).path, m_work);
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+    }
+
+    void openAsksToSaveChangedText_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::addRow("Cancel ends the open") << int(QMessageBox::Cancel) << false;
+        QTest::addRow("No goes on to the dialog") << int(QMessageBox::No) << true;
+    }
+
+    void openAsksToSaveChangedText()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, dialogShown);
+        const QString path = m_work + "/other.txt";
+        writeBytes(path, "other");
+        m_doc->SetText(QStringLiteral("changed"));
+        m_doc->SetModified();
+        m_dialogs->answers << QMessageBox::StandardButton(answer);
+        if (dialogShown)
+            m_dialogs->openAnswers << path;
+        QCOMPARE(m_doc->Open(true, QString()), dialogShown);
+        QCOMPARE(m_dialogs->openCalls.size(), dialogShown ? 1 : 0);
+        QCOMPARE(m_doc->GetText(), dialogShown ? QStringLiteral("other") : QStringLiteral("changed"));
+    }
+
+    void openWithoutAskingInNoSaveMode()
+    {
+        const QString path = m_work + "/other.txt";
+        writeBytes(path, "other");
+        m_doc->SetText(QStringLiteral("changed"));
+        m_doc->SetModified();
+        m_dialogs->openAnswers << path;
+        QVERIFY(m_doc->Open(false, QString()));
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void missingDocumentsFolderFallsBackToHome()
+    {
+        QVERIFY(QDir(m_documents).removeRecursively());
+        m_dialogs->openAnswers << QString();
+        QVERIFY(!m_doc->Open(true, QString()));
+        QCOMPARE(m_dialogs->openCalls.first().path, QDir::homePath());
+    }
+
+    void openAsUntitled()
+    {
+        const QString path = m_work + "/template.txt";
+        writeBytes(path, "template text");
+        m_doc->SetCurrentFileSaved(m_work + "/current.txt");
+        m_dialogs->openAnswers << path;
+        QVERIFY(m_doc->OpenAsUntitled(m_work, QStringLiteral("Any (*)"), QStringLiteral("Pick"), true, QString()));
+        QCOMPARE(m_dialogs->openCalls.first().caption, QStringLiteral("Pick"));
+        QCOMPARE(m_dialogs->openCalls.first().filter, QStringLiteral("Any (*)"));
+        QCOMPARE(m_dialogs->openCalls.first().path, m_work);
+        QCOMPARE(m_doc->GetText(), QStringLiteral("template text"));
+        QCOMPARE(m_doc->GetCurrentFile(), QString());
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Scribant"));
+        QVERIFY(!m_doc->GetRecentFiles().contains(path));
+    }
+
+    // Byte-order marks choose the encoding; without one the bytes are UTF-8.
+    void loadEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("Grüße \u20ac \U0001F600\r\nline two\n");
+        QStringEncoder u8(QStringConverter::Utf8);
+        QStringEncoder u16le(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QStringEncoder u16be(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+        QStringEncoder u32le(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom);
+        QStringEncoder u32be(QStringConverter::Utf32BE, QStringConverter::Flag::WriteBom);
+        QTest::addRow("UTF-8 without mark") << QByteArray(u8.encode(text));
+        QTest::addRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" + QByteArray(u8.encode(text)));
+        QTest::addRow("UTF-16 LE") << QByteArray(u16le.encode(text));
+        QTest::addRow("UTF-16 BE") << QByteArray(u16be.encode(text));
+        QTest::addRow("UTF-32 LE") << QByteArray(u32le.encode(text));
+        QTest::addRow("UTF-32 BE") << QByteArray(u32be.encode(text));
+    }
+
+    // Loads with each mark and saves back as UTF-8 text without a mark, with
+    // the platform's line ends (LF here).
+    void loadEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = m_work + "/in.txt";
+        writeBytes(path, bytes);
+        QVERIFY(m_doc->LoadFile(path, true));
+        const QString expected = QStringLiteral("Grüße \u20ac \U0001F600\nline two\n");
+        QCOMPARE(m_doc->GetText(), expected);
+        QVERIFY(m_dialogs->messages.isEmpty());
+
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(readAll(path), expected.toUtf8());
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+    }
+
+    // A character that cannot be read is replaced, and the reporter is told
+    // so before saving over the file.
+    void undecodableTextLoadsWithAWarning()
+    {
+        const QString path = m_work + "/<b>latin1&amp;.txt";
+        writeBytes(path, "caf\xe9 ok");
+        m_dialogs->answers << QMessageBox::Ok;
+        QVERIFY(m_doc->LoadFile(path, true));
+        QCOMPARE(m_doc->GetText(), QStringLiteral("caf\uFFFD ok"));
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY(box.text.contains(QStringLiteral("\"") + path + QStringLiteral("\"")));
+        QVERIFY(box.text.contains(QStringLiteral("could not be read")));
+        QCOMPARE(box.buttons, QMessageBox::Ok);
+    }
+
+    void unreadableFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("missing file") << "missing.txt";
+        QTest::addRow("a folder") << "folder";
+    }
+
+    void unreadableFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir().mkpath(m_work + "/folder"));
+        const QString current = m_work + "/current.txt";
+        writeBytes(current, "current");
+        m_doc->SetCurrentFile(current);
+        m_doc->SetText(QStringLiteral("kept"));
+        m_doc->SetModified();
+        const QStringList recent = m_doc->GetRecentFiles();
+
+        m_dialogs->answers << QMessageBox::Ok;
+        QVERIFY(!m_doc->LoadFile(m_work + "/" + name, true));
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY(box.text.startsWith("Cannot read file \"" + m_work + "/" + name + "\":\n"));
+        QVERIFY(box.text.endsWith(QLatin1Char('.')));
+        QCOMPARE(box.defaultButton, QMessageBox::NoButton);
+        QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));
+        QCOMPARE(m_doc->GetCurrentFile(), current);
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(m_doc->GetRecentFiles(), recent);
+    }
+
+    // --- save -----------------------------------------------------------------
+
+    void saveFormats_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("format");
+
+        QTest::addRow("text filter adds .txt") << "minutes" << kTextFilter << "minutes.txt" << "";
+        QTest::addRow("pdf filter adds .pdf") << "minutes" << kPdfFilter << "minutes.pdf" << "pdf";
+        QTest::addRow("pdf ending in other case is kept") << "minutes.PDF" << kPdfFilter << "minutes.PDF" << "pdf";
+        QTest::addRow("odt filter adds .odt") << "minutes" << kOdtFilter << "minutes.odt" << "odt";
+        QTest::addRow("all files saves text") << "minutes.pdf" << kAllFilter << "minutes.pdf.txt" << "";
+        QTest::addRow("text ending kept") << "minutes.TXT" << kTextFilter << "minutes.TXT" << "";
+    }
+
+    void saveFormats()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QString, format);
+
+        const QString text = QStringLiteral("Hearing of 12 May\nThe chair opens the session \u00e9t\u00e9.\n");
+        m_doc->SetText(text);
+        m_doc->SetModified();
+        m_dialogs->saveAnswers.append({m_work + "/" + chosen, filter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+
+        const QString path = m_work + "/" + written;
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({written}));
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+        QCOMPARE(m_doc->GetLastSaveFormat(), format);
+        QVERIFY(!m_doc->IsModified());
+        QCOMPARE(m_doc->GetRecentFiles().first(), path);
+
+        if (format.isEmpty()) {
+            QCOMPARE(readAll(path), text.toUtf8());
+        } else if (format == QLatin1String("pdf")) {
+            QVERIFY(readAll(path).startsWith("%PDF-"));
+            int code = -1;
+            QCOMPARE(words(runTool("pdftotext", {"-enc", "UTF-8", path, "-"}, &code)), words(text));
+            QCOMPARE(code, 0);
+            const QString info = runTool("pdfinfo", {path});
+            QVERIFY2(info.contains(QLatin1String("(A4)")), qPrintable(info));
+            // The text starts one centimetre (28.35 pt) from the top left.
+            const QString boxes = runTool("pdftotext", {"-bbox", "-l", "1", path, "-"});
+            static const QRegularExpression firstWord(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+            const QRegularExpressionMatch match = firstWord.match(boxes);
+            QVERIFY2(match.hasMatch(), qPrintable(boxes));
+            QVERIFY(qAbs(match.captured(1).toDouble() - 28.35) < 1.5);
+            QVERIFY(qAbs(match.captured(2).toDouble() - 28.35) < 1.5);
+        } else {
+            int code = -1;
+            runTool("unzip", {"-tq", path}, &code);
+            QCOMPARE(code, 0);
+            QCOMPARE(runTool("unzip", {"-p", path, "mimetype"}), QStringLiteral("application/vnd.oasis.opendocument.text"));
+            const QString content = runTool("unzip", {"-p", path, "content.xml"});
+            QVERIFY(content.contains(QStringLiteral("Hearing of 12 May")));
+            QVERIFY(content.contains(QStringLiteral("The chair opens the session \u00e9t\u00e9.")));
+            QVERIFY(content.contains(QStringLiteral("fo:font-family=\"Arial\"")));
+            QVERIFY(content.contains(QStringLiteral("fo:font-size=\"12pt\"")));
+        }
+    }
+
+    void saveDialogSuggestsFolderAndName_data()
+    {
+        QTest::addColumn<QString>("current"); // relative to the work folder; empty: no file
+        QTest::addColumn<QString>("expectedPath"); // "@" stands for the work folder, "~" for Documents
+        QTest::addRow("no file: documents folder, no name") << "" << "~/";
+        QTest::addRow("file: its folder and the next number") << "Hearing 07.txt" << "@/Hearing 08.txt";
+        QTest::addRow("file in a missing folder: documents folder")
+            << "gone/minutes.txt" << "~/minutes_1.txt";
+    }
+
+    void saveDialogSuggestsFolderAndName()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, expectedPath);
+        if (!current.isEmpty())
+            m_doc->SetCurrentFile(m_work + "/" + current);
+        m_dialogs->saveAnswers.append({QString(), QString()});
+        QVERIFY(!m_doc->SaveAs(QString(), false));
+        const auto& call = m_dialogs->saveCalls.first();
+        QCOMPARE(call.caption, QStringLiteral("Save file as"));
+        QCOMPARE(call.filter, QStringLiteral("Text files (*.txt);;Open Office Document files (*.odt);;"
+                                             "Portable Document Format files (*.pdf);;All files (*.* *)"));
+        QCOMPARE(call.path, expectedPath.replace('@', m_work).replace('~', m_documents));
+        QCOMPARE(call.parent, m_window.get());
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    // Save without a chosen filter keeps the current file's format and never
+    // stacks a second ending on it.
+    void saveKeepsTheCurrentFilesFormat()
+    {
+        m_doc->SetText(QStringLiteral("as pdf"));
+        m_dialogs->saveAnswers.append({m_work + "/report", kPdfFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QCOMPARE(m_doc->GetLastSaveFormat(), QStringLiteral("pdf"));
+
+        // An opened text file is saved as text under its own name.
+        const QString notes = m_work + "/notes.txt";
+        writeBytes(notes, "old");
+        QVERIFY(m_doc->LoadFile(notes, true));
+        m_doc->SetText(QStringLiteral("new notes"));
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(readAll(notes), QByteArray("new notes"));
+        QVERIFY(!QFile::exists(notes + ".pdf"));
+        QCOMPARE(m_doc->GetLastSaveFormat(), QString());
+
+        // Saving the PDF again writes a PDF, not text over it.
+        m_doc->SetCurrentFileSaved(m_work + "/report.pdf");
+        m_doc->SetText(QStringLiteral("second version"));
+        QVERIFY(m_doc->Save(QString()));
+        QVERIFY(readAll(m_work + "/report.pdf").startsWith("%PDF-"));
+        QCOMPARE(words(runTool("pdftotext", {m_work + "/report.pdf", "-"})), QStringLiteral("second version"));
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({"notes.txt", "report.pdf"}));
+    }
+
+    // The dialog confirmed the chosen name only; an added ending that names
+    // another existing file is asked about.
+    void addedEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addRow("No keeps the file") << int(QMessageBox::No);
+        QTest::addRow("Yes replaces it") << int(QMessageBox::Yes);
+    }
+
+    void addedEndingAsksBeforeReplacing()
+    {
+        QFETCH(int, answer);
+        const bool replace = answer == QMessageBox::Yes;
+        const QString existing = m_work + "/<i>x&amp;.odt";
+        writeBytes(existing, "precious");
+        m_doc->SetText(QStringLiteral("new"));
+        m_doc->SetModified();
+        m_dialogs->answers << QMessageBox::StandardButton(answer);
+        m_dialogs->saveAnswers.append({m_work + "/<i>x&amp;", kOdtFilter});
+
+        QCOMPARE(m_doc->SaveAs(QString(), false), replace);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        QCOMPARE(readAll(existing) == "precious", !replace);
+        QCOMPARE(m_doc->IsModified(), !replace);
+        QCOMPARE(m_doc->GetCurrentFile(), replace ? existing : QString());
+        QCOMPARE(m_doc->GetLastSaveFormat(), replace ? QStringLiteral("odt") : QString());
+    }
+
+    void chosenNameWithItsEndingIsNotAskedAgain()
+    {
+        const QString existing = m_work + "/x.txt";
+        writeBytes(existing, "old");
+        m_doc->SetText(QStringLiteral("new"));
+        m_dialogs->saveAnswers.append({existing, kTextFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(readAll(existing), QByteArray("new"));
+    }
+
+    // A write that fails leaves the old file whole, the text modified, the
+    // file and the remembered format as they were, and says so.
+    void failedWrite_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("target"); // "full": the disk fills up; else a missing folder
+        QTest::addRow("text, missing folder") << kTextFilter << "missing";
+        QTest::addRow("odt, missing folder") << kOdtFilter << "missing";
+        QTest::addRow("pdf, missing folder") << kPdfFilter << "missing";
+        QTest::addRow("text, disk full") << kTextFilter << "full";
+        QTest::addRow("odt, disk full") << kOdtFilter << "full";
+        QTest::addRow("pdf, disk full") << kPdfFilter << "full";
+    }
+
+    void failedWrite()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, target);
+        const bool full = target == QLatin1String("full");
+        const QString extension = filter == kPdfFilter ? ".pdf" : filter == kOdtFilter ? ".odt" : ".txt";
+        const QString path = full ? m_work + "/old" + extension : m_work + "/missing/new" + extension;
+        const QByteArray old("old contents that must survive");
+        if (full)
+            writeBytes(path, old);
+
+        const QString previous = m_work + "/previous.txt";
+        m_doc->SetCurrentFileSaved(previous);
+        m_doc->SetModified();
+        const QString title = m_window->windowTitle();
+        // Small enough to be buffered whole: a buffered write that the disk
+        // cuts short must still count as failed.
+        m_doc->SetText(QString(1500, QLatin1Char('x')) + QStringLiteral("\nmore words\n").repeated(50));
+        m_dialogs->saveAnswers.append({path, filter});
+        m_dialogs->answers << QMessageBox::Ok;
+        bool saved = true;
+        {
+            CFileSizeLimit limit(full ? 512 : RLIM_INFINITY);
+            saved = m_doc->SaveAs(QString(), false);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith("Cannot write file \"" + path + "\":\n"), qPrintable(box.text));
+        QVERIFY(box.text.size() > QString("Cannot write file \"" + path + "\":\n.").size());
+        QVERIFY2(!box.text.contains(QLatin1String("Unknown error")), qPrintable(box.text));
+        QCOMPARE(box.buttons, QMessageBox::Ok);
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(m_doc->GetCurrentFile(), previous);
+        QCOMPARE(m_window->windowTitle(), title);
+        QCOMPARE(m_doc->GetLastSaveFormat(), QString());
+        if (full) {
+            QCOMPARE(readAll(path), old);
+            QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({"old" + extension}));
+        } else {
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+
+    // --- names and lists ------------------------------------------------------
+
+    void nextNumberedName_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("suggestion");
+        QTest::addColumn<bool>("increment");
+        QTest::addColumn<bool>("appendNumber");
+        QTest::addColumn<QString>("expected");
+
+        QTest::addRow("no file: the suggestion") << "" << "given.txt" << true << true << "given.txt";
+        QTest::addRow("number with leading zero") << "Hearing 07.txt" << "" << true << false << "Hearing 08.txt";
+        QTest::addRow("no number") << "minutes.txt" << "" << true << false << "minutes_1.txt";
+        QTest::addRow("underscore number") << "minutes_1.txt" << "" << true << false << "minutes_2.txt";
+        QTest::addRow("number grows wider") << "report99.pdf" << "" << true << false << "report100.pdf";
+        QTest::addRow("first character never counts") << "2021.txt" << "" << true << false << "2022.txt";
+        QTest::addRow("single digit") << "9.txt" << "" << true << false << "9_1.txt";
+        QTest::addRow("two endings") << "archive.tar.gz" << "" << true << false << "archive_1.gz";
+        QTest::addRow("empty base") << ".txt" << "" << true << false << "_1.txt";
+        QTest::addRow("no ending") << "notes" << "" << true << false << "notes_1";
+        QTest::addRow("without increment") << "take 009.txt" << "" << false << false << "take 009.txt";
+        QTest::addRow("largest 32-bit number") << "n2147483647.txt" << "" << true << false << "n2147483648.txt";
+        QTest::addRow("too long a run counts as 0") << "n99999999999.txt" << "" << true << false << "n00000000001.txt";
+        QTest::addRow("suggestion without number")
+            << "minutes_4.txt" << "Session.odt" << true << false << "Session.odt";
+        QTest::addRow("suggestion with number") << "minutes_4.txt" << "Session.odt" << true << true << "Session_5.odt";
+        QTest::addRow("suggestion with underscore number")
+            << "minutes.txt" << "Session.odt" << true << true << "Session_1.odt";
+        QTest::addRow("suggestion without file name") << "minutes.txt" << "dir/" << true << true << "dir/";
+    }
+
+    void nextNumberedName()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, suggestion);
+        QFETCH(bool, increment);
+        QFETCH(bool, appendNumber);
+        QFETCH(QString, expected);
+        if (!current.isEmpty())
+            m_doc->SetCurrentFile(m_work + "/" + current);
+        QCOMPARE(m_doc->NextNumberedName(suggestion, increment, appendNumber), expected);
+    }
+
+    void sanitizeFileName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("prefix");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("empty text") << "" << ".txt" << true << "";
+        QTest::addRow("special characters")
+            << " a/b\\c|d@e!f?g*h<i>j.k:l'm\"n " << ".txt" << false << "a_b_c_d_e_f_g_h_i_j_k_l_m_n.txt";
+        QTest::addRow("white-space runs") << "one \t two\n\nthree" << "" << false << "one two three";
+        QTest::addRow("separator in front") << "Case 7" << ".pdf" << true << "/Case 7.pdf";
+    }
+
+    void sanitizeFileName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, extension);
+        QFETCH(bool, prefix);
+        QFETCH(QString, expected);
+        QCOMPARE(CDocumentLoadSaveMechanism::SanitizeFileName(text, extension, prefix), expected);
+    }
+
+    void recentFiles()
+    {
+        m_doc->SetRecentFiles({"/x/from-ini.txt"});
+        for (int i = 0; i < 11; ++i)
+            m_doc->SetCurrentFile(QStringLiteral("/x/file%1.txt").arg(i));
+        QStringList expected;
+        for (int i = 10; i > 0; --i)
+            expected << QStringLiteral("/x/file%1.txt").arg(i);
+        QCOMPARE(m_doc->GetRecentFiles(), expected);
+
+        m_doc->SetCurrentFile(QStringLiteral("/x/file5.txt"));
+        QCOMPARE(m_doc->GetRecentFiles().first(), QStringLiteral("/x/file5.txt"));
+        QCOMPARE(m_doc->GetRecentFiles().count(QStringLiteral("/x/file5.txt")), 1);
+        QCOMPARE(m_doc->GetRecentFiles().size(), 10);
+    }
+
+    void isEmpty_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("empty");
+        QTest::addRow("nothing") << "" << true;
+        QTest::addRow("white space only") << " \n\t\u2029 " << true;
+        QTest::addRow("a character") << "  .  " << false;
+    }
+
+    void isEmpty()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, empty);
+        m_doc->SetText(text);
+        QCOMPARE(m_doc->IsEmpty(), empty);
+    }
+
+    // The real boxes show names and paths as plain text.
+    void realMessageBoxIsPlainText()
+    {
+        CDocumentDialogs dialogs;
+        QString shownText;
+        Qt::TextFormat format = Qt::AutoText;
+        QPushButton* defaultButton = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownText = box->text();
+            format = box->textFormat();
+            defaultButton = box->defaultButton();
+            box->button(QMessageBox::No)->click();
+        });
+        const auto answer = dialogs.Message(m_window.get(), QMessageBox::Warning, QStringLiteral("Error"),
+                                            QStringLiteral("Cannot read file \"<b>x</b>.txt\""),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        QCOMPARE(answer, QMessageBox::No);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shownText, QStringLiteral("Cannot read file \"<b>x</b>.txt\""));
+        QVERIFY(defaultButton);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_documents;
+    QString m_work;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<CFakeDialogs> m_dialogs;
+    std::unique_ptr<CUtf8DocLoadSaveMechanism> m_doc;
+};
+
+QTEST_MAIN(TestUtf8DocLoadSaveMechanism)
+#include "tst_utf8docloadsavemechanism.moc"
