@@ -1,20 +1,10 @@
 #include "presets/shortformedit.h"
+#include "shortformtablehelpers.h"
 #include "testsupport.h"
 
 #include <QTest>
 
 namespace {
-
-// Reads "abbreviation -> long form" lines back into a list.
-CShortforms parse(const QString& text)
-{
-    CShortforms list;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype arrow = line.indexOf(QStringLiteral(" -> "));
-        list.insert(line.left(arrow), line.mid(arrow + 4));
-    }
-    return list;
-}
 
 ShortformCellEdit entryEdit(const QString& oldKey, const QString& key, const QString& text, int column)
 {
@@ -97,7 +87,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QStringList, touched);
 
-        CShortforms list = parse(before);
+        CShortforms list = ShortformTest::Parse(before);
         const QStringList result = ApplyShortformEdit(&list, edit);
         QCOMPARE(ShortformsDump(list), after);
         QCOMPARE(result, touched);

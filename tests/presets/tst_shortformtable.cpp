@@ -67,6 +67,17 @@ private:
         return m_host->table;
     }
 
+    // Shows the list and makes row current as a user does; -1 leaves no current row.
+    CShortformTable* showListAt(const QString& entries, int row)
+    {
+        CShortformTable* table = showList(entries);
+        if (!table)
+            return nullptr;
+        if (row >= 0 && !MakeCurrent(table, row))
+            return nullptr;
+        return table->currentRow() == row ? table : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -329,13 +340,8 @@ private slots:
         QFETCH(int, announced);
         QFETCH(bool, passedOn);
 
-        CShortformTable* table = showList(entries);
+        CShortformTable* table = showListAt(entries, currentRow);
         QVERIFY(table);
-        if (currentRow >= 0)
-            QVERIFY(MakeCurrent(table, currentRow));
-        else
-            table->selectionModel()->clearCurrentIndex();
-        QCOMPARE(table->currentRow(), currentRow);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QTest::keyClick(table, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
 
@@ -423,12 +429,8 @@ private slots:
         QFETCH(QString, listAfter);
         QFETCH(int, announced);
 
-        CShortformTable* table = showList(entries);
+        CShortformTable* table = showListAt(entries, currentRow);
         QVERIFY(table);
-        if (currentRow >= 0)
-            QVERIFY(MakeCurrent(table, currentRow));
-        else
-            table->selectionModel()->clearCurrentIndex();
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QCOMPARE(table->actions().first()->text(), QStringLiteral("Remove"));
         table->actions().first()->trigger();
@@ -492,11 +494,10 @@ private slots:
         QFETCH(QString, targetAfter);
         QFETCH(int, announced);
 
-        CShortformTable* table = showList(entries);
+        CShortformTable* table = showListAt(entries, currentRow);
         QVERIFY(table);
         CShortforms targetList = Parse(target);
         table->AddSiblingList(QStringLiteral("Move to Speakers"), &targetList);
-        QVERIFY(MakeCurrent(table, currentRow));
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QSignalSpy moved(table, &CShortformTable::sig_SiblingShortformChanged);
 
