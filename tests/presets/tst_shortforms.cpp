@@ -1,4 +1,5 @@
 #include "presets/shortforms.h"
+#include "listtext.h"
 #include "testsupport.h"
 
 #include <QJsonDocument>
@@ -7,24 +8,8 @@
 
 namespace {
 
-// One "abbreviation -> long form" line per entry, in list order.
-QString dump(const CShortforms& list)
-{
-    QStringList lines;
-    for (auto it = list.cbegin(); it != list.cend(); ++it)
-        lines << it.key() + QStringLiteral(" -> ") + it.value();
-    return lines.join(QLatin1Char('\n'));
-}
-
-CShortforms parse(const QString& text)
-{
-    CShortforms list;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype arrow = line.indexOf(QStringLiteral(" -> "));
-        list.insert(line.left(arrow), line.mid(arrow + 4));
-    }
-    return list;
-}
+using ScribantTest::ListFromText;
+using ScribantTest::ListToText;
 
 CShortforms listOf(std::initializer_list<std::pair<QString, QString>> entries)
 {
@@ -89,7 +74,7 @@ private slots:
         QFETCH(bool, merge);
         QFETCH(QString, expected);
         VariantMapToShortforms(&before, map, merge);
-        QCOMPARE(dump(before), expected);
+        QCOMPARE(ListToText(before), expected);
     }
 
     void roundTrip()
@@ -100,7 +85,7 @@ private slots:
         QCOMPARE(map.value("ab").typeId(), int(QMetaType::QString));
         CShortforms back;
         VariantMapToShortforms(&back, map, false);
-        QCOMPARE(dump(back), dump(list));
+        QCOMPARE(ListToText(back), ListToText(list));
         QVERIFY(ShortformsToVariantMap(CShortforms()).isEmpty());
     }
 
@@ -124,18 +109,18 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, abbreviation);
         QFETCH(bool, nullTarget);
-        CShortforms from = parse(source);
-        CShortforms to = parse(QStringLiteral("zz -> ZZ"));
+        CShortforms from = ListFromText(source);
+        CShortforms to = ListFromText(QStringLiteral("zz -> ZZ"));
         MoveShortform(&from, abbreviation, nullTarget ? nullptr : &to);
-        QTEST(dump(from), "sourceAfter");
-        QTEST(dump(to), "targetAfter");
+        QTEST(ListToText(from), "sourceAfter");
+        QTEST(ListToText(to), "targetAfter");
     }
 
     void moveOntoItsOwnListKeepsTheEntry()
     {
         CShortforms list = listOf({{"ab", "about"}});
         MoveShortform(&list, "ab", &list);
-        QCOMPARE(dump(list), QStringLiteral("ab -> about"));
+        QCOMPARE(ListToText(list), QStringLiteral("ab -> about"));
     }
 };
 

@@ -1,0 +1,157 @@
+// Word-end look-up and rebuild of the merged abbreviation dictionary with lists
+// of realistic size. Run from a Release or RelWithDebInfo build, e.g.
+//   bench_abbreviationdictionary --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+#include "editor/abbreviationdictionary.h"
+#include "presets/shortforms.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPlainTextDocumentLayout>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextDocument>
+
+#include <array>
+#include <map>
+
+namespace {
+
+// Three lists whose merge holds exactly `size` abbreviations: mostly shortforms,
+// then auto-corrections and a few speakers, some abbreviations in two lists.
+// Abbreviations are one to three short words of consonant-heavy syllables, long
+// forms one to four ordinary words; the same size always gives the same lists.
+struct CLists
+{
+    std::array<CShortforms, 3> lists; // shortforms, speakers, auto-corrections
+    QString oneWordKey;
+    QString threeWordKey;
+};
+
+QString syllables(QRandomGenerator& random, int count)
+{
+    static const char consonants[] = "bcdfghjklmnprstvwz";
+    static const char vowels[] = "aeiou";
+    QString word;
+    for (int i = 0; i < count; ++i) {
+        word += QLatin1Char(consonants[random.bounded(int(sizeof(consonants) - 1))]);
+        if (random.bounded(3) != 0)
+            word += QLatin1Char(vowels[random.bounded(int(sizeof(vowels) - 1))]);
+    }
+    return word;
+}
+
+const CLists& listsOfSize(int size)
+{
+    static std::map<int, CLists> cache;
+    auto found = cache.find(size);
+    if (found != cache.end())
+        return found->second;
+
+    CLists& result = cache[size];
+    QRandomGenerator random{quint32(size)};
+    QSet<QString> merged;
+    while (merged.size() < size) {
+        const int words = random.bounded(10) < 7 ? 1 : (random.bounded(2) ? 2 : 3);
+        QString key = syllables(random, 1 + int(random.bounded(3)));
+        for (int i = 1; i < words; ++i)
+            key += QLatin1Char(' ') + syllables(random, 1 + int(random.bounded(2)));
+        QString longForm;
+        const int longWords = 1 + int(random.bounded(4));
+        for (int i = 0; i < longWords; ++i)
+            longForm += (i ? QStringLiteral(" ") : QString()) + syllables(random, 2 + int(random.bounded(3)));
+
+        const int roll = int(random.bounded(100));
+        const int list = roll < 70 ? 0 : (roll < 95 ? 2 : 1);
+        result.lists[size_t(list)].insert(key, longForm);
+        if (random.bounded(20) == 0) // the same abbreviation in another list
+            result.lists[size_t((list + 1) % 3)].insert(key, longForm + QStringLiteral(" too"));
+        merged.insert(key);
+        if (words == 1 && result.oneWordKey.isEmpty() && merged.size() > size / 2)
+            result.oneWordKey = key;
+        if (words == 3 && result.threeWordKey.isEmpty() && merged.size() > size / 2)
+            result.threeWordKey = key;
+    }
+    // Hand the lists over as the program loads them from the settings file, entry
+    // by entry in ascending order.
+    for (CShortforms& list : result.lists) {
+        const QVariantMap map = ShortformsToVariantMap(list);
+        VariantMapToShortforms(&list, map, false);
+    }
+    return result;
+}
+
+// "…sentence |": the reporter has just typed the last word and presses a blank.
+const QString kSentence = QStringLiteral(
+    "Yesterday the committee discussed the proposal for the new library in the city centre "
+    "and agreed to report to the council on Thursday, after the summer ");
+
+void setUp(QTextDocument& document, CAbbreviationDictionary& dictionary, int size, const QString& lastWords)
+{
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    document.setPlainText(kSentence + lastWords);
+    const CLists& lists = listsOfSize(size);
+    dictionary.SetLists(&lists.lists[0], &lists.lists[1], &lists.lists[2]);
+}
+
+void lookUp(benchmark::State& state, const QString& lastWords, bool expected)
+{
+    QTextDocument document;
+    CAbbreviationDictionary dictionary;
+    setUp(document, dictionary, int(state.range(0)), lastWords);
+    const int position = document.characterCount() - 1;
+    if (dictionary.FindMatch(&document, position).found != expected) {
+        state.SkipWithError("the sentence does not end as this case needs");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dictionary.FindMatch(&document, position));
+}
+
+void BM_WordEndNoMatch(benchmark::State& state)
+{
+    lookUp(state, QStringLiteral("holidays"), false);
+}
+
+void BM_WordEndMatchOneWord(benchmark::State& state)
+{
+    lookUp(state, listsOfSize(int(state.range(0))).oneWordKey, true);
+}
+
+void BM_WordEndMatchThreeWordsAllUpper(benchmark::State& state)
+{
+    lookUp(state, listsOfSize(int(state.range(0))).threeWordKey.toUpper(), true);
+}
+
+void BM_SetLists(benchmark::State& state)
+{
+    const CLists& lists = listsOfSize(int(state.range(0)));
+    // As in the editor, each rebuild also drops the previous dictionary.
+    CAbbreviationDictionary dictionary;
+    for (auto _ : state) {
+        dictionary.SetLists(&lists.lists[0], &lists.lists[1], &lists.lists[2]);
+        benchmark::DoNotOptimize(dictionary.IsEmpty());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WordEndNoMatch)->Arg(1000)->Arg(10000)->Arg(150000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WordEndMatchOneWord)->Arg(1000)->Arg(10000)->Arg(150000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WordEndMatchThreeWordsAllUpper)->Arg(1000)->Arg(10000)->Arg(150000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetLists)->Arg(150000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Text layout needs a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

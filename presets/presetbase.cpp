@@ -1,0 +1,424 @@
+#include "presets/presetbase.h"
+
+#include "presets/settingsjsonwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const QString kDefaultPresetName = QStringLiteral("<default>");
+const QString kNameKey = QStringLiteral("name");
+const QString kSelectionSuffix = QStringLiteral("-selection");
+const QString kLegacyShortformKey = QStringLiteral("presets");
+const QString kShortformSectionKey = QStringLiteral("shortform");
+constexpr int kBackupsKept = 50;
+
+bool IsObject(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QVariantMap;
+}
+
+// parent[key] read as an object: missing or not an object reads as empty.
+QVariantMap ObjectAt(const QVariantMap& parent, const QString& key)
+{
+    const auto it = parent.constFind(key);
+    return (it != parent.cend() && IsObject(*it)) ? it->toMap() : QVariantMap();
+}
+
+// Changes parent[key] as an object, creating it or replacing a non-object first.
+// The object is taken out while it changes, so that it is not shared and a
+// write into it does not deep-copy a whole list.
+template <typename Edit>
+void EditObject(QVariantMap& parent, const QString& key, Edit edit)
+{
+    QVariantMap object;
+    {
+        const QVariant old = parent.take(key);
+        if (IsObject(old))
+            object = old.toMap();
+    }
+    edit(object);
+    parent.insert(key, QVariant(object));
+}
+
+// The settings file name split as backups name it: "autocorrect" and "json".
+struct FileNameParts
+{
+    QString folder;
+    QString base;   // up to the first "."
+    QString suffix; // after the last "."
+};
+
+FileNameParts SplitFileName(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.absolutePath(), info.baseName(), info.suffix()};
+}
+
+QString SamePathKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+int LineOfOffset(const QByteArray& bytes, qsizetype offset)
+{
+    return 1 + int(bytes.left(offset).count('\n'));
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CPresetBase::CPresetBase()
+    : m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+CPresetBase::~CPresetBase() = default;
+
+void CPresetBase::Bind(QVariantMap* root, const QString& sectionKey)
+{
+    m_root = root;
+    m_sectionKey = sectionKey;
+}
+
+void CPresetBase::SetClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+QString CPresetBase::SelectionEntryKey() const
+{
+    return m_sectionKey + kSelectionSuffix;
+}
+
+void CPresetBase::WriteSelectionName(const QString& name)
+{
+    EditObject(*m_root, SelectionEntryKey(), [&](QVariantMap& selection) { selection.insert(kNameKey, name); });
+}
+
+QStringList CPresetBase::GetPresetNames() const
+{
+    if (!m_root)
+        return {};
+    // QMap keys are in QString order, which is UTF-16 code-unit order.
+    return ObjectAt(*m_root, m_sectionKey).keys();
+}
+
+bool CPresetBase::SelectPreset(QString& name)
+{
+    if (!m_root || m_root->isEmpty())
+        return false;
+    if (name.isEmpty()) {
+        const QVariantMap selection = ObjectAt(*m_root, SelectionEntryKey());
+        const auto it = selection.constFind(kNameKey);
+        name = it == selection.cend() ? kDefaultPresetName : it->toString();
+    }
+    const QVariantMap section = ObjectAt(*m_root, m_sectionKey);
+    if (section.isEmpty())
+        return false;
+    if (name.isEmpty() || !section.contains(name))
+        name = section.firstKey();
+
+    m_selectedPresetName = name;
+    WriteSelectionName(name);
+    m_selectedValues = ObjectAt(section, name);
+    FromVariantMap(m_selectedValues);
+    return true;
+}
+
+void CPresetBase::StorePreset()
+{
+    if (!m_root || m_selectedPresetName.isEmpty() || !m_root->contains(m_sectionKey))
+        return;
+    const QVariantMap values = ToVariantMap();
+    if (!values.isEmpty()) {
+        EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) {
+            EditObject(section, m_selectedPresetName, [&](QVariantMap& preset) {
+                for (auto it = values.cbegin(); it != values.cend(); ++it)
+                    preset.insert(it.key(), it.value());
+            });
+        });
+    }
+    WriteSelectionName(m_selectedPresetName);
+}
+
+bool CPresetBase::AddPreset(const QString& name)
+{
+    if (!m_root || m_root->isEmpty() || name.isEmpty())
+        return false;
+    if (ObjectAt(*m_root, m_sectionKey).contains(name))
+        return false;
+    EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) { section.insert(name, QVariantMap()); });
+    return true;
+}
+
+bool CPresetBase::DuplicatePreset(const QString& newName, const QString& sourceName)
+{
+    if (!m_root || m_root->isEmpty() || newName.isEmpty())
+        return false;
+    if (ObjectAt(*m_root, m_sectionKey).contains(newName))
+        return false;
+    EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) {
+        section.insert(newName, ObjectAt(section, sourceName));
+    });
+    return true;
+}
+
+bool CPresetBase::RemovePreset(const QString& name)
+{
+    if (!m_root || m_root->isEmpty())
+        return false;
+    if (name == m_selectedPresetName) {
+        m_selectedPresetName.clear();
+        WriteSelectionName(kDefaultPresetName);
+        SetDefaults();
+    }
+    const auto it = m_root->constFind(m_sectionKey);
+    if (it != m_root->cend() && IsObject(*it) && it->toMap().contains(name))
+        EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) { section.remove(name); });
+    return true;
+}
+
+void CPresetBase::ImportPresetsFrom(const CPresetBase* other)
+{
+    if (!other || !m_root || !other->m_root || m_root->isEmpty() || other->m_root->isEmpty())
+        return;
+    const QVariantMap& source = *other->m_root;
+    for (const QString& key : {m_sectionKey, SelectionEntryKey()}) {
+        if (m_root->contains(key) && source.contains(key))
+            m_root->insert(key, source.value(key));
+    }
+}
+
+void CPresetBase::InitSection()
+{
+    if (!m_root)
+        return;
+    if (!m_root->contains(m_sectionKey)) {
+        m_root->insert(m_sectionKey, QVariantMap());
+        if (m_sectionKey == kShortformSectionKey && m_root->contains(kLegacyShortformKey)) {
+            const QVariant legacy = m_root->take(kLegacyShortformKey);
+            m_root->insert(m_sectionKey, IsObject(legacy) ? legacy : QVariant(QVariantMap()));
+        } else {
+            SetDefaults();
+            const QVariantMap defaults = ToVariantMap();
+            EditObject(*m_root, m_sectionKey,
+                       [&](QVariantMap& section) { section.insert(kDefaultPresetName, defaults); });
+        }
+    }
+    if (!m_root->contains(SelectionEntryKey())) {
+        QVariantMap selection;
+        selection.insert(kNameKey, kDefaultPresetName);
+        m_root->insert(SelectionEntryKey(), selection);
+    }
+    QString name;
+    SelectPreset(name);
+}
+
+QVariantMap CPresetBase::GetPresetMap(const QString& name) const
+{
+    if (!m_root || m_root->isEmpty() || name.isEmpty())
+        return {};
+    return ObjectAt(ObjectAt(*m_root, m_sectionKey), name);
+}
+
+QString CPresetBase::GetSelectedPresetName() const
+{
+    if (!m_root)
+        return {};
+    const QVariantMap selection = ObjectAt(*m_root, SelectionEntryKey());
+    const auto it = selection.constFind(kNameKey);
+    return it == selection.cend() ? kDefaultPresetName : it->toString();
+}
+
+bool CPresetBase::RemoveSection(const QString& key)
+{
+    if (!m_root || m_root->isEmpty())
+        return false;
+    const QString section = key.isEmpty() ? m_sectionKey : key;
+    m_root->remove(section);
+    m_root->remove(section + kSelectionSuffix);
+    return true;
+}
+
+void CPresetBase::MarkDamaged(const QString& error)
+{
+    m_root->clear();
+    m_lastError = error;
+    m_loadedFileDamaged = true;
+}
+
+bool CPresetBase::LoadFromFile(const QString& path)
+{
+    if (!m_root)
+        return false;
+    m_settingsFilePath = QDir::toNativeSeparators(path);
+    m_loadedFileDamaged = false;
+    m_pendingUtf8Rewrite.clear();
+
+    QFile file(path);
+    if (!file.exists()) {
+        m_lastError = QStringLiteral("File not found: ") + m_settingsFilePath;
+        return false;
+    }
+    // Raw bytes, no text mode: a text-mode read would drop 0x0D bytes inside UTF-16 text.
+    QByteArray bytes;
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (opened)
+        bytes = file.readAll();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        MarkDamaged(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ")
+                    + file.errorString());
+        return false;
+    }
+    file.close();
+    m_lastFileSize = bytes.size();
+
+    // A UTF-8 byte-order mark is left to the parser; UTF-16 and UTF-32 files are decoded here.
+    bool reencoded = false;
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        const QString text = decoder.decode(bytes);
+        // The decoder lets a cut-off last character and unpaired surrogates
+        // through; either would come back changed, so such a file counts as damaged.
+        QStringEncoder encoder(*encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray utf8 = text.toUtf8();
+        if (decoder.hasError() || QByteArray(encoder.encode(text)) != bytes || QString::fromUtf8(utf8) != text) {
+            MarkDamaged(QStringLiteral("Invalid Unicode text in file: ") + m_settingsFilePath);
+            return false;
+        }
+        bytes = utf8;
+        reencoded = true;
+    }
+
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        MarkDamaged(QStringLiteral("QJson: ") + parseError.errorString());
+        m_errorLine = LineOfOffset(bytes, parseError.offset);
+        return false;
+    }
+    m_errorLine = -1;
+    if (!document.isObject()) {
+        MarkDamaged(QStringLiteral("QJson: the file does not hold a JSON object"));
+        return false;
+    }
+    if (reencoded)
+        m_pendingUtf8Rewrite = bytes;
+    bytes.clear(); // the parsed document and the map need the memory more
+    const QJsonObject object = document.object();
+    document = QJsonDocument();
+    *m_root = object.toVariantMap();
+    m_lastError.clear();
+    return true;
+}
+
+bool CPresetBase::KeepDamagedFile(const QString& target)
+{
+    if (!QFileInfo::exists(target)) {
+        m_loadedFileDamaged = false;
+        return true;
+    }
+    const FileNameParts parts = SplitFileName(target);
+    const QString stem = parts.base + QStringLiteral(".damaged") + m_clock().toString(QStringLiteral("-yyyyMMddhhmmss"));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = stem + (attempt ? QStringLiteral("-%1").arg(attempt) : QString())
+                             + QLatin1Char('.') + parts.suffix;
+        const QString copyPath = QDir(parts.folder).filePath(name);
+        if (QFileInfo::exists(copyPath))
+            continue;
+        if (QFile::copy(target, copyPath)) {
+            m_loadedFileDamaged = false;
+            return true;
+        }
+        break;
+    }
+    m_saveError = QStringLiteral("The unreadable settings file could not be kept aside, so it was not overwritten: ")
+                  + QDir::toNativeSeparators(target);
+    return false;
+}
+
+bool CPresetBase::SaveToFile(const QString& path)
+{
+    m_saveError.clear();
+    if (!m_root)
+        return false;
+    const QString target = path.isEmpty() ? m_settingsFilePath : QDir::toNativeSeparators(path);
+    if (target.isEmpty())
+        return false;
+    if (m_loadedFileDamaged && SamePathKey(target) == SamePathKey(m_settingsFilePath)
+        && !KeepDamagedFile(target))
+        return false;
+
+    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize);
+    m_lastFileSize = json.size();
+    QString error;
+    if (!WriteFileAtomically(target, json, &error)) {
+        m_saveError = QStringLiteral("Cannot write file: ") + target + QStringLiteral(": ") + error;
+        return false;
+    }
+    return true;
+}
+
+bool CPresetBase::BackupFile()
+{
+    const QFileInfo info(m_settingsFilePath);
+    if (m_settingsFilePath.isEmpty() || !info.isFile())
+        return false;
+    const FileNameParts parts = SplitFileName(m_settingsFilePath);
+    const QDir folder(parts.folder);
+    const QString backupName = parts.base + m_clock().toString(QStringLiteral("-yyyyMMddhhmmss.")) + parts.suffix;
+    const bool copied = QFile::copy(info.absoluteFilePath(), folder.filePath(backupName));
+
+    // Only now, with the original safe in the backup, may the file become UTF-8.
+    if (copied && !m_pendingUtf8Rewrite.isEmpty()) {
+        QString error;
+        WriteFileAtomically(info.absoluteFilePath(), m_pendingUtf8Rewrite, &error);
+    }
+    m_pendingUtf8Rewrite.clear();
+
+    // Exactly "<base>-<14 digits>.<suffix>": a user's own "autocorrect-copy.json" is never pruned.
+    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(parts.base)
+                                     + QStringLiteral("-[0-9]{14}\\.") + QRegularExpression::escape(parts.suffix)
+                                     + QLatin1Char('$'));
+    QStringList backups;
+    const QStringList names = folder.entryList(QDir::Files | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        if (pattern.match(name).hasMatch())
+            backups.append(folder.absoluteFilePath(name));
+    }
+    std::sort(backups.begin(), backups.end());
+    for (qsizetype i = 0; i < backups.size() - kBackupsKept; ++i)
+        QFile::remove(backups.at(i));
+    return copied;
+}

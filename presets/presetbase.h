@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+// One section of the settings store: the named presets under one key of the
+// store's root map, plus the entry "<key>-selection" that names the preset in
+// use. A subclass keeps the selected preset's values in typed fields and
+// converts them to and from a values map only when a preset is selected or
+// stored. Keys the section does not use (in the root, in a preset, in the
+// selection entry) are carried along untouched.
+//
+// The section never owns the root map; all sections of one store point to the
+// same map, so a section must not be copied (assignment imports the other
+// section's presets instead and keeps this section's own root map).
+//
+// Loading, saving and backing up work on the whole root map. They never lose
+// a user's file: a file that could not be read or parsed is kept under a
+// ".damaged-<time>" name before anything writes over it, saving is atomic, and
+// backup pruning only touches names of the exact backup pattern.
+class CPresetBase
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    CPresetBase();
+    virtual ~CPresetBase();
+    CPresetBase(const CPresetBase&) = delete;
+    CPresetBase& operator=(const CPresetBase&) = delete;
+
+    virtual void SetDefaults() = 0;
+    // Sets the typed fields from a preset's values; a missing key gives the field's default.
+    virtual void FromVariantMap(const QVariantMap& values) = 0;
+    virtual QVariantMap ToVariantMap() const = 0;
+
+    QStringList GetPresetNames() const;
+    // An empty name selects the preset named in the selection entry; an unknown
+    // name falls back to the first preset. The chosen name is handed back.
+    bool SelectPreset(QString& name);
+    void StorePreset();
+    // Both refuse (false) a name that is already a preset, so that nothing is
+    // emptied or overwritten behind the user's back.
+    bool AddPreset(const QString& name);
+    bool DuplicatePreset(const QString& newName, const QString& sourceName);
+    bool RemovePreset(const QString& name);
+    void ImportPresetsFrom(const CPresetBase* other);
+    void InitSection();
+    QVariantMap GetPresetMap(const QString& name) const;
+    QString GetSelectedPresetName() const;
+    bool RemoveSection(const QString& key = QString());
+
+    bool LoadFromFile(const QString& path);
+    // An empty path writes to the file of the last load.
+    bool SaveToFile(const QString& path = QString());
+    bool BackupFile();
+
+    // Error text and line of the last load ("File not found: ...", "QJson: ...", line -1 when
+    // there is none), and the error of the last failed save, for the caller to show.
+    const QString& GetLastError() const { return m_lastError; }
+    int GetErrorLine() const { return m_errorLine; }
+    const QString& GetSaveError() const { return m_saveError; }
+    const QString& GetSettingsFilePath() const { return m_settingsFilePath; }
+    const QString& GetSectionKey() const { return m_sectionKey; }
+
+    // Time source for backup and damaged-file names; tests set a fixed one.
+    void SetClock(Clock clock);
+
+    QString m_selectedPresetName;
+    QVariantMap m_selectedValues;
+
+protected:
+    void Bind(QVariantMap* root, const QString& sectionKey);
+
+private:
+    QString SelectionEntryKey() const;
+    void WriteSelectionName(const QString& name);
+    bool KeepDamagedFile(const QString& target);
+    void MarkDamaged(const QString& error);
+
+    QString m_settingsFilePath;
+    QVariantMap* m_root = nullptr;
+    QString m_sectionKey;
+    QString m_lastError;
+    int m_errorLine = -1;
+
+    QString m_saveError;
+    Clock m_clock;
+    // The loaded file could not be used: it is copied aside before the first write to it.
+    bool m_loadedFileDamaged = false;
+    // A UTF-16/32 file, already decoded; written back as UTF-8 once a backup of the original exists.
+    QByteArray m_pendingUtf8Rewrite;
+    // Size of the file last read or written, so that the next save reserves its buffer once.
+    qsizetype m_lastFileSize = 0;
+};

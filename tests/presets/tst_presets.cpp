@@ -1,0 +1,468 @@
+#include "presets/presets.h"
+#include "presets/settingsjsonwriter.h"
+#include "presettestdata.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+using PresetTestData::mapFromJson;
+using PresetTestData::linesOf;
+
+const QDateTime kNow(QDate(2026, 3, 4), QTime(5, 6, 7));
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// What a first start writes: the five sections with their "<default>" presets.
+QByteArray defaultsFile()
+{
+    return linesOf({
+        "",
+        "{ \"appearance\" : ",
+        "  { \"<default>\" : ",
+        "    { \"bgcolor\" : \"#000000\", \"bold\" : false, \"color\" : \"#ffff00\", \"fontsize\" : 26, "
+        "\"no-border\" : true, \"no-scroll\" : true, \"twin_bgcolor\" : \"#000000\", \"twin_bold\" : false, "
+        "\"twin_color\" : \"#ffff00\", \"twin_fontsize\" : 26, \"twin_no-border\" : true, \"twin_rollup\" : true",
+        "    }",
+        "  }, \"appearance-selection\" : ",
+        "  { \"name\" : \"<default>\"",
+        "  }, \"autocorrect\" : ",
+        "  { \"<default>\" : ",
+        "    { \"list\" : ",
+        "      { ",
+        "      }",
+        "    }",
+        "  }, \"autocorrect-selection\" : ",
+        "  { \"name\" : \"<default>\"",
+        "  }, \"general\" : ",
+        "  { \"<default>\" : ",
+        "    { \"ac_avoid\" : true, \"ac_forcectrlspace\" : true, \"ac_trigger\" : true, \"autocapital\" : true, "
+        "\"autocapitalafterfinalpunct\" : true, \"enter-is-newline\" : true, \"openingtext\" : \"My name is Rolo "
+        "Quenby, your interpreter.\\n\\nIf this text is not well readable, please tell me so.\", "
+        "\"quorvanedocname\" : \"\", \"weblinkposition\" : false",
+        "    }",
+        "  }, \"general-selection\" : ",
+        "  { \"name\" : \"<default>\"",
+        "  }, \"meeting\" : ",
+        "  { \"<default>\" : ",
+        "    { \"speakers\" : ",
+        "      { ",
+        "      }",
+        "    }",
+        "  }, \"meeting-selection\" : ",
+        "  { \"name\" : \"<default>\"",
+        "  }, \"shortform\" : ",
+        "  { \"<default>\" : ",
+        "    { \"shortforms\" : ",
+        "      { ",
+        "      }",
+        "    }",
+        "  }, \"shortform-selection\" : ",
+        "  { \"name\" : \"<default>\"",
+        "  }",
+        "}",
+    });
+}
+
+// A settings file with keys of every JSON type that the system does not use,
+// at the root, inside a preset and inside a selection entry.
+const QByteArray kForeignKeys =
+    "{\n"
+    "  \"shortform\": {\"<default>\": {\"shortforms\": {\"hl\": \"Hello\", \"q\": \"say \\\"hi\\\"\\\\\\tend\\nnext\"},\n"
+    "                              \"other-product\": {\"n\": null, \"i\": 9007199254740993, \"f\": 123456789.5}}},\n"
+    "  \"shortform-selection\": {\"name\": \"<default>\", \"since\": 2019},\n"
+    "  \"zz-null\": null, \"zz-true\": true, \"zz-false\": false, \"zz-int\": -17, \"zz-big\": 12345678901234567,\n"
+    "  \"zz-double\": 0.1, \"zz-precise\": 3.14159265358979, \"zz-exp\": 1e-300,\n"
+    "  \"zz-string\": \"é ß 日本 \\u0001\", \"zz-array\": [1, \"two\", null, [], {\"x\": [true]}], \"zz-object\": {\"a\": {}, \"b\": []}\n"
+    "}\n";
+
+} // namespace
+
+class TestPresets : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+
+    QString inDir(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
+
+private slots:
+    void init()
+    {
+        ScribantTest::failOnConnectionWarnings();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        ScribantTest::sandboxHome(*m_dir);
+        QDir(m_dir->path()).mkpath(QStringLiteral("data"));
+        m_path = inDir(QStringLiteral("data/autocorrect.json"));
+    }
+
+    void firstStartWritesTheDefaults()
+    {
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QVERIFY(!presets.LoadFromFile(m_path));
+        QCOMPARE(presets.GetLastError(), QStringLiteral("File not found: ") + QDir::toNativeSeparators(m_path));
+        QVERIFY(!presets.BackupFile());
+        QCOMPARE(filesIn(inDir("data")), QStringList());
+
+        presets.InitAll();
+        for (const CPresetBase* section : std::initializer_list<const CPresetBase*>{
+                 &presets.m_appearance, &presets.m_general, &presets.m_shortform, &presets.m_autocorrect,
+                 &presets.m_speakers})
+            QCOMPARE(section->m_selectedPresetName, QStringLiteral("<default>"));
+        QCOMPARE(presets.GetRootMap().keys(),
+                 QStringList({"appearance", "appearance-selection", "autocorrect", "autocorrect-selection", "general",
+                              "general-selection", "meeting", "meeting-selection", "shortform",
+                              "shortform-selection"}));
+
+        presets.StoreAll();
+        QVERIFY(presets.SaveToFile());
+        QCOMPARE(readFile(m_path), defaultsFile());
+    }
+
+    void legacyPresetsBecomeTheShortformSection()
+    {
+        writeFile(m_path, R"({"presets":{"b":{"shortforms":{"x":"y"}},"a":{"shortforms":{"hl":"Hello"}}}})");
+        CPresets presets;
+        QVERIFY(presets.LoadFromFile(m_path));
+        presets.InitAll();
+        QCOMPARE(presets.m_shortform.GetPresetNames(), QStringList({"a", "b"}));
+        QCOMPARE(presets.m_shortform.m_selectedPresetName, QStringLiteral("a"));
+        QCOMPARE(presets.m_shortform.m_list.value("hl"), QStringLiteral("Hello"));
+        presets.StoreAll();
+        QVERIFY(presets.SaveToFile());
+
+        const QVariantMap saved = mapFromJson(readFile(m_path));
+        QVERIFY(!saved.contains("presets"));
+        QCOMPARE(saved.value("shortform-selection").toMap().value("name").toString(), QStringLiteral("a"));
+        QCOMPARE(saved.value("shortform").toMap().value("b").toMap().value("shortforms").toMap().value("x"),
+                 QVariant("y"));
+    }
+
+    void keysNotUsedSurviveEveryStore()
+    {
+        writeFile(m_path, kForeignKeys);
+        const QVariantMap original = mapFromJson(kForeignKeys);
+        CPresets presets;
+        QVERIFY(presets.LoadFromFile(m_path));
+        QCOMPARE(presets.GetRootMap(), original);
+        presets.InitAll();
+        presets.m_shortform.m_list.insert("new", "entry");
+        presets.StoreAll();
+        QVERIFY(presets.SaveToFile());
+
+        const QVariantMap saved = mapFromJson(readFile(m_path));
+        for (auto it = original.cbegin(); it != original.cend(); ++it) {
+            if (it.key().startsWith("zz-")) {
+                QCOMPARE(saved.value(it.key()), it.value());
+                QCOMPARE(saved.value(it.key()).typeId(), it.value().typeId());
+            }
+        }
+        const QVariantMap preset = saved.value("shortform").toMap().value("<default>").toMap();
+        QCOMPARE(preset.value("other-product"), original.value("shortform").toMap().value("<default>").toMap().value("other-product"));
+        QCOMPARE(preset.value("shortforms").toMap().value("q").toString(), QStringLiteral("say \"hi\"\\\tend\nnext"));
+        QCOMPARE(preset.value("shortforms").toMap().value("new").toString(), QStringLiteral("entry"));
+        QCOMPARE(saved.value("shortform-selection").toMap().value("since"), QVariant(qlonglong(2019)));
+    }
+
+    void saveAfterLoadGivesTheSameMapInTheLayout()
+    {
+        writeFile(m_path, kForeignKeys);
+        CPresets first;
+        QVERIFY(first.LoadFromFile(m_path));
+        QVERIFY(first.SaveToFile());
+        const QByteArray written = readFile(m_path);
+        QCOMPARE(written, SettingsMapToJson(mapFromJson(kForeignKeys)));
+
+        CPresets second;
+        QVERIFY(second.LoadFromFile(m_path));
+        QCOMPARE(second.GetRootMap(), first.GetRootMap());
+        QVERIFY(second.SaveToFile());
+        QCOMPARE(readFile(m_path), written);
+    }
+
+    void byteOrderMarks_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addRow("UTF-8 with mark is left as it is") << int(QStringConverter::Utf8) << false;
+        QTest::addRow("UTF-16 LE") << int(QStringConverter::Utf16LE) << true;
+        QTest::addRow("UTF-16 BE") << int(QStringConverter::Utf16BE) << true;
+        QTest::addRow("UTF-32 LE") << int(QStringConverter::Utf32LE) << true;
+        QTest::addRow("UTF-32 BE") << int(QStringConverter::Utf32BE) << true;
+    }
+
+    void byteOrderMarks()
+    {
+        QFETCH(int, encoding);
+        QFETCH(bool, rewritten);
+        const QString json = QStringLiteral("{\r\n \"shortform\": {\"<default>\": {\"shortforms\": {\"\u00e9t\": "
+                                            "\"\u65e5\u672c \U0001F600\"}}}}");
+        QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+        const QByteArray original = encoder.encode(json);
+        writeFile(m_path, original);
+
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QVERIFY(presets.LoadFromFile(m_path));
+        QCOMPARE(presets.GetLastError(), QString());
+        QCOMPARE(presets.GetRootMap(), mapFromJson(json.toUtf8()));
+        // Nothing is rewritten before a copy of the original exists.
+        QCOMPARE(readFile(m_path), original);
+
+        QVERIFY(presets.BackupFile());
+        QCOMPARE(readFile(inDir("data/autocorrect-20260304050607.json")), original);
+        QCOMPARE(readFile(m_path), rewritten ? json.toUtf8() : original);
+
+        CPresets again;
+        QVERIFY(again.LoadFromFile(m_path));
+        QCOMPARE(again.GetRootMap(), presets.GetRootMap());
+    }
+
+    void damagedFileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("line");
+
+        QTest::addRow("not JSON, error on line 3") << QByteArray("{\n  \"a\": 1,\n  \"b\": }\n")
+                                                  << "QJson: object is missing after a comma" << 3;
+        QTest::addRow("empty file") << QByteArray() << "QJson: illegal value" << 1;
+        QTest::addRow("root is an array") << QByteArray("[1, 2]") << "QJson: the file does not hold a JSON object"
+                                          << -1;
+        QTest::addRow("invalid UTF-8") << QByteArray("{\"shortform\": \"\xff\xfe\x41\"}")
+                                       << "QJson: invalid UTF8 string" << 1;
+        const QString badText = QStringLiteral("Invalid Unicode text in file: <path>");
+        // {"<U+D800>":1} and {"a":1} with half a character more
+        QTest::addRow("UTF-16 with an unpaired surrogate")
+            << QByteArray::fromHex("fffe 7b00 2200 00d8 2200 3a00 3100 7d00") << badText << -1;
+        QTest::addRow("UTF-16 cut off inside a character")
+            << QByteArray::fromHex("fffe 7b00 2200 6100 2200 3a00 3100 7d00 0a") << badText << -1;
+        QTest::addRow("UTF-32 cut off inside a character")
+            << QByteArray::fromHex("fffe0000 7b000000 7d000000 0a00") << badText << -1;
+    }
+
+    void damagedFileIsKept()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QFETCH(int, line);
+        writeFile(m_path, content);
+
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QVERIFY(!presets.LoadFromFile(m_path));
+        QCOMPARE(presets.GetLastError(), QString(error).replace("<path>", QDir::toNativeSeparators(m_path)));
+        QCOMPARE(presets.GetErrorLine(), line);
+        QVERIFY(presets.GetRootMap().isEmpty());
+        QVERIFY(presets.BackupFile());
+        presets.InitAll();
+        presets.StoreAll();
+        QVERIFY(presets.SaveToFile());
+
+        const QString kept = inDir("data/autocorrect.damaged-20260304050607.json");
+        QCOMPARE(readFile(kept), content);
+        QCOMPARE(readFile(m_path), defaultsFile());
+        // Later saves write over the store's own file and keep no second copy.
+        QVERIFY(presets.SaveToFile());
+        QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect-20260304050607.json", "autocorrect.damaged-20260304050607.json", "autocorrect.json"}));
+    }
+
+    void damagedCopyGetsAFreeName()
+    {
+        writeFile(m_path, "{");
+        writeFile(inDir("data/autocorrect.damaged-20260304050607.json"), "earlier");
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QVERIFY(!presets.LoadFromFile(m_path));
+        QVERIFY(presets.SaveToFile());
+        QCOMPARE(readFile(inDir("data/autocorrect.damaged-20260304050607.json")), QByteArray("earlier"));
+        QCOMPARE(readFile(inDir("data/autocorrect.damaged-20260304050607-1.json")), QByteArray("{"));
+    }
+
+    void unreadableFileIsNeverOverwritten()
+    {
+        // A folder where the file should be: it exists, but cannot be read or copied aside.
+        QVERIFY(QDir().mkpath(m_path));
+        writeFile(m_path + "/inside.txt", "mine");
+        CPresets presets;
+        QVERIFY(!presets.LoadFromFile(m_path));
+        QVERIFY(presets.GetLastError().startsWith("Cannot read file: " + QDir::toNativeSeparators(m_path)));
+        presets.InitAll();
+        QVERIFY(!presets.SaveToFile());
+        QVERIFY(!presets.GetSaveError().isEmpty());
+        QCOMPARE(readFile(m_path + "/inside.txt"), QByteArray("mine"));
+    }
+
+    void saveWithoutPathNeedsALoad()
+    {
+        CPresets presets;
+        presets.InitAll();
+        QVERIFY(!presets.SaveToFile());
+        QVERIFY(presets.SaveToFile(m_path));
+        QCOMPARE(readFile(m_path), defaultsFile());
+    }
+
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("parentIsAFile");
+        QTest::addRow("folder of the file is a file") << true;
+        QTest::addRow("write fails after the file was opened") << false;
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(bool, parentIsAFile);
+        const QByteArray old = "{\"general\":{\"mine\":{}}}";
+        writeFile(m_path, old);
+        CPresets presets;
+        QVERIFY(presets.LoadFromFile(m_path));
+        presets.InitAll();
+        for (int i = 0; i < 20000; ++i)
+            presets.m_shortform.m_list.insert(QString::number(i), QStringLiteral("a long form of some length"));
+        presets.StoreAll();
+
+        if (parentIsAFile) {
+            writeFile(inDir("plain"), "x");
+            QVERIFY(!presets.SaveToFile(inDir("plain/autocorrect.json")));
+            QVERIFY(!presets.GetSaveError().isEmpty());
+            QCOMPARE(readFile(inDir("plain")), QByteArray("x"));
+            return;
+        }
+        // A file-size limit makes the write itself fail, as a full disk would.
+        struct rlimit before;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = before;
+        limited.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool saved = presets.SaveToFile();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!saved);
+        QVERIFY(!presets.GetSaveError().isEmpty());
+        QCOMPARE(readFile(m_path), old);
+        QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect.json"}));
+    }
+
+    void backupIsNamedAfterTheClock()
+    {
+        writeFile(m_path, "{\"a\":1}");
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QVERIFY(presets.LoadFromFile(m_path));
+        QVERIFY(presets.BackupFile());
+        QCOMPARE(readFile(inDir("data/autocorrect-20260304050607.json")), QByteArray("{\"a\":1}"));
+        // A second start within the same second makes no new backup.
+        QVERIFY(!presets.BackupFile());
+        QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect-20260304050607.json", "autocorrect.json"}));
+    }
+
+    void backupPruning_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<int>("deleted");
+        QTest::addRow("50 kept: the 51st deletes the oldest") << 50 << 1;
+        QTest::addRow("60 after the copy: the 10 first go") << 59 << 10;
+        QTest::addRow("fewer than 50: none go") << 10 << 0;
+    }
+
+    void backupPruning()
+    {
+        QFETCH(int, existing);
+        QFETCH(int, deleted);
+        writeFile(m_path, "{}");
+        QStringList backups;
+        for (int i = 0; i < existing; ++i) {
+            const QString name = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(i * 3671).toString(
+                "'autocorrect-'yyyyMMddhhmmss'.json'");
+            writeFile(inDir("data/" + name), "old");
+            backups << name;
+        }
+        const QStringList foreign = {"autocorrect-copy.json", "AutoCorrect-20000101000000.json",
+                                     "autocorrect-20000101000000.JSON", "autocorrect-2000010100000.json",
+                                     "autocorrect-200001010000001.json", "autocorrect-20000101000000.json.bak",
+                                     "autocorrect.damaged-20000101000000.json", ".autocorrect-20000101000000.json",
+                                     "xautocorrect-20000101000000.json"};
+        for (const QString& name : foreign)
+            writeFile(inDir("data/" + name), "user's");
+        QVERIFY(QDir().mkpath(inDir("data/autocorrect-19990101000000.json")));
+
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QVERIFY(presets.LoadFromFile(m_path));
+        QVERIFY(presets.BackupFile());
+
+        backups << "autocorrect-20260304050607.json";
+        QStringList expected = backups.mid(deleted) + foreign;
+        expected << "autocorrect-19990101000000.json" << "autocorrect.json";
+        expected.sort();
+        QStringList actual = filesIn(inDir("data"));
+        actual.sort();
+        QCOMPARE(actual, expected);
+    }
+
+    void copiesShareNoRootMap()
+    {
+        writeFile(m_path, R"({"shortform":{"a":{"shortforms":{"x":"1"}}},"shortform-selection":{"name":"a"}})");
+        CPresets main;
+        QVERIFY(main.LoadFromFile(m_path));
+        main.InitAll();
+
+        auto wizard = std::make_unique<CPresets>();
+        wizard->CopyFrom(main);
+        wizard->InitAll();
+        wizard->m_shortform.m_list.insert("y", "2");
+        wizard->m_shortform.StorePreset();
+        QVERIFY(wizard->m_shortform.AddPreset("b"));
+        QCOMPARE(main.m_shortform.GetPresetNames(), QStringList({"a"}));
+        QCOMPARE(main.m_shortform.GetPresetMap("a").value("shortforms").toMap().size(), 1);
+
+        main.m_shortform = wizard->m_shortform;
+        QCOMPARE(main.m_shortform.m_list.value("y"), QStringLiteral("2"));
+        wizard.reset();
+
+        // The assigned section still works on the main store's own map.
+        QString name = QStringLiteral("b");
+        QVERIFY(main.m_shortform.SelectPreset(name));
+        main.m_shortform.m_list.insert("z", "3");
+        main.m_shortform.StorePreset();
+        QCOMPARE(main.GetRootMap().value("shortform").toMap().value("b").toMap().value("shortforms").toMap().value("z"),
+                 QVariant("3"));
+        QCOMPARE(main.m_shortform.GetPresetMap("a").value("shortforms").toMap().value("y"), QVariant("2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPresets)
+#include "tst_presets.moc"
