@@ -24,12 +24,3 @@ QStringList ApplyShortformEdit(CShortforms* list, const ShortformCellEdit& edit)
     }
     return touched;
 }
-
-QString ShortformsDump(const CShortforms& list)
-{
-    QStringList lines;
-    lines.reserve(list.size());
-    for (auto it = list.cbegin(); it != list.cend(); ++it)
-        lines << it.key() + QStringLiteral(" -> ") + it.value();
-    return lines.join(QLatin1Char('\n'));
-}

@@ -39,7 +39,3 @@ struct ShortformCellEdit {
 //   already there keeps its long form: typing it into the prompt must not blank it.
 // - Prompt row, text column: nothing yet; the text waits in the row for its abbreviation.
 QStringList ApplyShortformEdit(CShortforms* list, const ShortformCellEdit& edit);
-
-// One "abbreviation -> long form" line per entry, in list order: the text form
-// in which tests and diagnostics compare lists.
-QString ShortformsDump(const CShortforms& list);

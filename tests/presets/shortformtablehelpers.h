@@ -1,9 +1,10 @@
 #pragma once
 
-// Helpers shared by the tests of the list table and the list pane: text dumps
-// of tables and lists, and driving a table's cell editor like a user.
+// Helpers shared by the tests of the list table and the list pane: the text
+// form of a table (like ScribantTest::ListToText for lists), and driving a
+// table's cell editor like a user.
 
-#include "presets/shortforms.h"
+#include "listtext.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,17 +14,6 @@
 #include <QTest>
 
 namespace ShortformTest {
-
-// Reads "abbreviation -> long form" lines into a list.
-inline CShortforms Parse(const QString& text)
-{
-    CShortforms list;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype arrow = line.indexOf(QStringLiteral(" -> "));
-        list.insert(line.left(arrow), line.mid(arrow + 4));
-    }
-    return list;
-}
 
 // One "column 0 -> column 1" line per row, the prompt row included.
 inline QString TableDump(const QTableWidget* table)

@@ -87,25 +87,15 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QStringList, touched);
 
-        CShortforms list = ShortformTest::Parse(before);
+        CShortforms list = ScribantTest::ListFromText(before);
         const QStringList result = ApplyShortformEdit(&list, edit);
-        QCOMPARE(ShortformsDump(list), after);
+        QCOMPARE(ScribantTest::ListToText(list), after);
         QCOMPARE(result, touched);
     }
 
     void applyEditWithoutList()
     {
         QVERIFY(ApplyShortformEdit(nullptr, entryEdit("a", "b", "c", kAbbreviationColumn)).isEmpty());
-    }
-
-    void dumpIsInListOrder()
-    {
-        CShortforms list;
-        list.insert(QStringLiteral("b"), QStringLiteral("2"));
-        list.insert(QStringLiteral("B"), QString());
-        list.insert(QStringLiteral("9"), QStringLiteral("x y"));
-        QCOMPARE(ShortformsDump(list), QStringLiteral("9 -> x y\nB -> \nb -> 2"));
-        QCOMPARE(ShortformsDump(CShortforms()), QString());
     }
 };
 

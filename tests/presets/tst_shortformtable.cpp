@@ -51,7 +51,7 @@ private:
 
     CShortformTable* showList(const QString& entries)
     {
-        m_list = Parse(entries);
+        m_list = ScribantTest::ListFromText(entries);
         m_host = std::make_unique<Host>();
         m_host->table->SetShortforms(&m_list);
         m_host->show();
@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(QString, rows);
 
-        CShortforms list = Parse(entries);
+        CShortforms list = ScribantTest::ListFromText(entries);
         QTableWidget table;
         table.setEditTriggers(readOnly ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
         table.setRowCount(7);
@@ -129,7 +129,7 @@ private slots:
 
     void promptRowIsTheLastRowOfAnEditableTable()
     {
-        CShortforms list = Parse("New... -> real\na -> 1");
+        CShortforms list = ScribantTest::ListFromText("New... -> real\na -> 1");
         QTableWidget table;
         FillShortformTable(&list, &table, false);
         QVERIFY(!IsShortformPromptRow(&table, 0)); // reads "New..." but is an entry
@@ -142,7 +142,7 @@ private slots:
 
     void keyOfRowSurvivesAnEditedCell()
     {
-        CShortforms list = Parse("a -> 1\nb -> 2\nc -> 3");
+        CShortforms list = ScribantTest::ListFromText("a -> 1\nb -> 2\nc -> 3");
         QTableWidget table;
         FillShortformTable(&list, &table, false);
         for (int row = 0; row < 3; ++row) {
@@ -228,7 +228,7 @@ private slots:
 
         QVERIFY(TypeIntoCell(table, row, column, typed));
 
-        QCOMPARE(ShortformsDump(m_list), listAfter);
+        QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter.isEmpty() ? QStringLiteral("New... -> ")
                                                        : listAfter + QStringLiteral("\nNew... -> "));
         QCOMPARE(changed.count(), 1);
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(TypeIntoCell(table, 0, 0, "a"));  // d -> a: stays on top
         QVERIFY(TypeIntoCell(table, 1, 1, "E!")); // the long form of e
         QVERIFY(TypeIntoCell(table, 2, 0, "c"));  // new entry from the prompt
-        QCOMPARE(ShortformsDump(m_list), QStringLiteral("a -> delta\nc -> \ne -> E!"));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> delta\nc -> \ne -> E!"));
         QCOMPARE(TableDump(table), QStringLiteral("a -> delta\nc -> \ne -> E!\nNew... -> "));
     }
 
@@ -259,7 +259,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("z"));
         // Clicking elsewhere commits the rename and opens an editor on the clicked cell.
         QVERIFY(ClickCell(table, 1, 1));
-        QCOMPARE(ShortformsDump(m_list), QStringLiteral("b -> beta\nc -> gamma\nz -> alpha"));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("b -> beta\nc -> gamma\nz -> alpha"));
         QCOMPARE(TableDump(table), QStringLiteral("b -> beta\nc -> gamma\nz -> alpha\nNew... -> "));
         QLineEdit* second = OpenEditor(table);
         QVERIFY(second);
@@ -269,13 +269,13 @@ private slots:
         QTest::keyClicks(second, QStringLiteral("edited"));
         QTest::keyClick(second, Qt::Key_Return);
         QTRY_VERIFY(!OpenEditor(table));
-        CShortforms expected = Parse("b -> beta\nc -> gamma\nz -> alpha");
+        CShortforms expected = ScribantTest::ListFromText("b -> beta\nc -> gamma\nz -> alpha");
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             if (it.value() == shown)
                 it.value() = QStringLiteral("edited");
         }
-        QCOMPARE(ShortformsDump(m_list), ShortformsDump(expected));
-        QCOMPARE(TableDump(table), ShortformsDump(expected) + QStringLiteral("\nNew... -> "));
+        QCOMPARE(ScribantTest::ListToText(m_list), ScribantTest::ListToText(expected));
+        QCOMPARE(TableDump(table), ScribantTest::ListToText(expected) + QStringLiteral("\nNew... -> "));
     }
 
     void longFormTypedIntoThePromptWaitsForItsAbbreviation()
@@ -284,10 +284,10 @@ private slots:
         QVERIFY(table);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QVERIFY(TypeIntoCell(table, 1, 1, "new long form"));
-        QCOMPARE(ShortformsDump(m_list), QStringLiteral("a -> alpha")); // no entry under "New..."
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha")); // no entry under "New..."
         QCOMPARE(TableDump(table), QStringLiteral("a -> alpha\nNew... -> new long form"));
         QVERIFY(TypeIntoCell(table, 1, 0, "n"));
-        QCOMPARE(ShortformsDump(m_list), QStringLiteral("a -> alpha\nn -> new long form"));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha\nn -> new long form"));
         QCOMPARE(TableDump(table), QStringLiteral("a -> alpha\nn -> new long form\nNew... -> "));
         QCOMPARE(changed.count(), 2);
     }
@@ -345,7 +345,7 @@ private slots:
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QTest::keyClick(table, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
 
-        QCOMPARE(ShortformsDump(m_list), listAfter);
+        QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
         QCOMPARE(changed.count(), announced);
         QCOMPARE(m_host->passedKeys.contains(Qt::Key_Delete), passedOn);
@@ -362,7 +362,7 @@ private slots:
             QVERIFY(!OpenEditor(table));
         }
         QVERIFY(m_host->passedKeys.isEmpty());
-        QCOMPARE(ShortformsDump(m_list), QStringLiteral("a -> alpha\nb -> beta\nc -> gamma"));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha\nb -> beta\nc -> gamma"));
     }
 
     void tabLeavesTheTable()
@@ -383,15 +383,15 @@ private slots:
         QVERIFY(table);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QSignalSpy cells(table, &QTableWidget::cellChanged);
-        CShortforms other = Parse("x -> 1\ny -> 2");
+        CShortforms other = ScribantTest::ListFromText("x -> 1\ny -> 2");
         table->SetShortforms(&other);
         QCOMPARE(TableDump(table), QStringLiteral("x -> 1\ny -> 2\nNew... -> "));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(cells.count(), 0);
         // Edits now go to the new list.
         QVERIFY(TypeIntoCell(table, 0, 1, "one"));
-        QCOMPARE(ShortformsDump(other), QStringLiteral("x -> one\ny -> 2"));
-        QCOMPARE(ShortformsDump(m_list), QStringLiteral("a -> alpha"));
+        QCOMPARE(ScribantTest::ListToText(other), QStringLiteral("x -> one\ny -> 2"));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha"));
     }
 
     void noListNoChange()
@@ -434,7 +434,7 @@ private slots:
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QCOMPARE(table->actions().first()->text(), QStringLiteral("Remove"));
         table->actions().first()->trigger();
-        QCOMPARE(ShortformsDump(m_list), listAfter);
+        QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
         QCOMPARE(changed.count(), announced);
     }
@@ -461,7 +461,7 @@ private slots:
 
         QVERIFY(MakeCurrent(table, 0));
         table->actions().at(2)->trigger();
-        QCOMPARE(ShortformsDump(otherSpeakers), QStringLiteral("a -> alpha"));
+        QCOMPARE(ScribantTest::ListToText(otherSpeakers), QStringLiteral("a -> alpha"));
         QVERIFY(speakers.isEmpty());
     }
 
@@ -496,15 +496,15 @@ private slots:
 
         CShortformTable* table = showListAt(entries, currentRow);
         QVERIFY(table);
-        CShortforms targetList = Parse(target);
+        CShortforms targetList = ScribantTest::ListFromText(target);
         table->AddSiblingList(QStringLiteral("Move to Speakers"), &targetList);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QSignalSpy moved(table, &CShortformTable::sig_SiblingShortformChanged);
 
         table->actions().at(1)->trigger();
 
-        QCOMPARE(ShortformsDump(m_list), listAfter);
-        QCOMPARE(ShortformsDump(targetList), targetAfter);
+        QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
+        QCOMPARE(ScribantTest::ListToText(targetList), targetAfter);
         QCOMPARE(TableDump(table), listAfter.isEmpty() ? QStringLiteral("New... -> ")
                                                        : listAfter + QStringLiteral("\nNew... -> "));
         QCOMPARE(moved.count(), announced);
@@ -515,7 +515,7 @@ private slots:
 
     void readOnlyTableTakesNoEdits()
     {
-        CShortforms list = Parse("a -> alpha");
+        CShortforms list = ScribantTest::ListFromText("a -> alpha");
         QTableWidget table;
         FillShortformTable(&list, &table, true);
         table.show();
