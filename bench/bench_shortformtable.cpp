@@ -2,6 +2,7 @@
 #include "presets/shortformtable.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ void BM_FillShortformTable(benchmark::State& state)
     QTableWidget table;
     table.resize(400, 600);
     // A shown table, as in the pane: the rows are also laid out and painted.
+    table.setFocusPolicy(Qt::NoFocus);
     table.show();
     for (auto _ : state) {
         FillShortformTable(&list, &table, state.range(1) != 0);
@@ -45,7 +47,15 @@ void BM_RenameOneEntry(benchmark::State& state)
     CShortformTable table;
     table.resize(400, 600);
     table.SetShortforms(&list);
+    // Gaining the focus would make the first cell current and open its
+    // editor, and every redraw would then wait for that editor to close.
+    table.setFocusPolicy(Qt::NoFocus);
     table.show();
+    QCoreApplication::processEvents();
+    for (const QLineEdit* editor : table.viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible())
+            state.SkipWithError("a cell editor stayed open");
+    }
     const int middle = int(list.size() / 2);
     const QString key = table.item(middle, 0)->text();
     const QString topKey = QStringLiteral("0") + key;
@@ -58,8 +68,10 @@ void BM_RenameOneEntry(benchmark::State& state)
         atTop = !atTop;
         QCoreApplication::processEvents();
     }
-    if (list.size() != state.range(0) || !list.contains(atTop ? topKey : key))
-        state.SkipWithError("the rename lost or duplicated an entry");
+    const int row = atTop ? 0 : middle;
+    if (list.size() != state.range(0) || table.rowCount() != list.size() + 1
+        || table.item(row, 0)->text() != (atTop ? topKey : key))
+        state.SkipWithError("the table does not show the list after the renames");
 }
 BENCHMARK(BM_RenameOneEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
