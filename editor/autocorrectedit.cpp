@@ -66,6 +66,24 @@ bool IsLowerCaseLetter(QChar c)
     return c.category() == QChar::Letter_Lowercase;
 }
 
+// White space for the capital rules: U+0009..U+000D and the separator
+// categories. QChar::isSpace also counts U+0085 (a control character), which
+// must not carry a pending capital over.
+bool IsWhiteSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x09 && u <= 0x0D)
+        return true;
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Line-start rule: a lower-case letter typed as the first character other than
 // white space after a typed line break is capitalised. Returns whether it is due.
 bool StepLineStartRule(bool on, int& state, const QString& text)
@@ -80,7 +98,7 @@ bool StepLineStartRule(bool on, int& state, const QString& text)
             state = 1;
         return false;
     }
-    if (c.isSpace())
+    if (IsWhiteSpace(c))
         return false;
     state = 0;
     return IsLowerCaseLetter(c);
@@ -103,10 +121,10 @@ bool StepPunctuationRule(bool on, int& state, const QString& text)
         return false;
     case 1:
         if (c != QLatin1Char('"'))
-            state = c.isSpace() ? 2 : 0;
+            state = IsWhiteSpace(c) ? 2 : 0;
         return false;
     default:
-        if (c.isSpace())
+        if (IsWhiteSpace(c))
             return false;
         state = 0;
         return IsLowerCaseLetter(c);
@@ -452,11 +470,13 @@ bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pend
 void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
 {
     const CAbbreviationDictionary::Match& match = pending.match;
-    // The key normally lands right behind the abbreviation. When it did not
-    // (typed over a selection that took the abbreviation, a read-only editor),
-    // the text before the cursor is no longer what matched: change nothing.
+    // The key normally lands right behind the abbreviation; a control
+    // character that the toolkit does not insert leaves the cursor at its end,
+    // and the word still expands. When the cursor is anywhere else (the key
+    // was typed over a selection that took the abbreviation), the text before
+    // it is no longer what matched: change nothing.
     const QTextCursor current = textCursor();
-    if (current.hasSelection() || current.position() != match.end + 1)
+    if (current.hasSelection() || (current.position() != match.end + 1 && current.position() != match.end))
         return;
     if (DocumentText(document(), match.start, match.end) == pending.typed)
         ApplyMatch(match);

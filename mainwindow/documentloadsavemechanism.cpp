@@ -77,14 +77,15 @@ void CDocumentLoadSaveMechanism::SetModified()
     UpdateTitle(false);
 }
 
+bool CDocumentLoadSaveMechanism::MustAsk(bool askSave) const
+{
+    return m_modified && askSave && !IsEmpty();
+}
+
 bool CDocumentLoadSaveMechanism::NewDocument(bool askSave)
 {
-    if (m_modified && askSave && !IsEmpty()) {
-        if (ShowMessage(QMessageBox::Warning, m_newTitle, m_newText, QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::No)
-            != QMessageBox::Yes)
-            return false;
-    }
+    if (MustAsk(askSave) && !AskYesNo(m_newTitle, m_newText))
+        return false;
     ForgetFile(false);
     return true;
 }
@@ -110,18 +111,19 @@ int CDocumentLoadSaveMechanism::MaybeSave(const QString& suggestion)
     return Save(suggestion) ? 0 : -1;
 }
 
-QString CDocumentLoadSaveMechanism::AskOpenFileName(bool askSave, const QString& suggestion, const QString& folder,
-                                                    const QString& filter, const QString& caption)
+bool CDocumentLoadSaveMechanism::MaySaveBeforeOpen(bool askSave, const QString& suggestion)
 {
-    if (m_modified && askSave && !IsEmpty() && MaybeSave(suggestion) == -1)
-        return QString();
-    return Dialogs()->OpenFileName(m_parent, caption, folder, filter);
+    return !MustAsk(askSave) || MaybeSave(suggestion) != -1;
 }
 
 bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
 {
+    if (!MaySaveBeforeOpen(askSave, suggestion))
+        return false;
+    // Only now: a save in the question may have given the text a file, and
+    // the dialog then starts beside it.
     const QString path =
-        AskOpenFileName(askSave, suggestion, DefaultFolder(DocumentsFolder()), m_openFilter, m_openCaption);
+        Dialogs()->OpenFileName(m_parent, m_openCaption, DefaultFolder(DocumentsFolder()), m_openFilter);
     if (path.isEmpty())
         return false;
     return LoadFile(path, true);
@@ -130,7 +132,9 @@ bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
 bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QString& filter, const QString& caption,
                                                 bool askSave, const QString& suggestion)
 {
-    const QString path = AskOpenFileName(askSave, suggestion, folder, filter, caption);
+    if (!MaySaveBeforeOpen(askSave, suggestion))
+        return false;
+    const QString path = Dialogs()->OpenFileName(m_parent, caption, folder, filter);
     if (path.isEmpty() || !LoadFile(path, false))
         return false;
     ForgetFile(true);
@@ -236,7 +240,8 @@ QString CDocumentLoadSaveMechanism::SanitizeFileName(const QString& text, const 
     if (text.isEmpty())
         return QString();
     static const QRegularExpression special(QStringLiteral("[/\\\\|@!?*<>.:'\"]"));
-    static const QRegularExpression space(QStringLiteral("\\s+"));
+    // Unicode white space, as trimmed() knows it, not only ASCII.
+    static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     QString name = text.trimmed();
     name.replace(special, QStringLiteral("_"));
     name.replace(space, QStringLiteral(" "));
@@ -266,15 +271,23 @@ QMessageBox::StandardButton CDocumentLoadSaveMechanism::ShowMessage(QMessageBox:
     return Dialogs()->Message(m_parent, icon, title, text, buttons, defaultButton);
 }
 
+bool CDocumentLoadSaveMechanism::AskYesNo(const QString& title, const QString& text) const
+{
+    return ShowMessage(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void CDocumentLoadSaveMechanism::ShowWarning(const QString& title, const QString& text) const
+{
+    ShowMessage(QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
 void CDocumentLoadSaveMechanism::ShowReadError(const QString& path, const QString& reason) const
 {
-    ShowMessage(QMessageBox::Warning, m_readErrorTitle, m_readErrorText.arg(QDir::toNativeSeparators(path), reason),
-                QMessageBox::Ok, QMessageBox::NoButton);
+    ShowWarning(m_readErrorTitle, m_readErrorText.arg(QDir::toNativeSeparators(path), reason));
 }
 
 void CDocumentLoadSaveMechanism::ShowWriteError(const QString& path, const QString& reason) const
 {
-    ShowMessage(QMessageBox::Warning, m_writeErrorTitle,
-                m_writeErrorText.arg(QDir::toNativeSeparators(path), reason), QMessageBox::Ok,
-                QMessageBox::NoButton);
+    ShowWarning(m_writeErrorTitle, m_writeErrorText.arg(QDir::toNativeSeparators(path), reason));
 }

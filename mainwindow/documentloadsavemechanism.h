@@ -73,6 +73,10 @@ protected:
     QMessageBox::StandardButton ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) const;
+    // A warning box with Yes and No, default No; true for Yes.
+    bool AskYesNo(const QString& title, const QString& text) const;
+    // A warning box with Ok alone.
+    void ShowWarning(const QString& title, const QString& text) const;
     void ShowReadError(const QString& path, const QString& reason) const;
     void ShowWriteError(const QString& path, const QString& reason) const;
 
@@ -81,10 +85,12 @@ private:
     void ForgetFile(bool modified);
     // The user's documents folder, or the home folder when it does not exist.
     static QString DocumentsFolder();
-    // The chosen file of the open dialog after the optional save question;
-    // empty when the user cancelled either.
-    QString AskOpenFileName(bool askSave, const QString& suggestion, const QString& folder, const QString& filter,
-                            const QString& caption);
+    // Whether replacing the text needs the save question first: changed,
+    // not blank, and the caller asks (not in the no-save mode).
+    bool MustAsk(bool askSave) const;
+    // The save question before an open, when it is due; false when the user
+    // cancelled it or the save failed.
+    bool MaySaveBeforeOpen(bool askSave, const QString& suggestion);
 
     const QString m_newTitle;
     const QString m_newText;

@@ -164,8 +164,7 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
         const QString warning = QCoreApplication::translate(
             "QObject", "Some characters of the file \"%1\" could not be read and were replaced.\n"
                        "Saving over this file keeps them replaced.");
-        ShowMessage(QMessageBox::Warning, QCoreApplication::translate("QObject", "Warning"),
-                    warning.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, QMessageBox::NoButton);
+        ShowWarning(QCoreApplication::translate("QObject", "Warning"), warning.arg(QDir::toNativeSeparators(path)));
     }
     return true;
 }
@@ -179,10 +178,8 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
     if (target != path && QFileInfo::exists(target)) {
         const QString question = QCoreApplication::translate(
             "QObject", "The file \"%1\" already exists.\nDo you want to replace it?");
-        if (ShowMessage(QMessageBox::Warning, QCoreApplication::translate("QObject", "Warning"),
-                        question.arg(QDir::toNativeSeparators(target)), QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::No)
-            != QMessageBox::Yes)
+        const QString title = QCoreApplication::translate("QObject", "Warning");
+        if (!AskYesNo(title, question.arg(QDir::toNativeSeparators(target))))
             return false;
     }
 

@@ -14,16 +14,20 @@ void CWidgetGroup::AddGroup(CWidgetGroup* group)
 
 void CWidgetGroup::SetVisible(bool visible)
 {
-    for (QWidget* widget : std::as_const(m_widgets))
-        widget->setVisible(visible);
-    for (CWidgetGroup* group : std::as_const(m_groups))
-        group->SetVisible(visible);
+    Apply(&QWidget::setVisible, visible);
 }
 
 void CWidgetGroup::SetEnabled(bool enabled)
 {
+    Apply(&QWidget::setEnabled, enabled);
+}
+
+void CWidgetGroup::Apply(void (QWidget::*setter)(bool), bool on)
+{
+    // setVisible is virtual: the call through the pointer still reaches a
+    // widget's own override.
     for (QWidget* widget : std::as_const(m_widgets))
-        widget->setEnabled(enabled);
+        (widget->*setter)(on);
     for (CWidgetGroup* group : std::as_const(m_groups))
-        group->SetEnabled(enabled);
+        group->Apply(setter, on);
 }

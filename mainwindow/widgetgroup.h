@@ -18,6 +18,9 @@ public:
     void SetEnabled(bool enabled);
 
 private:
+    // The one walk of both: own widgets in order, then each child group.
+    void Apply(void (QWidget::*setter)(bool), bool on);
+
     QList<QWidget*> m_widgets;
     QList<CWidgetGroup*> m_groups;
 };

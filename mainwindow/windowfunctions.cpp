@@ -41,15 +41,20 @@ void applyFixedSize(QWidget* widget, int width, int height)
         layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Resizable: resized only when both sizes are positive; otherwise fixed.
+void applySize(QWidget* widget, bool resizable, int width, int height)
+{
+    if (!resizable)
+        applyFixedSize(widget, width, height);
+    else if (width > 0 && height > 0)
+        widget->resize(width, height);
+}
+
 void applyDialogSize(QDialog* dialog, bool resizable, bool sizeGrip, int width, int height)
 {
-    if (!resizable) {
-        applyFixedSize(dialog, width, height);
-        return;
-    }
-    dialog->setSizeGripEnabled(sizeGrip);
-    if (width > 0 && height > 0)
-        dialog->resize(width, height);
+    if (resizable)
+        dialog->setSizeGripEnabled(sizeGrip);
+    applySize(dialog, resizable, width, height);
 }
 
 void setMainWindowFlags(QMainWindow* window, bool minimizeButton, bool maximizeButton)
@@ -106,10 +111,7 @@ void SetupMainWindow(QMainWindow* window, bool resizable, bool minimizeButton, b
 {
     setMainWindowFlags(window, minimizeButton, maximizeButton && resizable);
     applyStatusBarRule(window, resizable && sizeGrip);
-    if (!resizable)
-        applyFixedSize(window, width, height);
-    else if (width > 0 && height > 0)
-        window->resize(width, height);
+    applySize(window, resizable, width, height);
 }
 
 void SetupFixedSizeMainWindow(QMainWindow* window, bool minimizeButton, int width, int height)

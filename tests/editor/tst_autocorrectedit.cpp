@@ -38,7 +38,8 @@ const NamedKey kNamedKeys[] = {
     { "Left", Qt::Key_Left, "" },     { "Right", Qt::Key_Right, "" },    { "Up", Qt::Key_Up, "" },
     { "Down", Qt::Key_Down, "" },     { "Home", Qt::Key_Home, "" },      { "End", Qt::Key_End, "" },
     { "Shift", Qt::Key_Shift, "" },   { "Ctrl", Qt::Key_Control, "" },   { "Ins", Qt::Key_Insert, "" },
-    { "F4", Qt::Key_F4, "" },
+    { "F4", Qt::Key_F4, "" },         { "SOH", Qt::Key_unknown, "\x01" },
+    { "NEL", Qt::Key_unknown, "\x85" },
 };
 
 Qt::Key keyForChar(QChar c)
@@ -248,6 +249,8 @@ void TestAutoCorrectEdit::expansion_data()
     QTest::addRow("empty long form removes the word") << "um" << none << none << "x um y" << "x  y";
     QTest::addRow("each word end expands its word") << "ab=about|cd=cold" << none << none << "ab cd, ab."
                                                     << "about cold, about.";
+    QTest::addRow("control character ends the word, inserts nothing") << "ab=about" << none << none << "ab<SOH>"
+                                                                      << "about";
     QTest::addRow("Tab ends the word when it is no special key") << "ab=about" << none << none << "ab<Tab>"
                                                                  << "about\t";
 }
@@ -395,6 +398,7 @@ void TestAutoCorrectEdit::capitals_data()
     QTest::addRow("line start: digit first") << true << false << "a<Ret>1b" << "A\n1b";
     QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><Shift>b" << "A\nb";
     QTest::addRow("line start: Ctrl+Return is a line break too") << true << false << "a<C-Ret>b" << "A\nB";
+    QTest::addRow("line start: U+0085 is no white space") << true << false << "a<Ret><NEL>b" << "A\nb";
     QTest::addRow("line start off") << false << false << "a<Ret>b" << "a\nb";
     QTest::addRow("line start: erased text arms nothing") << true << false << "a<BS>x" << "x";
     QTest::addRow("punctuation: full stop and blank") << false << true << "ok. next" << "ok. Next";
@@ -405,6 +409,10 @@ void TestAutoCorrectEdit::capitals_data()
     QTest::addRow("punctuation: two full stops") << false << true << "ok.. next" << "ok.. next";
     QTest::addRow("punctuation: three full stops") << false << true << "ok... next" << "ok... Next";
     QTest::addRow("punctuation: no blank") << false << true << "ok.next" << "ok.next";
+    QTest::addRow("punctuation: U+0085 is no white space") << false << true << "ok.<NEL>next" << "ok.next";
+    // The document's plain text shows a no-break space as a blank.
+    QTest::addRow("punctuation: no-break space is white space") << false << true << "ok.\u00a0next"
+                                                                 << "ok. Next";
     QTest::addRow("punctuation: digit resets") << false << true << "ok. 1 next" << "ok. 1 next";
     QTest::addRow("punctuation: capital resets") << false << true << "ok. Ab cd" << "ok. Ab cd";
     QTest::addRow("punctuation off") << false << false << "ok. next" << "ok. next";

@@ -388,24 +388,38 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("dialogShown");
-        QTest::addRow("Cancel ends the open") << int(QMessageBox::Cancel) << false;
-        QTest::addRow("No goes on to the dialog") << int(QMessageBox::No) << true;
+        QTest::addColumn<QString>("startFolder"); // of the open dialog: "~" Documents, "@" the saved file's folder
+        QTest::addRow("Cancel ends the open") << int(QMessageBox::Cancel) << false << "";
+        QTest::addRow("No goes on to the dialog") << int(QMessageBox::No) << true << "~";
+        // The start folder is taken after the question: the text just saved
+        // has a file now, and the dialog opens beside it.
+        QTest::addRow("Yes saves, then the dialog starts beside the saved file")
+            << int(QMessageBox::Yes) << true << "@";
     }
 
     void openAsksToSaveChangedText()
     {
         QFETCH(int, answer);
         QFETCH(bool, dialogShown);
+        QFETCH(QString, startFolder);
         const QString path = m_work + "/other.txt";
         writeBytes(path, "other");
+        const QString savedFolder = m_work + "/saved";
+        QVERIFY(QDir().mkpath(savedFolder));
         m_doc->SetText(QStringLiteral("changed"));
         m_doc->SetModified();
         m_dialogs->answers << QMessageBox::StandardButton(answer);
+        if (answer == QMessageBox::Yes)
+            m_dialogs->saveAnswers.append({savedFolder + "/first.txt", kTextFilter});
         if (dialogShown)
             m_dialogs->openAnswers << path;
         QCOMPARE(m_doc->Open(true, QString()), dialogShown);
         QCOMPARE(m_dialogs->openCalls.size(), dialogShown ? 1 : 0);
         QCOMPARE(m_doc->GetText(), dialogShown ? QStringLiteral("other") : QStringLiteral("changed"));
+        if (dialogShown)
+            QCOMPARE(m_dialogs->openCalls.first().path, startFolder == QLatin1String("@") ? savedFolder : m_documents);
+        if (answer == QMessageBox::Yes)
+            QCOMPARE(readAll(savedFolder + "/first.txt"), QByteArray("changed"));
     }
 
     void openWithoutAskingInNoSaveMode()
@@ -809,6 +823,10 @@ private slots:
             << " a/b\\c|d@e!f?g*h<i>j.k:l'm\"n " << ".txt" << false << "a_b_c_d_e_f_g_h_i_j_k_l_m_n.txt";
         QTest::addRow("white-space runs") << "one \t two\n\nthree" << "" << false << "one two three";
         QTest::addRow("separator in front") << "Case 7" << ".pdf" << true << "/Case 7.pdf";
+        // White space as the toolkit knows it, not only ASCII: no-break
+        // spaces, the editor's paragraph separator, the ideographic space.
+        QTest::addRow("Unicode white-space runs")
+            << "\u00a0Case\u00a0\u00a07\u2029day\u3000two\u2029" << ".txt" << false << "Case 7 day two.txt";
     }
 
     void sanitizeFileName()
