@@ -1,0 +1,41 @@
+#pragma once
+
+#include "presets/shortforms.h"
+
+#include <QStringList>
+
+// The rules of the list table as operations on a list, so that they can be
+// checked without a table. The table only works out which entry a row shows
+// and hands the committed texts here.
+//
+// Rows of an editable table: one per entry in list order, then the "New..."
+// prompt row. The prompt is recognised by its position, never by its text, so
+// a real entry whose abbreviation reads "New..." is an ordinary entry.
+
+// The table's columns.
+enum ShortformColumn : int {
+    kAbbreviationColumn = 0,
+    kTextColumn = 1,
+};
+
+// One committed cell of the list table.
+struct ShortformCellEdit {
+    QString oldKey;        // the abbreviation the row showed before; ignored on the prompt row
+    QString key;           // column 0 as it reads now (not trimmed)
+    QString text;          // column 1 as it reads now (not trimmed)
+    int column = kTextColumn;
+    bool promptRow = false; // the edit happened on the "New..." row
+};
+
+// Applies one committed cell to the list and returns the abbreviations whose
+// rows must be redrawn (empty when the list did not change).
+// - Entry row, text column: the entry gets the text (created when missing).
+// - Entry row, abbreviation column: the old entry goes; a non-empty key then
+//   gets the row's text, so a rename keeps the long form, renaming onto an
+//   existing abbreviation replaces that entry's long form, and an emptied
+//   abbreviation removes the entry.
+// - Prompt row, abbreviation column: a non-empty key that the list does not
+//   hold yet becomes a new entry with the row's text. An abbreviation that is
+//   already there keeps its long form: typing it into the prompt must not blank it.
+// - Prompt row, text column: nothing yet; the text waits in the row for its abbreviation.
+QStringList ApplyShortformEdit(CShortforms* list, const ShortformCellEdit& edit);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "presets/shortforms.h"
+
+#include <QMap>
+#include <QPersistentModelIndex>
+#include <QStringList>
+#include <QTableWidget>
+
+class QKeyEvent;
+
+// (Re)builds all rows of a table from a list: column 0 the abbreviation,
+// column 1 the long form, in list order. An editable table (readOnly false)
+// gets all edit triggers and the "New..." prompt as its last row; a read-only
+// one gets no edit triggers and no prompt. Neither blocks nor emits the
+// table's own signals: callers that listen to them block them around the call.
+void FillShortformTable(CShortforms* list, QTableWidget* table, bool readOnly);
+
+// True for the "New..." prompt row: the last row of an editable table. Judged
+// by position only, so an entry that happens to read "New..." is never taken for it.
+bool IsShortformPromptRow(const QTableWidget* table, int row);
+
+// Finds the abbreviation of the entry that an entry row shows, also when the
+// row's own column-0 cell has just been edited: the table mirrors the list, so
+// the entry of row r is the list's successor of row r-1's abbreviation. False
+// when the row is no entry row or the table does not mirror the list.
+bool ShortformKeyOfRow(const CShortforms& list, const QTableWidget* table, int row, QString* key);
+
+// Applies the committed cell (row, column) of an editable table to the list;
+// rememberedKey is the abbreviation the row showed before the edit. Returns the
+// abbreviations whose rows must be redrawn. A row without both items does nothing.
+QStringList ApplyShortformCellEdit(CShortforms* list, const QString& rememberedKey, QTableWidget* table,
+                                   int row, int column);
+
+// Brings the rows of the given abbreviations in line with the list (row added
+// at its sorted place, long form updated, or row removed) and leaves all other
+// rows alone, so one edit does not rebuild a long list. The entry rows must be
+// sorted and match the list apart from these abbreviations.
+void UpdateShortformRows(const CShortforms& list, QTableWidget* table, const QStringList& keys);
+
+// The table of a list pane: shows one list, edits it in place (change a long
+// form or an abbreviation, type a new one into the "New..." row, Delete key or
+// "Remove" to drop one) and moves entries to the other two lists through its
+// context menu. Every change of its own list is announced with
+// sig_ShortformChanged, a move with sig_SiblingShortformChanged(target list).
+// Neither its list nor the sibling lists belong to it. Between calls the entry
+// rows always mirror the list; the table redraws only the rows an edit touches.
+class CShortformTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CShortformTable(QWidget* parent = nullptr);
+
+    // Binds the table to a list and shows it (editable), without any signal.
+    void SetShortforms(CShortforms* list);
+
+    // Redraws the rows of these abbreviations after the list was changed from
+    // outside (an entry added in the pane), without rebuilding the other rows.
+    void ShowChangedEntries(const QStringList& keys);
+
+    // Registers or replaces a move target; the context menu reads "Remove"
+    // followed by the targets' names in ascending order.
+    void AddSiblingList(const QString& name, CShortforms* list);
+
+signals:
+    void sig_ShortformChanged();
+    void sig_SiblingShortformChanged(CShortforms* list);
+
+public slots:
+    void on_cellChanged(int row, int column);
+    void slot_ContextActionRemove();
+    void slot_ContextActionMoveToList();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Redraws what the edit that this editor committed touched, once the
+    // editor is gone: removing its row while it is open would pull it away
+    // from under the view.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // The abbreviation of the current entry row; false on the prompt row or without one.
+    bool CurrentEntryKey(QString* key) const;
+    // Notes the rows a change of the list touched and redraws them now, or,
+    // while a cell editor is open, as soon as it closes.
+    void ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt);
+    void RedrawPendingRows();
+
+    CShortforms* m_list = nullptr;
+    QMap<QString, CShortforms*> m_siblings;
+    // What the last change left to redraw: the abbreviations it touched, an
+    // entry row that no longer shows its entry, and whether the prompt row
+    // must read "New..." again.
+    QStringList m_pendingKeys;
+    QPersistentModelIndex m_staleRow;
+    bool m_resetPrompt = false;
+};
