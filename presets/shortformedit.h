@@ -37,5 +37,6 @@ struct ShortformCellEdit {
 // - Prompt row, abbreviation column: a non-empty key that the list does not
 //   hold yet becomes a new entry with the row's text. An abbreviation that is
 //   already there keeps its long form: typing it into the prompt must not blank it.
-// - Prompt row, text column: nothing yet; the text waits in the row for its abbreviation.
+// - Prompt row, text column: nothing; no entry is made under the prompt text,
+//   and the table shows the prompt row empty again.
 QStringList ApplyShortformEdit(CShortforms* list, const ShortformCellEdit& edit);

@@ -154,7 +154,8 @@ CShortformTable::CShortformTable(QWidget* parent)
     : QTableWidget(parent)
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* remove = new QAction(tr("Remove"), this);
+    // A fixed text: the menu entry is not translated.
+    auto* remove = new QAction(QStringLiteral("Remove"), this);
     connect(remove, &QAction::triggered, this, &CShortformTable::slot_ContextActionRemove);
     addAction(remove);
     connect(this, &QTableWidget::cellChanged, this, &CShortformTable::on_cellChanged);
@@ -166,6 +167,7 @@ void CShortformTable::SetShortforms(CShortforms* list)
     m_pendingKeys.clear();
     m_staleRow = QPersistentModelIndex();
     m_resetPrompt = false;
+    m_refillPending = false;
     const QSignalBlocker blocker(this);
     FillShortformTable(m_list, this, false);
 }
@@ -201,14 +203,17 @@ void CShortformTable::on_cellChanged(int row, int column)
         if (!prompt && !ShortformKeyOfRow(*m_list, this, row, &oldKey)) {
             // The rows no longer tell which entry was edited (the list was
             // changed behind the table's back): show the list as it is rather
-            // than guess and touch the wrong entry.
-            SetShortforms(m_list);
+            // than guess and touch the wrong entry. An open cell editor must
+            // close before its row may go.
+            ScheduleRedraw({}, -1, false, true);
         } else {
             const QStringList touched = ApplyShortformCellEdit(m_list, oldKey, this, row, column);
-            if (column != kAbbreviationColumn)
-                ScheduleRedraw(touched, -1, false);
-            else if (prompt)
+            if (prompt)
+                // Whatever was typed into it, the prompt row reads "New..." and
+                // an empty long form again, as after a full fill.
                 ScheduleRedraw(touched, -1, true);
+            else if (column != kAbbreviationColumn)
+                ScheduleRedraw(touched, -1, false);
             else
                 // The edited row shows neither the old entry nor, in its
                 // place, the new one: it goes, and both are redrawn.
@@ -218,9 +223,10 @@ void CShortformTable::on_cellChanged(int row, int column)
     emit sig_ShortformChanged();
 }
 
-void CShortformTable::ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt)
+void CShortformTable::ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt, bool refill)
 {
     m_pendingKeys += keys;
+    m_refillPending = m_refillPending || refill;
     if (staleRow >= 0)
         m_staleRow = QPersistentModelIndex(model()->index(staleRow, kAbbreviationColumn));
     m_resetPrompt = m_resetPrompt || resetPrompt;
@@ -236,8 +242,12 @@ void CShortformTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
 
 void CShortformTable::RedrawPendingRows()
 {
-    if (!m_list || (m_pendingKeys.isEmpty() && !m_staleRow.isValid() && !m_resetPrompt))
+    if (!m_list || (m_pendingKeys.isEmpty() && !m_staleRow.isValid() && !m_resetPrompt && !m_refillPending))
         return;
+    if (m_refillPending) {
+        SetShortforms(m_list);
+        return;
+    }
     const QStringList keys = m_pendingKeys;
     const int staleRow = m_staleRow.isValid() ? m_staleRow.row() : -1;
     const bool resetPrompt = m_resetPrompt;
@@ -251,9 +261,7 @@ void CShortformTable::RedrawPendingRows()
     const QSignalBlocker quietCurrent(selectionModel());
     if (resetPrompt && rowCount() > 0) {
         const int prompt = rowCount() - 1;
-        // A long form typed ahead stays only while no entry has taken it.
-        if (!keys.isEmpty())
-            SetCellText(this, prompt, kTextColumn, QString());
+        SetCellText(this, prompt, kTextColumn, QString());
         SetCellText(this, prompt, kAbbreviationColumn, PromptText());
     }
     if (staleRow >= 0)

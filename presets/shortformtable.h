@@ -82,9 +82,10 @@ protected:
 private:
     // The abbreviation of the current entry row; false on the prompt row or without one.
     bool CurrentEntryKey(QString* key) const;
-    // Notes the rows a change of the list touched and redraws them now, or,
-    // while a cell editor is open, as soon as it closes.
-    void ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt);
+    // Notes the rows a change of the list touched (or, with refill, that all
+    // rows must be filled anew) and redraws them now, or, while a cell editor
+    // is open, as soon as it closes.
+    void ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt, bool refill = false);
     void RedrawPendingRows();
 
     CShortforms* m_list = nullptr;
@@ -95,4 +96,5 @@ private:
     QStringList m_pendingKeys;
     QPersistentModelIndex m_staleRow;
     bool m_resetPrompt = false;
+    bool m_refillPending = false;
 };

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 using namespace ShortformTest;
@@ -211,6 +212,8 @@ private slots:
         QTest::addRow("a real entry called New... is renamed like any other")
             << "New... -> keep me\nz -> zeta" << 0 << 0 << "n" << "n -> keep me\nz -> zeta";
         QTest::addRow("blanks are kept") << abc << 2 << 0 << " c " << " c  -> gamma\na -> alpha\nb -> beta";
+        QTest::addRow("prompt row: a long form alone adds nothing and the row reads New... again")
+            << abc << 3 << 1 << "delta" << abc;
     }
 
     void editCell()
@@ -278,17 +281,19 @@ private slots:
         QCOMPARE(TableDump(table), ScribantTest::ListToText(expected) + QStringLiteral("\nNew... -> "));
     }
 
-    void longFormTypedIntoThePromptWaitsForItsAbbreviation()
+    // A long form typed into the prompt row makes no entry under "New...", and
+    // the row reads as after a full fill again: the abbreviation comes first.
+    void longFormTypedIntoThePromptMakesNoEntry()
     {
         CShortformTable* table = showList("a -> alpha");
         QVERIFY(table);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QVERIFY(TypeIntoCell(table, 1, 1, "new long form"));
-        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha")); // no entry under "New..."
-        QCOMPARE(TableDump(table), QStringLiteral("a -> alpha\nNew... -> new long form"));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha"));
+        QCOMPARE(TableDump(table), QStringLiteral("a -> alpha\nNew... -> "));
         QVERIFY(TypeIntoCell(table, 1, 0, "n"));
-        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha\nn -> new long form"));
-        QCOMPARE(TableDump(table), QStringLiteral("a -> alpha\nn -> new long form\nNew... -> "));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("a -> alpha\nn -> "));
+        QCOMPARE(TableDump(table), QStringLiteral("a -> alpha\nn -> \nNew... -> "));
         QCOMPARE(changed.count(), 2);
     }
 
@@ -308,6 +313,89 @@ private slots:
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("v100"));
         QCOMPARE(m_list.size(), 200);
         QVERIFY(!m_list.contains(QStringLiteral("k100")));
+    }
+
+    // Any sequence of user actions leaves the table as a full fill of the list would show it.
+    void userActionsEndAsAFullFill()
+    {
+        QRandomGenerator random(1216);
+        const QStringList pool = {"", "a", "b", "B", "c", "New...", " a", "z", "zz"};
+        CShortformTable* table = showList("a -> 1\nb -> 2\nNew... -> real\nz -> 3");
+        QVERIFY(table);
+        CShortforms sibling;
+        table->AddSiblingList(QStringLiteral("Move to Speakers"), &sibling);
+        auto fullFill = [this] {
+            QTableWidget fresh;
+            FillShortformTable(&m_list, &fresh, false);
+            return TableDump(&fresh);
+        };
+        for (int step = 0; step < 120; ++step) {
+            const int row = random.bounded(table->rowCount());
+            const QString text = pool.at(random.bounded(pool.size()));
+            QString what;
+            switch (random.bounded(8)) {
+            case 0:
+            case 1:
+                what = QStringLiteral("type '%1' into %2,0").arg(text).arg(row);
+                QVERIFY2(TypeIntoCell(table, row, 0, text), qPrintable(what));
+                break;
+            case 2:
+                what = QStringLiteral("type '%1' into %2,1").arg(text).arg(row);
+                QVERIFY2(TypeIntoCell(table, row, 1, text), qPrintable(what));
+                break;
+            case 3: {
+                what = QStringLiteral("Delete on row %1").arg(row);
+                QVERIFY2(MakeCurrent(table, row), qPrintable(what));
+                QTest::keyClick(table, Qt::Key_Delete);
+                break;
+            }
+            case 4:
+                what = QStringLiteral("Remove on row %1").arg(row);
+                QVERIFY2(MakeCurrent(table, row), qPrintable(what));
+                table->actions().at(0)->trigger();
+                break;
+            case 5:
+                what = QStringLiteral("move row %1").arg(row);
+                QVERIFY2(MakeCurrent(table, row), qPrintable(what));
+                table->actions().at(1)->trigger();
+                break;
+            case 6: {
+                // The context menu acts on the row whose cell editor is open.
+                what = QStringLiteral("%1 on row %2 with its editor open")
+                           .arg(text.isEmpty() ? QStringLiteral("Remove") : QStringLiteral("Move"))
+                           .arg(row);
+                QLineEdit* editor = ClickCell(table, row, random.bounded(2));
+                QVERIFY2(editor, qPrintable(what));
+                table->actions().at(text.isEmpty() ? 0 : 1)->trigger();
+                if (random.bounded(2) == 0) {
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                } else {
+                    // Typing on into the editor of a row whose entry has gone changes nothing.
+                    QTest::keyClicks(editor, QStringLiteral("x"));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                }
+                QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
+                break;
+            }
+            default: {
+                what = QStringLiteral("type '%1' into %2,0, then click another cell").arg(text).arg(row);
+                QLineEdit* editor = ClickCell(table, row, 0);
+                QVERIFY2(editor, qPrintable(what));
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(editor, Qt::Key_Backspace);
+                QTest::keyClicks(editor, text);
+                const int other = random.bounded(table->rowCount());
+                QVERIFY2(ClickCell(table, other, 1), qPrintable(what));
+                QTest::keyClick(OpenEditor(table), Qt::Key_Escape);
+                QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
+                break;
+            }
+            }
+            QVERIFY2(TableDump(table) == fullFill(),
+                     qPrintable(QStringLiteral("after step %1: %2\n%3\n---\n%4")
+                                    .arg(step)
+                                    .arg(what, TableDump(table), fullFill())));
+        }
     }
 
     void deleteKey_data()
@@ -410,33 +498,70 @@ private slots:
     {
         QTest::addColumn<QString>("entries");
         QTest::addColumn<int>("currentRow");
+        QTest::addColumn<bool>("editorOpen"); // the row's text cell is being edited meanwhile
         QTest::addColumn<QString>("listAfter");
         QTest::addColumn<int>("announced");
 
         const QString ab = QStringLiteral("a -> alpha\nb -> beta");
-        QTest::addRow("removes the current entry") << ab << 0 << "b -> beta" << 1;
-        QTest::addRow("does nothing on the prompt row") << ab << 2 << ab << 0;
-        QTest::addRow("does nothing without a current row") << ab << -1 << ab << 0;
-        QTest::addRow("removes a real entry called New...") << "New... -> real\nb -> beta" << 0 << "b -> beta" << 1;
+        QTest::addRow("removes the current entry") << ab << 0 << false << "b -> beta" << 1;
+        QTest::addRow("does nothing on the prompt row") << ab << 2 << false << ab << 0;
+        QTest::addRow("does nothing without a current row") << ab << -1 << false << ab << 0;
+        QTest::addRow("removes a real entry called New...")
+            << "New... -> real\nb -> beta" << 0 << false << "b -> beta" << 1;
         QTest::addRow("on the prompt row keeps a real entry called New...")
-            << "New... -> real\nb -> beta" << 2 << "New... -> real\nb -> beta" << 0;
+            << "New... -> real\nb -> beta" << 2 << false << "New... -> real\nb -> beta" << 0;
+        QTest::addRow("with the row's editor open, what is typed on into it is dropped")
+            << ab << 0 << true << "b -> beta" << 1;
     }
 
     void removeAction()
     {
         QFETCH(QString, entries);
         QFETCH(int, currentRow);
+        QFETCH(bool, editorOpen);
         QFETCH(QString, listAfter);
         QFETCH(int, announced);
 
-        CShortformTable* table = showListAt(entries, currentRow);
+        CShortformTable* table = editorOpen ? showList(entries) : showListAt(entries, currentRow);
         QVERIFY(table);
+        QLineEdit* editor = editorOpen ? ClickCell(table, currentRow, 1) : nullptr;
+        QVERIFY(!editorOpen || editor);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QCOMPARE(table->actions().first()->text(), QStringLiteral("Remove"));
         table->actions().first()->trigger();
+        if (editor) {
+            QTest::keyClicks(editor, QStringLiteral("typed on"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!OpenEditor(table));
+        }
         QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
-        QCOMPARE(changed.count(), announced);
+        QCOMPARE(changed.count(), announced + (editorOpen ? 1 : 0)); // the committed cell announces itself too
+    }
+
+    // The menu entry "Remove" is a fixed text; the headings and the prompt row
+    // are translated in the context QObject.
+    void fixedAndTranslatedTexts()
+    {
+        class MarkingTranslator : public QTranslator
+        {
+        public:
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
+            }
+            bool isEmpty() const override { return false; }
+        } translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        CShortforms list = ScribantTest::ListFromText("a -> alpha");
+        CShortformTable table;
+        table.SetShortforms(&list);
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(table.actions().first()->text(), QStringLiteral("Remove"));
+        QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("QObject|Abbreviation"));
+        QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("QObject|Text"));
+        QCOMPARE(table.item(1, 0)->text(), QStringLiteral("QObject|New..."));
     }
 
     void siblingMenuIsSortedAndReplaceable()
