@@ -333,7 +333,7 @@ private slots:
             const int row = random.bounded(table->rowCount());
             const QString text = pool.at(random.bounded(pool.size()));
             QString what;
-            switch (random.bounded(8)) {
+            switch (random.bounded(9)) {
             case 0:
             case 1:
                 what = QStringLiteral("type '%1' into %2,0").arg(text).arg(row);
@@ -377,16 +377,36 @@ private slots:
                 QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
                 break;
             }
+            case 7: {
+                // The pane's quick-insert fields add an entry, maybe while a cell is being edited.
+                what = QStringLiteral("'%1' added from outside").arg(text);
+                QLineEdit* editor = random.bounded(2) == 0 ? ClickCell(table, row, 1) : nullptr;
+                m_list.insert(text, QStringLiteral("added %1").arg(step));
+                table->ShowChangedEntries({text});
+                if (editor) {
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                    QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
+                }
+                break;
+            }
             default: {
-                what = QStringLiteral("type '%1' into %2,0, then click another cell").arg(text).arg(row);
+                // Leaving the cell with Tab or a click elsewhere commits it too.
+                const bool byTab = random.bounded(2) == 0;
+                what = QStringLiteral("type '%1' into %2,0, then %3")
+                           .arg(text)
+                           .arg(row)
+                           .arg(byTab ? QStringLiteral("Tab") : QStringLiteral("click another cell"));
                 QLineEdit* editor = ClickCell(table, row, 0);
                 QVERIFY2(editor, qPrintable(what));
                 QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(editor, Qt::Key_Backspace);
                 QTest::keyClicks(editor, text);
-                const int other = random.bounded(table->rowCount());
-                QVERIFY2(ClickCell(table, other, 1), qPrintable(what));
-                QTest::keyClick(OpenEditor(table), Qt::Key_Escape);
+                if (byTab)
+                    QTest::keyClick(editor, Qt::Key_Tab);
+                else
+                    QVERIFY2(ClickCell(table, random.bounded(table->rowCount()), 1), qPrintable(what));
+                if (QLineEdit* next = OpenEditor(table))
+                    QTest::keyClick(next, Qt::Key_Escape);
                 QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
                 break;
             }
