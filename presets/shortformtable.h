@@ -91,8 +91,8 @@ private:
     CShortforms* m_list = nullptr;
     QMap<QString, CShortforms*> m_siblings;
     // What the last change left to redraw: the abbreviations it touched, an
-    // entry row that no longer shows its entry, and whether the prompt row
-    // must read "New..." again.
+    // entry row that no longer shows its entry, whether the prompt row must
+    // read "New..." again, and whether all rows must be filled anew.
     QStringList m_pendingKeys;
     QPersistentModelIndex m_staleRow;
     bool m_resetPrompt = false;
