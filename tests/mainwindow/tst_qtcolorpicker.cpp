@@ -426,6 +426,23 @@ private slots:
         popup->hide();
     }
 
+    void popupWithoutScreenUnderThePointer()
+    {
+        // A pointer outside every screen: the primary screen is used.
+        QtColorPicker picker;
+        setUp(picker);
+        picker.move(100, 100);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QCursor::setPos(5000, 5000);
+        QVERIFY(!QGuiApplication::screenAt(QCursor::pos()));
+        picker.click();
+        ColorPickerPopup* popup = popupOf(picker);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->windowHandle()->framePosition(), picker.mapToGlobal(QPoint(0, picker.height() - 1)));
+        popup->hide();
+    }
+
     void popupStaysInsideTheScreen()
     {
         QScreen* screen = QGuiApplication::primaryScreen();
