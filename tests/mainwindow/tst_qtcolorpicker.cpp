@@ -406,6 +406,37 @@ private slots:
         QCOMPARE(picker.ColorAt(1), chosen);
     }
 
+    void execRunsUntilThePopupGoes_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::addRow("popup hidden") << false;
+        // The destructor ends the loop; Exec must not touch the deleted popup.
+        QTest::addRow("picker and popup deleted") << true;
+    }
+
+    void execRunsUntilThePopupGoes()
+    {
+        QFETCH(bool, destroy);
+        auto* picker = new QtColorPicker;
+        setUp(*picker);
+        ColorPickerPopup* popup = popupOf(*picker);
+        QSignalSpy hid(popup, &ColorPickerPopup::hid);
+        QTimer::singleShot(0, popup, [&] {
+            if (destroy) {
+                delete picker;
+                picker = nullptr;
+            } else {
+                popup->hide();
+            }
+        });
+        popup->Exec();
+        if (!destroy) {
+            QCOMPARE(hid.count(), 1);
+            QVERIFY(!popup->isVisible());
+        }
+        delete picker;
+    }
+
     void popupOpensOnThePointersScreen()
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
