@@ -108,8 +108,8 @@ void CInsertSpecialSymbolsDialog::FillTable(const CUnicodeBlock& block)
             continue;
         const int row = cell / kColumns;
         const int column = cell % kColumns;
-        if (column == 0)
-            table->insertRow(row);
+        if (cell == 0)
+            table->insertRow(0);
 
         auto* item = new QTableWidgetItem(QString(QChar(codepoint.m_code)));
         item->setFont(font);
@@ -121,6 +121,10 @@ void CInsertSpecialSymbolsDialog::FillTable(const CUnicodeBlock& block)
             item->setBackground(QColor(QStringLiteral("yellow")));
         table->setItem(row, column, item);
         ++cell;
+        // A row is opened after every tenth cell, so a block whose count is a
+        // multiple of ten ends with an empty row.
+        if (cell % kColumns == 0)
+            table->insertRow(row + 1);
     }
 }
 

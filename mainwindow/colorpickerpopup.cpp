@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <cmath>
 
@@ -89,9 +90,12 @@ void ColorPickerPopup::Exec()
 {
     QEventLoop loop;
     m_eventLoop = &loop;
+    // The destructor ends the loop, so the popup may be gone when it returns.
+    const QPointer<ColorPickerPopup> alive(this);
     show();
     loop.exec();
-    m_eventLoop = nullptr;
+    if (alive)
+        m_eventLoop = nullptr;
 }
 
 void ColorPickerPopup::RegenerateGrid()

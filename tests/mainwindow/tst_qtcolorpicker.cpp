@@ -406,6 +406,37 @@ private slots:
         QCOMPARE(picker.ColorAt(1), chosen);
     }
 
+    void execRunsUntilThePopupGoes_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::addRow("popup hidden") << false;
+        // The destructor ends the loop; Exec must not touch the deleted popup.
+        QTest::addRow("picker and popup deleted") << true;
+    }
+
+    void execRunsUntilThePopupGoes()
+    {
+        QFETCH(bool, destroy);
+        auto* picker = new QtColorPicker;
+        setUp(*picker);
+        ColorPickerPopup* popup = popupOf(*picker);
+        QSignalSpy hid(popup, &ColorPickerPopup::hid);
+        QTimer::singleShot(0, popup, [&] {
+            if (destroy) {
+                delete picker;
+                picker = nullptr;
+            } else {
+                popup->hide();
+            }
+        });
+        popup->Exec();
+        if (!destroy) {
+            QCOMPARE(hid.count(), 1);
+            QVERIFY(!popup->isVisible());
+        }
+        delete picker;
+    }
+
     void popupOpensOnThePointersScreen()
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
@@ -423,6 +454,23 @@ private slots:
         // Left of the pointer's screen: moved to its left edge.
         QCOMPARE(popup->windowHandle()->framePosition(),
                  QPoint(right.left(), picker.mapToGlobal(QPoint(0, picker.height() - 1)).y()));
+        popup->hide();
+    }
+
+    void popupWithoutScreenUnderThePointer()
+    {
+        // A pointer outside every screen: the primary screen is used.
+        QtColorPicker picker;
+        setUp(picker);
+        picker.move(100, 100);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QCursor::setPos(5000, 5000);
+        QVERIFY(!QGuiApplication::screenAt(QCursor::pos()));
+        picker.click();
+        ColorPickerPopup* popup = popupOf(picker);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->windowHandle()->framePosition(), picker.mapToGlobal(QPoint(0, picker.height() - 1)));
         popup->hide();
     }
 
