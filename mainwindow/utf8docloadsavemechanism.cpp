@@ -1,5 +1,7 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 
+#include "platform/atomicfilewrite.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
@@ -10,7 +12,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextCursor>
@@ -80,37 +81,6 @@ QString withExtension(const QString& path, const QString& format)
     if (path.endsWith(extension, Qt::CaseInsensitive))
         return path;
     return path + extension;
-}
-
-// Writes through a temporary file: the old file is replaced only when every
-// byte reached the new one.
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    // Unbuffered: a buffered write that the disk cuts short is flushed
-    // without an error, and commit() would then put a truncated file in
-    // place of the old one. Written directly, the short count shows, and the
-    // retry of the rest fails with the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        done += written;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -211,7 +181,7 @@ bool CUtf8DocLoadSaveMechanism::WriteTxt(const QString& path, const QString& tex
     lines.replace(QLatin1String("\n"), QLatin1String("\r\n"));
 #endif
     QStringEncoder encoder(QStringConverter::Utf8);
-    return writeBytes(path, encoder.encode(lines), error);
+    return WriteFileAtomically(path, encoder.encode(lines), error);
 }
 
 bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& text, QString* error)
@@ -228,7 +198,7 @@ bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& tex
         *error = QCoreApplication::translate("QObject", "Unable to save odt file.");
         return false;
     }
-    return writeBytes(path, package.data(), error);
+    return WriteFileAtomically(path, package.data(), error);
 }
 
 bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& text, QString* error)
@@ -252,5 +222,5 @@ bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& tex
         *error = QCoreApplication::translate("QObject", "Unable to save pdf file.");
         return false;
     }
-    return writeBytes(path, pdf.data(), error);
+    return WriteFileAtomically(path, pdf.data(), error);
 }

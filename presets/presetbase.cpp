@@ -1,5 +1,6 @@
 #include "presets/presetbase.h"
 
+#include "platform/atomicfilewrite.h"
 #include "presets/settingsjsonwriter.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -73,26 +73,6 @@ QString SamePathKey(const QString& path)
 int LineOfOffset(const QByteArray& bytes, qsizetype offset)
 {
     return 1 + int(bytes.left(offset).count('\n'));
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
