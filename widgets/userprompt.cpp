@@ -1,0 +1,70 @@
+#include "widgets/userprompt.h"
+
+#include "widgets/enternamedialog.h"
+
+#include <QFileDialog>
+
+CUserPrompt::~CUserPrompt() = default;
+
+CUserPrompt* CUserPrompt::Default()
+{
+    static CUserPrompt prompt;
+    return &prompt;
+}
+
+QMessageBox::StandardButton CUserPrompt::Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+bool CUserPrompt::AskYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return Message(parent, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void CUserPrompt::ShowWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    Message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void CUserPrompt::ShowInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    Message(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString CUserPrompt::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString CUserPrompt::SaveFileName(QWidget* parent, const QString& caption, const QString& initialPath,
+                                  const QString& filter, QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, initialPath, filter, selectedFilter);
+}
+
+QString CUserPrompt::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+bool CUserPrompt::EnterName(QWidget* parent, const QString& title, const QString& checkboxText, QString* name,
+                            bool* checked)
+{
+    CEnterNameDialog dialog(parent, checkboxText, *name);
+    dialog.m_title = title;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *name = dialog.m_name;
+    if (checked)
+        *checked = dialog.m_ticked;
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Every question, message and file or name dialog that the program shows goes
+// through one of these, so that a test can answer them by script instead of a
+// person. The base class shows the toolkit's real dialogs. Message texts are
+// always plain text, since they carry file names, paths and list names.
+class CUserPrompt
+{
+public:
+    virtual ~CUserPrompt();
+
+    // The program's real dialogs; a caller given no prompt uses this one.
+    static CUserPrompt* Default();
+
+    // A message box; defaultButton NoButton means no default. Returns the
+    // button chosen (Escape gives the box's escape button).
+    virtual QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+
+    // A warning box with Yes and No, default No; true for Yes.
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+    // Boxes with Ok alone.
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text);
+    void ShowInformation(QWidget* parent, const QString& title, const QString& text);
+
+    // The chosen file, or an empty string when the dialog was closed without one.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter);
+
+    // The chosen file name and, in selectedFilter, the filter chosen with it;
+    // an empty string when the dialog was closed without a name.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& initialPath,
+                                 const QString& filter, QString* selectedFilter);
+
+    // The chosen folder, or an empty string when the dialog was closed without one.
+    virtual QString ExistingFolder(QWidget* parent, const QString& caption, const QString& folder);
+
+    // The name dialog: true when accepted, with the typed name in name (given
+    // in as the suggestion) and, when checkboxText is not empty, the check
+    // box's state in checked.
+    virtual bool EnterName(QWidget* parent, const QString& title, const QString& checkboxText, QString* name,
+                           bool* checked);
+};
