@@ -1,0 +1,3 @@
+#include "services/hardwareproblems.h"
+
+QStringList g_HardwareProblems;
