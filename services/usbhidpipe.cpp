@@ -21,7 +21,9 @@ bool CUsbHidPipe::Start(CUsbHidPipeDataHandler* receiver)
 {
     if (m_readThread.isRunning() || !receiver)
         return false;
+    // Attached, so that the receiver's destructor stops this pipe however it was started.
     m_receiver = receiver;
+    m_receiver->SetPipe(this);
     m_stopEvent = Backend() ? Backend()->CreateStopEvent() : kInvalidHidHandle;
     if (m_stopEvent == kInvalidHidHandle) {
         Stop();

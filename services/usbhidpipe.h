@@ -17,7 +17,8 @@ public:
     CUsbHidPipe();
     ~CUsbHidPipe() override;
 
-    // False when the loop already runs, no receiver is given or no stop event can be had.
+    // Attaches the receiver to this pipe and starts the loop. False when the
+    // loop already runs, no receiver is given or no stop event can be had.
     bool Start(CUsbHidPipeDataHandler* receiver);
     // Ends the loop, waits for it and detaches the receiver. Refused (with a
     // warning) on the read thread itself, which would wait for itself.

@@ -100,9 +100,11 @@ private slots:
         QVERIFY(!receiver.Start());
         QVERIFY(!m_pipe->Start(nullptr));
         QVERIFY(m_pipe->Start(&receiver));
+        QCOMPARE(receiver.GetPipe(), m_pipe.get());
         QVERIFY(!m_pipe->Start(&receiver));
         m_pipe->Stop();
         QVERIFY(m_pipe->Start(&receiver));
+        // The receiver goes first and stops the pipe it was started on.
     }
 
     void stopEndsABlockedReadAndDetaches()
