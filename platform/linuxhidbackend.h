@@ -11,6 +11,11 @@
 // monitor for arrival and removal. Handles are file descriptors. The read
 // and write descriptors are non-blocking and wait in poll, so a stop event
 // or a time-out always ends a wait.
+// Limits of hidraw: only the manufacturer, product and serial strings of a
+// USB device can be read (no indexed strings, nothing for Bluetooth or I2C
+// devices, whose device id is 0); the input ring holds 64 reports; a write
+// waits for the kernel's own transfer time-out, since hidraw always reports
+// itself writable; arrival and removal come only while udevd runs.
 class CLinuxHidBackend : public CHidBackend
 {
 public:

@@ -10,7 +10,8 @@ class CUsbHidPipeDataHandler;
 // event together; after the device hung up it waits on the stop event alone.
 // The loop always ends before the handles close (Stop in Close and in the
 // destructor), so it never reads a descriptor number that was handed out
-// again. Start, Stop and Close belong to the owner's thread.
+// again. After a device change closed and reopened the interface, the owner
+// starts the loop again. Start, Stop and Close belong to the owner's thread.
 class CUsbHidPipe : public CUsbHid
 {
 public:
