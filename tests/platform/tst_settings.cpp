@@ -1,5 +1,5 @@
 #include "platform/settings.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/settings.h"
 #include "services/httpupdatechecker.h"
-#include "loopbackhttpserver.h"
-#include "testsupport.h"
+#include "tests/support/loopbackhttpserver.h"
+#include "tests/common/testsupport.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "presets/enternamedialog.h"
-#include "testsupport.h"
+#include "widgets/enternamedialog.h"
+#include "tests/common/testsupport.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -28,9 +28,9 @@ private slots:
         QVERIFY(lineEdit);
         QVERIFY(checkBox);
         QCOMPARE(lineEdit->nextInFocusChain(), checkBox);
-        QVERIFY(dialog.m_Name.isEmpty());
-        QVERIFY(!dialog.m_Ticked);
-        QVERIFY(dialog.m_Title.isEmpty());
+        QVERIFY(dialog.m_name.isEmpty());
+        QVERIFY(!dialog.m_ticked);
+        QVERIFY(dialog.m_title.isEmpty());
     }
 
     void run_data()
@@ -83,7 +83,7 @@ private slots:
 
         QWidget parent;
         CEnterNameDialog dialog(&parent, checkboxText, initialName);
-        dialog.m_Title = title;
+        dialog.m_title = title;
         auto* lineEdit = dialog.findChild<QLineEdit*>(QStringLiteral("lineEditName"));
         auto* checkBox = dialog.findChild<QCheckBox*>(QStringLiteral("checkBoxOptionalCheckbox"));
         auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -116,8 +116,8 @@ private slots:
         });
 
         QCOMPARE(dialog.exec(), result);
-        QCOMPARE(dialog.m_Name, name);
-        QCOMPARE(dialog.m_Ticked, ticked);
+        QCOMPARE(dialog.m_name, name);
+        QCOMPARE(dialog.m_ticked, ticked);
         QCOMPARE(titleWhileShown, title);
         QCOMPARE(checkBoxShown, !checkboxText.isEmpty());
         if (!checkboxText.isEmpty())
@@ -129,11 +129,11 @@ private slots:
     void titleRenewedOnEveryShow()
     {
         CEnterNameDialog dialog(nullptr, QString(), QString());
-        dialog.m_Title = QStringLiteral("First");
+        dialog.m_title = QStringLiteral("First");
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("First"));
         dialog.hide();
-        dialog.m_Title = QStringLiteral("Second");
+        dialog.m_title = QStringLiteral("Second");
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Second"));
     }

@@ -1,6 +1,6 @@
-#include "mainwindow/colorpickerbutton.h"
+#include "widgets/colorpickerbutton.h"
 
-#include "mainwindow/colorpickerpainting.h"
+#include "widgets/colorpickerpainting.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "editor/lineeditext.h"
+#include "widgets/lineeditext.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -16,7 +16,7 @@ CLineEditExt::CLineEditExt(const QString& text, QWidget* parent)
 
 void CLineEditExt::AddContextAction(QAction* action)
 {
-    m_ContextActions.append(action);
+    m_contextActions.append(action);
 }
 
 void CLineEditExt::contextMenuEvent(QContextMenuEvent* event)
@@ -26,7 +26,7 @@ void CLineEditExt::contextMenuEvent(QContextMenuEvent* event)
     const QPointer<QMenu> menu = createStandardContextMenu();
     const QList<QAction*> standard = menu->actions();
     QAction* anchor = standard.isEmpty() ? nullptr : standard.first();
-    for (QAction* action : std::as_const(m_ContextActions))
+    for (QAction* action : std::as_const(m_contextActions))
         menu->insertAction(anchor, action);
     // A leading or doubled separator collapses in the menu.
     menu->insertSeparator(anchor);

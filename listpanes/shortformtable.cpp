@@ -1,4 +1,4 @@
-#include "presets/shortformtable.h"
+#include "listpanes/shortformtable.h"
 
 #include "presets/shortformedit.h"
 

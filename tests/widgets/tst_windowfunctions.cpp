@@ -1,5 +1,5 @@
-#include "mainwindow/windowfunctions.h"
-#include "testsupport.h"
+#include "widgets/windowfunctions.h"
+#include "tests/common/testsupport.h"
 
 #include <QDialog>
 #include <QGuiApplication>

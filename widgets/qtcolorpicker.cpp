@@ -1,8 +1,8 @@
-#include "mainwindow/qtcolorpicker.h"
+#include "widgets/qtcolorpicker.h"
 
-#include "mainwindow/colorpickeritem.h"
-#include "mainwindow/colorpickerpainting.h"
-#include "mainwindow/colorpickerpopup.h"
+#include "widgets/colorpickeritem.h"
+#include "widgets/colorpickerpainting.h"
+#include "widgets/colorpickerpopup.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "mainwindow/colorpickeritem.h"
+#include "widgets/colorpickeritem.h"
 
-#include "mainwindow/colorpickerpainting.h"
+#include "widgets/colorpickerpainting.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "mainwindow/widgetgroup.h"
-#include "testsupport.h"
+#include "widgets/widgetgroup.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "mainwindow/customdockarea.h"
-#include "testsupport.h"
+#include "widgets/customdockarea.h"
+#include "tests/common/testsupport.h"
 
 #include <QGridLayout>
 #include <QRegularExpression>

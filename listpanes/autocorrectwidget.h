@@ -8,6 +8,7 @@
 
 class CAutoCorrectEdit;
 class CPresetAutocorrect;
+class CUserPrompt;
 class QAction;
 class QLineEdit;
 class Ui_CAutoCorrectWidget;
@@ -35,6 +36,9 @@ public:
     // quick-insert field proposes; may run again (the connections stay single).
     void Init(CAutoCorrectEdit* editor, CPresetAutocorrect* section, int kind);
     void SetTitle(const QString& title);
+    // Questions and the name dialog go through prompt (not owned); nullptr
+    // restores the real dialogs.
+    void SetPrompt(CUserPrompt* prompt);
     void AddSiblingList(const QString& name, CShortforms* list);
     // Inserts c at the cursor of the visible long-form field.
     void InsertCharacter(QChar c);
@@ -73,8 +77,9 @@ private:
     // Marks the field red while its text is an abbreviation of the list.
     void MarkDuplicate(QLineEdit* field);
     void AddEntry(QLineEdit* keyField, QLineEdit* textField);
+    CUserPrompt* Prompt() const;
 
-    Ui_CAutoCorrectWidget* m_Ui;
+    Ui_CAutoCorrectWidget* m_ui;
     QString m_title;
     QAction* m_separatorAction;
     CPresetAutocorrect* m_section = nullptr;
@@ -82,4 +87,5 @@ private:
     CAutoCorrectEdit* m_editor = nullptr;
     QAction* m_insertSymbolAction;
     QMenu m_presetMenu;
+    CUserPrompt* m_prompt = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "mainwindow/colorpickerpainting.h"
+#include "widgets/colorpickerpainting.h"
 
 #include <QPainter>
 

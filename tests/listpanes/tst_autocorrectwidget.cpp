@@ -1,13 +1,14 @@
 #include "editor/autocorrectedit.h"
-#include "editor/lineeditext.h"
-#include "presets/autocorrectwidget.h"
+#include "widgets/lineeditext.h"
+#include "listpanes/autocorrectwidget.h"
 #include "presets/presetautocorrect.h"
 #include "presets/presetshortform.h"
 #include "presets/presetspeakers.h"
 #include "presets/shortformedit.h"
-#include "presets/shortformtable.h"
-#include "shortformtablehelpers.h"
-#include "testsupport.h"
+#include "listpanes/shortformtable.h"
+#include "tests/listpanes/shortformtablehelpers.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,76 +66,6 @@ QString storedList(const QVariantMap& root, const QString& section, const QStrin
     return ScribantTest::ListToText(list);
 }
 
-// What a message box showed, and which button the test pressed.
-struct BoxSeen {
-    bool shown = false;
-    QString title;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-// Waits for the next modal window and hands it to answer (which must close it).
-void whenModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
-
-// Answers the next message box with the given button and records what it showed.
-void answerBox(BoxSeen* seen, QMessageBox::StandardButton press)
-{
-    whenModal([seen, press](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        seen->shown = true;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->format = box->textFormat();
-        seen->icon = box->icon();
-        seen->buttons = box->standardButtons();
-        seen->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        QTest::mouseClick(box->button(press), Qt::LeftButton);
-    });
-}
-
-// Fills in the name dialog like a user; an empty name with accept false presses Cancel.
-void answerNameDialog(const QString& name, bool tick, bool accept, QString* checkboxText = nullptr,
-                      QString* title = nullptr)
-{
-    whenModal([=](QWidget* modal) {
-        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
-        auto* check = modal->findChild<QCheckBox*>(QStringLiteral("checkBoxOptionalCheckbox"));
-        auto* buttons = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        if (!edit || !check || !buttons) {
-            modal->close();
-            return;
-        }
-        if (checkboxText)
-            *checkboxText = check->text();
-        if (title)
-            *title = modal->windowTitle();
-        QTest::keyClicks(edit, name);
-        if (tick)
-            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
-        QTest::mouseClick(buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
-    });
-}
-
 } // namespace
 
 class TestAutoCorrectWidget : public QObject
@@ -146,6 +77,7 @@ private:
     std::unique_ptr<CPresetAutocorrect> m_section;
     std::unique_ptr<CAutoCorrectEdit> m_editor;
     std::unique_ptr<CAutoCorrectWidget> m_pane;
+    ScribantTest::CScriptedPrompt m_prompt;
 
     template <typename T> T* child(const char* name) const
     {
@@ -168,6 +100,8 @@ private:
         m_pane = std::make_unique<CAutoCorrectWidget>();
         m_pane->resize(400, 400);
         m_pane->Init(m_editor.get(), m_section.get(), kind);
+        m_prompt = ScribantTest::CScriptedPrompt();
+        m_pane->SetPrompt(&m_prompt);
         m_pane->show();
         m_pane->activateWindow();
         return QTest::qWaitForWindowActive(m_pane.get());
@@ -291,17 +225,16 @@ private slots:
         QVERIFY(showPane(0));
         QVERIFY(TypeIntoCell(table(), 1, 1, "edited"));
         QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
-        QString checkboxText;
-        QString title;
-        BoxSeen box;
-        answerNameDialog(name, tick, true, &checkboxText, &title);
+        m_prompt.nameAnswers = {{true, name, tick}};
         if (refused)
-            answerBox(&box, QMessageBox::Ok);
+            m_prompt.answers = {QMessageBox::Ok};
         menuAction(QStringLiteral("&Create && duplicate"))->trigger();
 
-        QCOMPARE(title, QStringLiteral("Specify name for new shortform list"));
-        QCOMPARE(checkboxText, QStringLiteral("Create duplicate from list 'work'."));
-        QCOMPARE(box.shown, refused);
+        QCOMPARE(m_prompt.nameCalls.size(), 1);
+        QCOMPARE(m_prompt.nameCalls.first().title, QStringLiteral("Specify name for new shortform list"));
+        QCOMPARE(m_prompt.nameCalls.first().checkboxText, QStringLiteral("Create duplicate from list 'work'."));
+        QCOMPARE(m_prompt.messages.size(), refused ? 1 : 0);
+        QVERIFY(m_prompt.AllAnswered());
         QCOMPARE(combo()->currentText(), active);
         QCOMPARE(m_section->m_selectedPresetName, active);
         QCOMPARE(ScribantTest::ListToText(m_section->m_list), shown);
@@ -311,6 +244,7 @@ private slots:
         QCOMPARE(storedList(m_root, "shortform", "<default>", "shortforms"), QStringLiteral("d -> default entry"));
         QCOMPARE(storedList(m_root, "shortform", "<b>bold</b>", "shortforms"), QStringLiteral("m -> markup"));
         if (refused) {
+            const auto box = m_prompt.messages.first();
             QCOMPARE(box.format, Qt::PlainText);
             QCOMPARE(box.icon, QMessageBox::Warning);
             if (!name.isEmpty())
@@ -324,7 +258,7 @@ private slots:
     {
         QVERIFY(showPane(0));
         QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
-        answerNameDialog(QStringLiteral("never"), true, false);
+        m_prompt.nameAnswers = {{false, QStringLiteral("never"), true}};
         menuAction(QStringLiteral("&Create && duplicate"))->trigger();
         QCOMPARE(combo()->count(), 3);
         QCOMPARE(combo()->currentText(), QStringLiteral("work"));
@@ -361,13 +295,14 @@ private slots:
         while (combo()->currentText() != preset)
             QTest::keyClick(combo(), Qt::Key_Up);
         QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
-        BoxSeen box;
         if (answer != QMessageBox::NoButton)
-            answerBox(&box, QMessageBox::StandardButton(answer));
+            m_prompt.answers = {QMessageBox::StandardButton(answer)};
         menuAction(QStringLiteral("&Remove"))->trigger();
 
-        QCOMPARE(box.shown, answer != QMessageBox::NoButton);
-        if (box.shown) {
+        QCOMPARE(m_prompt.messages.size(), answer != QMessageBox::NoButton ? 1 : 0);
+        QVERIFY(m_prompt.AllAnswered());
+        if (!m_prompt.messages.isEmpty()) {
+            const auto box = m_prompt.messages.first();
             QCOMPARE(box.title, QStringLiteral("Remove shortform list"));
             QCOMPARE(box.text, QStringLiteral("Are you sure to remove the shortform list '%1'?").arg(preset));
             QCOMPARE(box.format, Qt::PlainText);
@@ -391,10 +326,11 @@ private slots:
     void help()
     {
         QVERIFY(showPane(0));
-        BoxSeen box;
-        answerBox(&box, QMessageBox::Ok);
+        m_prompt.answers = {QMessageBox::Ok};
         menuAction(QStringLiteral("&Help"))->trigger();
-        QVERIFY(box.shown);
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const auto box = m_prompt.messages.first();
+        QCOMPARE(box.format, Qt::RichText);
         QCOMPARE(box.title, QStringLiteral("Surtitra"));
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -1,4 +1,4 @@
-#include "mainwindow/customdockarea.h"
+#include "widgets/customdockarea.h"
 
 #include <QGridLayout>
 

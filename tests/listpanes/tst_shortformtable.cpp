@@ -1,7 +1,7 @@
 #include "presets/shortformedit.h"
-#include "presets/shortformtable.h"
-#include "shortformtablehelpers.h"
-#include "testsupport.h"
+#include "listpanes/shortformtable.h"
+#include "tests/listpanes/shortformtablehelpers.h"
+#include "tests/common/testsupport.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@ class Ui_CEnterNameDialog;
 
 // Asks for the name of a new preset or list, with an optional check box whose
 // text the caller gives. Built on the caller's stack and run with exec(); the
-// caller sets m_Title before and reads m_Name and m_Ticked afterwards. The
+// caller sets m_title before and reads m_name and m_ticked afterwards. The
 // dialog checks nothing: the name is handed over exactly as typed.
 class CEnterNameDialog : public QDialog
 {
@@ -19,12 +19,12 @@ public:
     ~CEnterNameDialog() override;
 
 private:
-    Ui_CEnterNameDialog* m_Ui;
+    Ui_CEnterNameDialog* m_ui;
 
 public:
-    QString m_Title;         // window title, set by the caller before exec()
-    QString m_Name;          // the line edit's text when OK was pressed
-    bool m_Ticked = false;   // the check box state when OK was pressed
+    QString m_title;         // window title, set by the caller before exec()
+    QString m_name;          // the line edit's text when OK was pressed
+    bool m_ticked = false;   // the check box state when OK was pressed
 
 protected:
     void showEvent(QShowEvent* event) override;

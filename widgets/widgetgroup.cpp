@@ -1,4 +1,4 @@
-#include "mainwindow/widgetgroup.h"
+#include "widgets/widgetgroup.h"
 
 #include <QWidget>
 

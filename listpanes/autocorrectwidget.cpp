@@ -1,9 +1,9 @@
-#include "presets/autocorrectwidget.h"
+#include "listpanes/autocorrectwidget.h"
 
 #include "editor/autocorrectedit.h"
-#include "presets/enternamedialog.h"
 #include "presets/presetautocorrect.h"
-#include "presets/shortformtable.h"
+#include "listpanes/shortformtable.h"
+#include "widgets/userprompt.h"
 #include "ui_autocorrectwidget.h"
 
 #include <QAction>
@@ -15,25 +15,13 @@ namespace {
 const QString kDefaultPreset = QStringLiteral("<default>");
 const QString kDuplicateStyle = QStringLiteral("QLineEdit{background:red;}");
 
-// Runs a modal message box. Names and other outside text in it must never be
-// taken for markup, so the text format is always given.
-int ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                Qt::TextFormat format = Qt::PlainText)
-{
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setTextFormat(format);
-    box.setDefaultButton(defaultButton);
-    return box.exec();
-}
-
 } // namespace
 
 CAutoCorrectWidget::CAutoCorrectWidget(QWidget* parent)
     : QWidget(parent)
-    , m_Ui(new Ui_CAutoCorrectWidget)
+    , m_ui(new Ui_CAutoCorrectWidget)
 {
-    m_Ui->setupUi(this);
+    m_ui->setupUi(this);
 
     QAction* action = m_presetMenu.addAction(QIcon(QStringLiteral(":/icons/res/book_add.png")),
                                              tr("&Create && duplicate"));
@@ -44,12 +32,12 @@ CAutoCorrectWidget::CAutoCorrectWidget(QWidget* parent)
     connect(action, &QAction::triggered, this, &CAutoCorrectWidget::slot_PresetPrint);
     action = m_presetMenu.addAction(QIcon(QStringLiteral(":/icons/res/icon_info.gif")), tr("&Help"));
     connect(action, &QAction::triggered, this, &CAutoCorrectWidget::slot_PresetHelp);
-    m_Ui->toolButtonPresetMenu->setMenu(&m_presetMenu);
+    m_ui->toolButtonPresetMenu->setMenu(&m_presetMenu);
 
     m_insertSymbolAction = new QAction(tr("Insert &special symbol..."), this);
     m_separatorAction = new QAction(this);
     m_separatorAction->setSeparator(true);
-    for (CLineEditExt* field : {m_Ui->lineEditNewShortformText, m_Ui->lineEditNewAutocorrectOut}) {
+    for (CLineEditExt* field : {m_ui->lineEditNewShortformText, m_ui->lineEditNewAutocorrectOut}) {
         field->AddContextAction(m_insertSymbolAction);
         field->AddContextAction(m_separatorAction);
     }
@@ -57,7 +45,7 @@ CAutoCorrectWidget::CAutoCorrectWidget(QWidget* parent)
 
 CAutoCorrectWidget::~CAutoCorrectWidget()
 {
-    delete m_Ui;
+    delete m_ui;
 }
 
 void CAutoCorrectWidget::Init(CAutoCorrectEdit* editor, CPresetAutocorrect* section, int kind)
@@ -65,27 +53,27 @@ void CAutoCorrectWidget::Init(CAutoCorrectEdit* editor, CPresetAutocorrect* sect
     m_editor = editor;
     m_section = section;
 
-    QStackedWidget* pages = m_Ui->stackedWidgetQuickInsertField;
+    QStackedWidget* pages = m_ui->stackedWidgetQuickInsertField;
     const QSizePolicy ignored(QSizePolicy::Ignored, QSizePolicy::Ignored);
     pages->setVisible(true);
     switch (kind) {
     case kShortforms:
-        pages->setCurrentWidget(m_Ui->pageHorizontal);
-        m_Ui->pageVertical->setSizePolicy(ignored);
+        pages->setCurrentWidget(m_ui->pageHorizontal);
+        m_ui->pageVertical->setSizePolicy(ignored);
         break;
     case kAutoCorrections:
-        pages->setCurrentWidget(m_Ui->pageVertical);
-        m_Ui->pageHorizontal->setSizePolicy(ignored);
-        m_Ui->labelPreset->setText(tr("Language:"));
+        pages->setCurrentWidget(m_ui->pageVertical);
+        m_ui->pageHorizontal->setSizePolicy(ignored);
+        m_ui->labelPreset->setText(tr("Language:"));
         break;
     case kSpeakers:
-        pages->setCurrentWidget(m_Ui->pageHorizontal);
-        m_Ui->pageVertical->setSizePolicy(ignored);
-        m_Ui->labelPreset->setText(tr("Meeting:"));
+        pages->setCurrentWidget(m_ui->pageHorizontal);
+        m_ui->pageVertical->setSizePolicy(ignored);
+        m_ui->labelPreset->setText(tr("Meeting:"));
         break;
     default:
         pages->setVisible(false);
-        m_Ui->labelPreset->setText(QStringLiteral("???"));
+        m_ui->labelPreset->setText(QStringLiteral("???"));
         break;
     }
 
@@ -96,7 +84,7 @@ void CAutoCorrectWidget::Init(CAutoCorrectEdit* editor, CPresetAutocorrect* sect
 
     // The table already shows its own edits, so they are passed on without
     // having the table rebuild the whole list.
-    CShortformTable* table = m_Ui->tableWidgetShortform;
+    CShortformTable* table = m_ui->tableWidgetShortform;
     connect(table, &CShortformTable::sig_ShortformChanged, this, &CAutoCorrectWidget::sig_ShortformChanged,
             Qt::UniqueConnection);
     connect(table, &CShortformTable::sig_SiblingShortformChanged, this,
@@ -111,20 +99,20 @@ void CAutoCorrectWidget::SetTitle(const QString& title)
 
 void CAutoCorrectWidget::AddSiblingList(const QString& name, CShortforms* list)
 {
-    m_Ui->tableWidgetShortform->AddSiblingList(name, list);
+    m_ui->tableWidgetShortform->AddSiblingList(name, list);
 }
 
 void CAutoCorrectWidget::InsertCharacter(QChar c)
 {
-    QLineEdit* field = m_Ui->stackedWidgetQuickInsertField->currentWidget() == m_Ui->pageVertical
-                           ? static_cast<QLineEdit*>(m_Ui->lineEditNewAutocorrectOut)
-                           : static_cast<QLineEdit*>(m_Ui->lineEditNewShortformText);
+    QLineEdit* field = m_ui->stackedWidgetQuickInsertField->currentWidget() == m_ui->pageVertical
+                           ? static_cast<QLineEdit*>(m_ui->lineEditNewAutocorrectOut)
+                           : static_cast<QLineEdit*>(m_ui->lineEditNewShortformText);
     field->insert(QString(c));
 }
 
 void CAutoCorrectWidget::slot_ApplyPresetChange()
 {
-    m_Ui->tableWidgetShortform->SetShortforms(&m_section->m_list);
+    m_ui->tableWidgetShortform->SetShortforms(&m_section->m_list);
     emit sig_ShortformChanged();
 }
 
@@ -135,7 +123,7 @@ void CAutoCorrectWidget::slot_SiblingShortformChanged(CShortforms* list)
 
 void CAutoCorrectWidget::FillPresetCombo(const QString& name)
 {
-    QComboBox* combo = m_Ui->comboBoxPreset;
+    QComboBox* combo = m_ui->comboBoxPreset;
     combo->clear();
     combo->addItems(m_section->GetPresetNames());
     combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -163,12 +151,12 @@ void CAutoCorrectWidget::MarkDuplicate(QLineEdit* field)
 
 void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textChanged(const QString&)
 {
-    MarkDuplicate(m_Ui->lineEditNewShortformAbbr);
+    MarkDuplicate(m_ui->lineEditNewShortformAbbr);
 }
 
 void CAutoCorrectWidget::on_lineEditNewAutocorrectIn_textChanged(const QString&)
 {
-    MarkDuplicate(m_Ui->lineEditNewAutocorrectIn);
+    MarkDuplicate(m_ui->lineEditNewAutocorrectIn);
 }
 
 void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textEdited(const QString&)
@@ -178,7 +166,7 @@ void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textEdited(const QString&)
         return;
     m_added = false;
     if (m_editor)
-        m_Ui->lineEditNewShortformText->setText(m_editor->GetLastWords(1, false).toLower());
+        m_ui->lineEditNewShortformText->setText(m_editor->GetLastWords(1, false).toLower());
 }
 
 void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
@@ -186,7 +174,7 @@ void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
     const QString key = keyField->text().trimmed();
     if (!key.isEmpty()) {
         m_section->m_list.insert(key, textField->text());
-        m_Ui->tableWidgetShortform->ShowChangedEntries({key});
+        m_ui->tableWidgetShortform->ShowChangedEntries({key});
         emit sig_ShortformChanged();
         m_added = true;
     }
@@ -196,52 +184,61 @@ void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
 
 void CAutoCorrectWidget::on_toolButtonAddHorizontal_clicked()
 {
-    AddEntry(m_Ui->lineEditNewShortformAbbr, m_Ui->lineEditNewShortformText);
+    AddEntry(m_ui->lineEditNewShortformAbbr, m_ui->lineEditNewShortformText);
 }
 
 void CAutoCorrectWidget::on_lineEditNewShortformText_returnPressed()
 {
-    AddEntry(m_Ui->lineEditNewShortformAbbr, m_Ui->lineEditNewShortformText);
+    AddEntry(m_ui->lineEditNewShortformAbbr, m_ui->lineEditNewShortformText);
 }
 
 void CAutoCorrectWidget::on_toolButtonAddVertical_clicked()
 {
-    AddEntry(m_Ui->lineEditNewAutocorrectIn, m_Ui->lineEditNewAutocorrectOut);
+    AddEntry(m_ui->lineEditNewAutocorrectIn, m_ui->lineEditNewAutocorrectOut);
 }
 
 void CAutoCorrectWidget::on_lineEditNewAutocorrectOut_returnPressed()
 {
-    AddEntry(m_Ui->lineEditNewAutocorrectIn, m_Ui->lineEditNewAutocorrectOut);
+    AddEntry(m_ui->lineEditNewAutocorrectIn, m_ui->lineEditNewAutocorrectOut);
+}
+
+void CAutoCorrectWidget::SetPrompt(CUserPrompt* prompt)
+{
+    m_prompt = prompt;
+}
+
+CUserPrompt* CAutoCorrectWidget::Prompt() const
+{
+    return m_prompt ? m_prompt : CUserPrompt::Default();
 }
 
 void CAutoCorrectWidget::slot_PresetDuplicate()
 {
-    const QString current = m_Ui->comboBoxPreset->currentText();
+    const QString current = m_ui->comboBoxPreset->currentText();
     const QString title = tr("Specify name for new shortform list");
-    CEnterNameDialog dialog(this, tr("Create duplicate from list '%1'.").arg(current), QString());
-    dialog.m_Title = title;
-    if (dialog.exec() != QDialog::Accepted)
+    QString name;
+    bool duplicate = false;
+    if (!Prompt()->EnterName(this, title, tr("Create duplicate from list '%1'.").arg(current), &name, &duplicate))
         return;
-    const QString name = dialog.m_Name;
 
     // Creating under a name in use would empty or overwrite that list.
     if (name.isEmpty()) {
-        ShowMessage(this, QMessageBox::Warning, title, tr("Please enter a name for the new list."),
-                    QMessageBox::Ok, QMessageBox::Ok);
+        Prompt()->Message(this, QMessageBox::Warning, title, tr("Please enter a name for the new list."),
+                          QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     if (m_section->GetPresetNames().contains(name)) {
-        ShowMessage(this, QMessageBox::Warning, title,
-                    tr("A list named '%1' exists already.\nPlease choose another name.").arg(name),
-                    QMessageBox::Ok, QMessageBox::Ok);
+        Prompt()->Message(this, QMessageBox::Warning, title,
+                          tr("A list named '%1' exists already.\nPlease choose another name.").arg(name),
+                          QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
 
     m_section->StorePreset();
-    const bool created = dialog.m_Ticked ? m_section->DuplicatePreset(name, current) : m_section->AddPreset(name);
+    const bool created = duplicate ? m_section->DuplicatePreset(name, current) : m_section->AddPreset(name);
     if (!created) {
-        ShowMessage(this, QMessageBox::Warning, title, tr("The list '%1' could not be created.").arg(name),
-                    QMessageBox::Ok, QMessageBox::Ok);
+        Prompt()->Message(this, QMessageBox::Warning, title, tr("The list '%1' could not be created.").arg(name),
+                          QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     FillPresetCombo(name);
@@ -252,12 +249,12 @@ void CAutoCorrectWidget::slot_PresetDuplicate()
 
 void CAutoCorrectWidget::slot_PresetRemove()
 {
-    const QString name = m_Ui->comboBoxPreset->currentText();
+    const QString name = m_ui->comboBoxPreset->currentText();
     if (name == kDefaultPreset)
         return;
-    const int answer = ShowMessage(this, QMessageBox::Warning, tr("Remove shortform list"),
-                                   tr("Are you sure to remove the shortform list '%1'?").arg(name),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const int answer = Prompt()->Message(this, QMessageBox::Warning, tr("Remove shortform list"),
+                                         tr("Are you sure to remove the shortform list '%1'?").arg(name),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_section->RemovePreset(name);
@@ -285,6 +282,6 @@ void CAutoCorrectWidget::slot_PresetHelp()
                       "right-click on the textinput field to insert special symbol.<br><br>")
                        .arg(QChar(0x00B7));
     // Fixed text of our own with its markup; no outside text goes into it.
-    ShowMessage(this, QMessageBox::Information, tr("Surtitra"), text, QMessageBox::Ok, QMessageBox::NoButton,
-                Qt::RichText);
+    Prompt()->Message(this, QMessageBox::Information, tr("Surtitra"), text, QMessageBox::Ok, QMessageBox::NoButton,
+                      Qt::RichText);
 }

@@ -1,7 +1,7 @@
-#include "mainwindow/colorpickerpopup.h"
+#include "widgets/colorpickerpopup.h"
 
-#include "mainwindow/colorpickerbutton.h"
-#include "mainwindow/colorpickeritem.h"
+#include "widgets/colorpickerbutton.h"
+#include "widgets/colorpickeritem.h"
 
 #include <QColorDialog>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "mainwindow/windowfunctions.h"
+#include "widgets/windowfunctions.h"
 
 #include <QDialog>
 #include <QGuiApplication>

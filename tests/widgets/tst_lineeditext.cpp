@@ -1,5 +1,5 @@
-#include "editor/lineeditext.h"
-#include "testsupport.h"
+#include "widgets/lineeditext.h"
+#include "tests/common/testsupport.h"
 
 #include <QAction>
 #include <QApplication>

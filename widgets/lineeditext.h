@@ -30,5 +30,5 @@ private slots:
     void slot_ShowInsertSpecialSymbolDlg();
 
 private:
-    QList<QAction*> m_ContextActions;
+    QList<QAction*> m_contextActions;
 };

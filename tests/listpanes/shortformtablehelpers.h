@@ -4,7 +4,7 @@
 // form of a table (like ScribantTest::ListToText for lists), and driving a
 // table's cell editor like a user.
 
-#include "listtext.h"
+#include "tests/common/listtext.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
