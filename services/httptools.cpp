@@ -132,7 +132,8 @@ int CHttpTools::Send(QNetworkAccessManager* manager, int timeoutMs, const QList<
         reply = manager->post(request, body);
     Wait(reply, timeoutMs >= 1 ? new CReplyTimeout(reply) : nullptr, timeoutMs);
     result->elapsedMs = static_cast<int>(elapsed.elapsed());
-    *replyBody = reply->readAll();
+    // A reply closed by its watchdog has nothing left to read.
+    *replyBody = reply->isOpen() ? reply->readAll() : QByteArray();
     CHttpResult::SetFromReply(*result, reply);
     reply->deleteLater();
     return result->resultCode;
