@@ -84,8 +84,6 @@ int ParseJsonReply(int code, const QByteArray& body, QVariantMap* out, CHttpResu
 
 Q_COREAPP_STARTUP_FUNCTION(UseSystemCaCertificates)
 
-CHttpTools::CHttpTools() = default;
-
 void CHttpTools::WaitForReply(QNetworkReply* reply, int timeoutMs)
 {
     Wait(reply, new CReplyTimeout(reply), timeoutMs);

@@ -39,8 +39,6 @@ public:
     using HeaderMap = QMap<QByteArray, QByteArray>;
     using FieldMap = QMap<QString, QString>;
 
-    CHttpTools();
-
     // Waits until reply has finished, at most timeoutMs (a reply still running
     // then is closed and finishes with OperationCanceledError). With a
     // progressDuration above 0, receiver's signal gets values from 0 towards

@@ -84,8 +84,9 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Scribant Tools Tëst"));
-        QVERIFY(m_server.Listen());
         QVERIFY(m_dir.isValid());
+        ScribantTest::sandboxHome(m_dir);
+        QVERIFY(m_server.Listen());
     }
     void init() { ScribantTest::failOnConnectionWarnings(); }
 

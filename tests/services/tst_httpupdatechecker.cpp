@@ -213,6 +213,21 @@ private slots:
         QCOMPARE(Ini("webversion"), code >= -1 ? QVariant(webVersion) : QVariant());
     }
 
+    // Unlike the tools, the version file follows a redirect (never from https to http).
+    void aRedirectIsFollowed()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.Listen());
+        HttpAnswer moved = Answer(302, QByteArray());
+        moved.headers.append(qMakePair(QByteArray("Location"), QByteArray("/moved.json")));
+        server.SetAnswer(kPath, moved);
+        server.SetAnswer("/moved.json", Answer(200, VersionFile(2, 2, 4, 0)));
+        auto checker = Checker(server.Url(kPath));
+        QCOMPARE(checker->DownloadAndCompare(), 1);
+        QCOMPARE(server.Requests().size(), 2);
+        QCOMPARE(server.Requests().last().path, QByteArray("/moved.json"));
+    }
+
     void refusedConnectionIsNoInternet()
     {
         auto checker = Checker(RefusedUrl());
