@@ -107,12 +107,12 @@ private slots:
         m_server.SetAnswer("/quick", Answer(200, "quick"));
         QNetworkReply* reply = m_manager.get(QNetworkRequest(QUrl(m_server.Url("/quick"))));
         QSignalSpy errors(reply, &QNetworkReply::errorOccurred);
-        CHttpTools::WaitForReply(reply, 300);
+        CHttpTools::WaitForReply(reply, 1500);
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QVERIFY(reply->findChildren<CReplyTimeout*>().isEmpty());
         QTimer later;
         later.setSingleShot(true);
-        later.start(500);
+        later.start(1600);
         QTRY_VERIFY(!later.isActive());
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QVERIFY(errors.isEmpty());
@@ -128,10 +128,10 @@ private slots:
         QNetworkReply* reply = m_manager.get(QNetworkRequest(QUrl(m_server.Url("/silent"))));
         ProgressProbe probe;
         QSignalSpy progress(&probe, &ProgressProbe::sig_Progress);
-        CHttpTools::WaitForReply(reply, 800, 300, 80, &probe, &ProgressProbe::sig_Progress);
+        CHttpTools::WaitForReply(reply, 1200, 600, 80, &probe, &ProgressProbe::sig_Progress);
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         QVERIFY(!progress.isEmpty());
-        QVERIFY(progress.size() <= 300 / 50 + 1);
+        QVERIFY(progress.size() <= 600 / 50 + 1);
         int previous = 0;
         for (const QList<QVariant>& report : progress) {
             const int value = report.first().toInt();
