@@ -2,14 +2,13 @@
 
 #include "platform/hidmonitor.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
 
+#include <chrono>
 #include <cstring>
 
 void CFakeHidBackend::AddDevice(const CFakeHidDevice& device)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device added;
     added.script = device;
     m_devices.append(added);
@@ -17,41 +16,41 @@ void CFakeHidBackend::AddDevice(const CFakeHidDevice& device)
 
 void CFakeHidBackend::SetLoadFails(bool fails)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_loadFails = fails;
 }
 
 void CFakeHidBackend::SetListFails(bool fails)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_listFails = fails;
 }
 
 void CFakeHidBackend::SetMonitorFails(bool fails)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_monitorFails = fails;
 }
 
 void CFakeHidBackend::SetTree(const QList<quint32>& ids)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_tree = ids;
     m_treeAvailable = true;
 }
 
 void CFakeHidBackend::PushInputReport(const QString& node, const QByteArray& report)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     if (device >= 0)
         m_devices[device].inputs.append(report);
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 void CFakeHidBackend::SetFeatureReply(const QString& node, const QByteArray& report)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     if (device >= 0)
         m_devices[device].featureReply = report;
@@ -59,19 +58,19 @@ void CFakeHidBackend::SetFeatureReply(const QString& node, const QByteArray& rep
 
 void CFakeHidBackend::Unplug(const QString& node)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     if (device < 0)
         return;
     m_devices[device].present = false;
     m_devices[device].inputs.clear();
     ++m_devices[device].generation;
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 void CFakeHidBackend::Replug(const QString& node, const QString& newNode)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     if (device < 0)
         return;
@@ -83,7 +82,7 @@ void CFakeHidBackend::Notify(quint32 event, quint32 deviceType)
 {
     QList<QPointer<CHidMonitor>> monitors;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         monitors = m_monitors;
     }
     for (const QPointer<CHidMonitor>& monitor : monitors) {
@@ -94,76 +93,76 @@ void CFakeHidBackend::Notify(quint32 event, quint32 deviceType)
 
 int CFakeHidBackend::LoadCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_loadCount;
 }
 
 int CFakeHidBackend::UnloadCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_unloadCount;
 }
 
 int CFakeHidBackend::OpenHandleCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return int(m_handles.size());
 }
 
 int CFakeHidBackend::ReadCallCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_readCalls;
 }
 
 int CFakeHidBackend::ReadersWaiting() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_readersWaiting;
 }
 
 int CFakeHidBackend::StopWaiters() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_stopWaiters;
 }
 
 bool CFakeHidBackend::ClosedWhileReading() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_closedWhileReading;
 }
 
 QList<QByteArray> CFakeHidBackend::OutputReports(const QString& node) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     return device >= 0 ? m_devices[device].outputs : QList<QByteArray>();
 }
 
 QList<QByteArray> CFakeHidBackend::FeatureReports(const QString& node) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     return device >= 0 ? m_devices[device].features : QList<QByteArray>();
 }
 
 bool CFakeHidBackend::Load()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ++m_loadCount;
     return !m_loadFails;
 }
 
 void CFakeHidBackend::Unload()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ++m_unloadCount;
 }
 
 bool CFakeHidBackend::ListInterfaces(QList<CHidInterfaceEntry>* entries)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_listFails)
         return false;
     for (const Device& device : std::as_const(m_devices)) {
@@ -175,7 +174,7 @@ bool CFakeHidBackend::ListInterfaces(QList<CHidInterfaceEntry>* entries)
 
 QString CFakeHidBackend::FindNode(const CHidInterfaceRecord& record)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (const Device& device : std::as_const(m_devices)) {
         if (device.present && !record.identity.isEmpty() && device.script.identity == record.identity)
             return device.script.node;
@@ -185,7 +184,7 @@ QString CFakeHidBackend::FindNode(const CHidInterfaceRecord& record)
 
 quint32 CFakeHidBackend::DeviceId(const CHidInterfaceRecord& record)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (const Device& device : std::as_const(m_devices)) {
         if (!record.identity.isEmpty() && device.script.identity == record.identity)
             return device.script.deviceId;
@@ -195,7 +194,7 @@ quint32 CFakeHidBackend::DeviceId(const CHidInterfaceRecord& record)
 
 bool CFakeHidBackend::DeviceTreeOrder(QList<quint32>* ids)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_treeAvailable)
         *ids = m_tree;
     return m_treeAvailable;
@@ -203,7 +202,7 @@ bool CFakeHidBackend::DeviceTreeOrder(QList<quint32>* ids)
 
 int CFakeHidBackend::Open(const QString& node, CHidAccess access)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int device = DeviceOfNode(node);
     if (device < 0 || !m_devices[device].present)
         return kInvalidHidHandle;
@@ -221,16 +220,16 @@ int CFakeHidBackend::Open(const QString& node, CHidAccess access)
 
 void CFakeHidBackend::Close(int handle)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_readsWaiting.value(handle) > 0)
         m_closedWhileReading = true;
     m_handles.remove(handle);
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 bool CFakeHidBackend::GetCapabilities(int handle, CHidCapabilities* capabilities)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device* device = LiveDevice(handle);
     if (!device || device->script.capabilitiesFail)
         return false;
@@ -240,7 +239,7 @@ bool CFakeHidBackend::GetCapabilities(int handle, CHidCapabilities* capabilities
 
 bool CFakeHidBackend::GetAttributes(int handle, CHidAttributes* attributes)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device* device = LiveDevice(handle);
     if (!device)
         return false;
@@ -250,7 +249,7 @@ bool CFakeHidBackend::GetAttributes(int handle, CHidAttributes* attributes)
 
 bool CFakeHidBackend::GetString(int handle, CHidString which, int index, QString* text)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device* device = LiveDevice(handle);
     if (!device)
         return false;
@@ -278,19 +277,19 @@ bool CFakeHidBackend::GetString(int handle, CHidString which, int index, QString
 
 bool CFakeHidBackend::SetInputBufferCount(int handle, int count)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return LiveDevice(handle) && count > 0;
 }
 
 CHidIo CFakeHidBackend::Read(int handle, int stopEvent, quint8* buffer, int length, bool prependId, int timeoutMs,
                              int* received)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ++m_readCalls;
     *received = 0;
     if (!m_handles.contains(handle))
         return CHidIo::Failed;
-    QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         if (stopEvent >= 0 && m_stopEvents.value(stopEvent)) {
             m_stopEvents[stopEvent] = false;
@@ -313,11 +312,14 @@ CHidIo CFakeHidBackend::Read(int handle, int stopEvent, quint8* buffer, int leng
             *received = count + offset;
             return CHidIo::Done;
         }
-        if (deadline.hasExpired())
+        if (timeoutMs >= 0 && std::chrono::steady_clock::now() >= deadline)
             return CHidIo::TimedOut;
         ++m_readersWaiting;
         ++m_readsWaiting[handle];
-        m_changed.wait(&m_mutex, deadline);
+        if (timeoutMs < 0)
+            m_changed.wait(lock);
+        else
+            m_changed.wait_until(lock, deadline);
         --m_readsWaiting[handle];
         --m_readersWaiting;
     }
@@ -325,7 +327,7 @@ CHidIo CFakeHidBackend::Read(int handle, int stopEvent, quint8* buffer, int leng
 
 CHidIo CFakeHidBackend::Write(int handle, const quint8* data, int length, int timeoutMs)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device* device = LiveDevice(handle);
     if (!device)
         return CHidIo::NotConnected;
@@ -339,7 +341,7 @@ CHidIo CFakeHidBackend::Write(int handle, const quint8* data, int length, int ti
 
 bool CFakeHidBackend::SetFeature(int handle, const quint8* data, int length)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device* device = LiveDevice(handle);
     if (!device || device->script.featureFails)
         return false;
@@ -349,7 +351,7 @@ bool CFakeHidBackend::SetFeature(int handle, const quint8* data, int length)
 
 bool CFakeHidBackend::GetFeature(int handle, quint8* buffer, int length)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Device* device = LiveDevice(handle);
     if (!device || device->script.featureFails)
         return false;
@@ -361,7 +363,7 @@ bool CFakeHidBackend::GetFeature(int handle, quint8* buffer, int length)
 
 int CFakeHidBackend::CreateStopEvent()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const int handle = m_nextHandle++;
     m_stopEvents.insert(handle, false);
     return handle;
@@ -369,25 +371,25 @@ int CFakeHidBackend::CreateStopEvent()
 
 void CFakeHidBackend::SignalStopEvent(int stopEvent)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_stopEvents.contains(stopEvent))
         m_stopEvents[stopEvent] = true;
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 void CFakeHidBackend::CloseStopEvent(int stopEvent)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_stopEvents.remove(stopEvent);
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 void CFakeHidBackend::WaitForStop(int stopEvent)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ++m_stopWaiters;
     while (m_stopEvents.contains(stopEvent) && !m_stopEvents.value(stopEvent))
-        m_changed.wait(&m_mutex);
+        m_changed.wait(lock);
     if (m_stopEvents.contains(stopEvent))
         m_stopEvents[stopEvent] = false;
     --m_stopWaiters;
@@ -395,7 +397,7 @@ void CFakeHidBackend::WaitForStop(int stopEvent)
 
 CHidMonitor* CFakeHidBackend::CreateMonitor()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_monitorFails)
         return nullptr;
     auto* monitor = new CHidMonitor;
@@ -405,7 +407,7 @@ CHidMonitor* CFakeHidBackend::CreateMonitor()
 
 qint64 CFakeHidBackend::ClockMs()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_clockMs;
 }
 

@@ -6,9 +6,10 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPointer>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class CHidMonitor;
 
@@ -119,8 +120,9 @@ private:
     // The device of a live handle; null when the handle is unknown or dead.
     Device* LiveDevice(int handle);
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    // Standard primitives, which thread checkers understand.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     QList<Device> m_devices;
     QHash<int, Handle> m_handles;
     QHash<int, bool> m_stopEvents;
