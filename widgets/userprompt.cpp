@@ -1,6 +1,6 @@
 #include "widgets/userprompt.h"
 
-#include "widgets/enternamedialog.h"
+#include "presets/enternamedialog.h"
 
 #include <QFileDialog>
 
@@ -60,11 +60,11 @@ bool CUserPrompt::EnterName(QWidget* parent, const QString& title, const QString
                             bool* checked)
 {
     CEnterNameDialog dialog(parent, checkboxText, *name);
-    dialog.m_title = title;
+    dialog.m_Title = title;
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    *name = dialog.m_name;
+    *name = dialog.m_Name;
     if (checked)
-        *checked = dialog.m_ticked;
+        *checked = dialog.m_Ticked;
     return true;
 }
