@@ -54,6 +54,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
 {
     m_ui->setupUi(this);
     m_document.SetParent(this, true);
+    m_document.SetPrompt(m_prompt);
     m_document.SetRecentFiles(m_settings.value(QLatin1String(kIniRecentFileList)).toStringList());
 
     m_ui->textBrowserScriptPlayerTalk->setText(

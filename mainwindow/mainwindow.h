@@ -2,7 +2,7 @@
 
 #include "editor/insertspecialsymbolsdialog.h"
 #include "editor/shortcuttable.h"
-#include "mainwindow/settings.h"
+#include "platform/settings.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
 #include "presets/presets.h"
 

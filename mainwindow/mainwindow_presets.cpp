@@ -6,10 +6,10 @@
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
+#include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
-#include "mainwindow/qtcolorpicker.h"
 #include "mainwindow/textviewerdlg.h"
-#include "presets/autocorrectwidget.h"
+#include "widgets/qtcolorpicker.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
