@@ -34,13 +34,13 @@ int main(int argc, char* argv[])
 
     CSingleInstance instance;
     if (instance.Check(QCoreApplication::applicationName(), true) >= 1) {
-        ShowStartRefusal(AlreadyRunningText());
+        ShowStartRefusal(CUserPrompt::Default(), AlreadyRunningText());
         return 0;
     }
     // Only a probe: the other program may still start after this one.
     CSingleInstance otherReporter;
     if (otherReporter.Check(QStringLiteral("SurtitraReporter"), false) > 0) {
-        ShowStartRefusal(OtherReporterRunningText());
+        ShowStartRefusal(CUserPrompt::Default(), OtherReporterRunningText());
         return 0;
     }
 

@@ -1,7 +1,8 @@
 #include "mainwindow/startup.h"
 
+#include "widgets/userprompt.h"
+
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QTranslator>
 
 namespace {
@@ -34,15 +35,10 @@ QString OtherReporterRunningText()
 }
 
 // The texts are the program's own, so they may carry markup.
-void ShowStartRefusal(const QString& richText)
+void ShowStartRefusal(CUserPrompt* prompt, const QString& richText)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("QObject", "Scribant message"),
-                                richText, QMessageBox::Ok, nullptr, Qt::Dialog);
-    box->setTextFormat(Qt::RichText);
-    box->show();
-    box->showNormal();
-    box->exec();
-    delete box;
+    prompt->Message(nullptr, QMessageBox::Warning, QCoreApplication::translate("QObject", "Scribant message"), richText,
+                    QMessageBox::Ok, QMessageBox::Ok, Qt::RichText);
 }
 
 QString HardwareProblemText(const QStringList& reports)

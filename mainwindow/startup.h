@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class CUserPrompt;
 class QTranslator;
 
 // The start-up steps of main that need no main window.
@@ -17,7 +18,7 @@ QString AlreadyRunningText();
 QString OtherReporterRunningText();
 // Shows a refusal of the start: a warning box "Scribant message" without a
 // parent, before any window exists.
-void ShowStartRefusal(const QString& richText);
+void ShowStartRefusal(CUserPrompt* prompt, const QString& richText);
 
 // The warning about slow devices, naming each report on a line of its own.
 QString HardwareProblemText(const QStringList& reports);
