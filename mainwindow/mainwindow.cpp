@@ -132,6 +132,8 @@ void MainWindow::RestoreWindowState()
 
     m_ui->splitterMainAndScriptplayer->setStretchFactor(0, 20);
     m_ui->splitterMainAndScriptplayer->setStretchFactor(1, 1);
+    // The text pane takes the room the list frame does not need.
+    m_ui->splitterMainAndShortforms->setStretchFactor(1, 1);
     ApplyEditFrame(MainPane(), m_settings.value(QLatin1String(kIniEditFrame)).toStringList());
     ApplyEditFrame(m_mirror->GetMovableWidget(), m_settings.value(QLatin1String(kIniEditFrameMirror)).toStringList());
 }
