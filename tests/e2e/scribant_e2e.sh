@@ -78,7 +78,7 @@ focus() {
 
 seed_settings() {
     mkdir -p "$data"
-    printf '%s' '{"general": {"<default>": {"openingtext": ""}}, "shortform": {"<default>": {"shortforms": {"ts": "test", "gr": "great"}}}, "shortform-selection": {"name": "<default>"}, "unknownkey": {"kept": [1, 2.5, "x"]}}' \
+    printf '%s' '{"general": {"<default>": {"openingtext": ""}}, "shortform": {"<default>": {"shortforms": {"ts": "test", "gr": "great", "cf": "café"}}}, "shortform-selection": {"name": "<default>"}, "unknownkey": {"kept": [1, 2.5, "x"]}}' \
         >"$data/autocorrect.json"
 }
 
@@ -100,7 +100,7 @@ win="$(wait_window Scribant)"
 focus "$win"
 xdotool type --delay 60 "ts is gr. so ts"
 xdotool key --delay 60 Return
-xdotool type --delay 60 "gr work."
+xdotool type --delay 60 "gr cf work."
 xdotool key ctrl+s
 dialog="$(wait_window "Save file as")"
 focus "$dialog"
@@ -120,11 +120,11 @@ xdotool key ctrl+q
 wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code"
 
-expected="$(printf 'Test is great. So test\nGreat work.')"
+expected="$(printf 'Test is great. So test\nGreat caf\xc3\xa9 work.')"
 [ "$(cat "$sandbox/cwd/talk.txt")" = "$expected" ] || fail "saved text: $(od -c "$sandbox/cwd/talk.txt")"
 grep -q $'\r' "$sandbox/cwd/talk.txt" && fail "the saved text has CR line ends"
 settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
-[[ "$settings" == *'"shortforms":{"gr":"great","ts":"test"}'* ]] || fail "the list is missing from the settings file"
+[[ "$settings" == *'"shortforms":{"cf":"café","gr":"great","ts":"test"}'* ]] || fail "the list is missing from the settings file"
 [[ "$settings" == *'"unknownkey":{"kept":[1,2.5,"x"]}'* ]] || fail "the unknown key was not kept as it was"
 ls "$data" | grep -Eq '^autocorrect-[0-9]{14}\.json$' || fail "no backup of the settings file"
 grep -q '^SHORTFORMSVISIBLE=true' "$data/Scribant.ini" || fail "Scribant.ini was not written"

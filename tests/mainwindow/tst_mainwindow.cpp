@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -320,6 +321,14 @@ void TestMainWindow::saveWritesTheEditorText()
     child<QAction>(window.get(), "action_Save")->trigger();
     QCOMPARE(readAll(path), QByteArray("spoken words"));
     QCOMPARE(window->windowTitle(), QStringLiteral("talk.txt ") + QChar(0x2014) + QStringLiteral(" Scribant"));
+
+    // Typing on marks the text modified once; later keys leave the title alone.
+    QSignalSpy titles(window.get(), &QWidget::windowTitleChanged);
+    type(window.get(), QStringLiteral(" and more"));
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(window->windowTitle(), QStringLiteral("*talk.txt ") + QChar(0x2014) + QStringLiteral(" Scribant"));
+    child<QAction>(window.get(), "action_Save")->trigger();
+    QCOMPARE(readAll(path), QByteArray("spoken words and more"));
     // Saved: closing asks nothing.
     QVERIFY(window->close());
 }
