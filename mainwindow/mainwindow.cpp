@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QSplitter>
 
+#include <algorithm>
+
 namespace {
 
 const char kDataFolder[] = ".karnodex";
@@ -33,13 +35,19 @@ void ApplyEditFrame(CMovablePlaintextWidget* pane, const QStringList& entries)
     pane->GetSplitterHorizontal()->setSizes(sizes.mid(3));
 }
 
-QStringList EditFrameEntries(const CMovablePlaintextWidget* pane)
+// The sizes of both splitters of a pane under key. The splitters never let a
+// part shrink to nothing, so a zero size means the pane was never laid out
+// (the mirror window when it was not shown); such sizes would collapse its
+// margins at the next start, so its saved sizes stay as they are.
+void SaveEditFrame(QSettings& settings, const char* key, const CMovablePlaintextWidget* pane)
 {
-    QStringList entries;
     const QList<int> sizes = pane->GetSplitterVertical()->sizes() + pane->GetSplitterHorizontal()->sizes();
+    if (std::any_of(sizes.cbegin(), sizes.cend(), [](int size) { return size <= 0; }))
+        return;
+    QStringList entries;
     for (int size : sizes)
         entries.append(QString::number(size));
-    return entries;
+    settings.setValue(QLatin1String(key), entries);
 }
 
 } // namespace
@@ -145,8 +153,8 @@ void MainWindow::SaveWindowState()
     m_settings.setValue(QLatin1String(kIniAppearanceVisible), m_appearanceVisible);
     m_settings.setValue(QLatin1String(kIniGeometry), saveGeometry());
     m_settings.setValue(QLatin1String(kIniPositions), saveState(0));
-    m_settings.setValue(QLatin1String(kIniEditFrame), EditFrameEntries(MainPane()));
-    m_settings.setValue(QLatin1String(kIniEditFrameMirror), EditFrameEntries(m_mirror->GetMovableWidget()));
+    SaveEditFrame(m_settings, kIniEditFrame, MainPane());
+    SaveEditFrame(m_settings, kIniEditFrameMirror, m_mirror->GetMovableWidget());
 }
 
 void MainWindow::DetectNoSaveMode()

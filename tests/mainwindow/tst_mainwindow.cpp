@@ -89,6 +89,7 @@ private slots:
     void savedWindowStateIsRestored();
     void editFrameNeedsSixEntries_data();
     void editFrameNeedsSixEntries();
+    void mirrorSizesSurviveARunWithoutMirror();
     void cancelOnCloseLeavesFilesUntouched();
     void blankTextClosesWithoutQuestion();
     void saveWritesTheEditorText();
@@ -200,7 +201,8 @@ void TestMainWindow::closeWritesIniAndSettings()
     QVERIFY(!ini.value(QStringLiteral("GEOMETRY")).toByteArray().isEmpty());
     QVERIFY(!ini.value(QStringLiteral("POSITIONS")).toByteArray().isEmpty());
     QCOMPARE(ini.value(QStringLiteral("EDITFRAME")).toStringList().size(), 6);
-    QCOMPARE(ini.value(QStringLiteral("EDITFRAMEMIRROR")).toStringList().size(), 6);
+    // The mirror window was never shown: no sizes of it are saved.
+    QVERIFY(!ini.contains(QStringLiteral("EDITFRAMEMIRROR")));
 
     const QVariantMap root = jsonFile(dataPath(QStringLiteral("autocorrect.json")));
     for (const char* section : {"appearance", "general", "shortform", "autocorrect", "meeting"}) {
@@ -268,6 +270,33 @@ void TestMainWindow::editFrameNeedsSixEntries()
     QCOMPARE(vertical.at(2) > 5 * vertical.at(0), applied);
     QCOMPARE(horizontal.at(0) > 5 * horizontal.at(2), applied);
     QVERIFY(window->close());
+}
+
+void TestMainWindow::mirrorSizesSurviveARunWithoutMirror()
+{
+    const QStringList saved{"2", "300", "40", "40", "300", "2"};
+    QVERIFY(QDir().mkpath(dataPath(QString())));
+    {
+        QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("EDITFRAMEMIRROR"), saved);
+    }
+    {
+        auto window = makeWindow();
+        QVERIFY(window->close());
+    }
+    QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("EDITFRAMEMIRROR")).toStringList(), saved);
+
+    // Shown, the mirror keeps its margins and writes its own sizes.
+    auto window = makeWindow();
+    window->GetMirror()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->GetMirror()));
+    const QList<int> vertical = window->GetMirror()->GetMovableWidget()->GetSplitterVertical()->sizes();
+    QVERIFY(vertical.at(0) > 0 && vertical.at(2) > vertical.at(0));
+    QVERIFY(window->close());
+    ini.sync();
+    QCOMPARE(ini.value(QStringLiteral("EDITFRAMEMIRROR")).toStringList().size(), 6);
+    QVERIFY(ini.value(QStringLiteral("EDITFRAMEMIRROR")).toStringList() != saved);
 }
 
 void TestMainWindow::cancelOnCloseLeavesFilesUntouched()
