@@ -1,5 +1,5 @@
 #include "presets/listsoverviewheading.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 
