@@ -237,7 +237,16 @@ private:
 
     QString shownTable() const { return TableDump(table()); }
 
+    // The printer's platform layer reads the user's printer options from home.
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        ScribantTest::failOnConnectionWarnings();
+        QVERIFY(m_home.isValid());
+        ScribantTest::sandboxHome(m_home);
+    }
     void init() { ScribantTest::failOnConnectionWarnings(); }
     void cleanup()
     {
