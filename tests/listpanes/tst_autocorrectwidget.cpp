@@ -142,8 +142,8 @@ protected:
         if (!dialog || event->type() != QEvent::Show)
             return false;
         const auto* browser = dialog->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
-        previews.append({dialog->windowTitle(), browser ? browser->toPlainText().simplified() : QString(), dialog->parentWidget(),
-                         dialog->isModal()});
+        const QString text = browser ? browser->toPlainText().simplified() : QString();
+        previews.append({dialog->windowTitle(), text, dialog->parentWidget(), dialog->isModal()});
         ++count;
         const Close how = m_how;
         QMetaObject::invokeMethod(
@@ -177,8 +177,8 @@ QByteArray presetsJson(const QStringList& names, const QString& active)
 QString pdfText(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -747,7 +747,8 @@ private slots:
         QVERIFY(preview.text.contains(printed.size() > 1 ? QStringLiteral("Presets:") : QStringLiteral("Preset:")));
         for (const QString& name : m_section->GetPresetNames()) {
             const QString stored = storedList(m_root, "shortform", name, "shortforms");
-            const QString titleRow = QStringLiteral("%1 (n=%2)").arg(name).arg(stored.isEmpty() ? 0 : stored.count('\n') + 1);
+            const qsizetype count = stored.isEmpty() ? 0 : stored.count('\n') + 1;
+            const QString titleRow = name + " (n=" + QString::number(count) + ")";
             QCOMPARE(preview.text.contains(titleRow), printed.contains(name));
         }
         QCOMPARE(preview.text.contains(QStringLiteral("unstored")), printed.contains(active));
@@ -787,7 +788,8 @@ private slots:
         QTest::addColumn<int>("close");
         QTest::addColumn<bool>("accept");
 
-        QTest::addRow("preview closed by its close button, print accepted") << int(CPreviewWatcher::Close::Button) << true;
+        QTest::addRow("preview closed by its close button, print accepted")
+            << int(CPreviewWatcher::Close::Button) << true;
         QTest::addRow("preview closed with Escape, print accepted") << int(CPreviewWatcher::Close::Escape) << true;
         QTest::addRow("print dialog cancelled: nothing printed") << int(CPreviewWatcher::Close::Button) << false;
     }

@@ -166,15 +166,17 @@ private slots:
         QTest::addRow("no names give the closing tag alone")
             << "shortform" << QByteArray(R"({"a":{"shortforms":{"x":"y"}}})") << QStringList() << "</table>";
         QTest::addRow("markup characters in names, abbreviations and long forms are escaped")
-            << "shortform" << QByteArray("{\"<b>Tom & \\\"Jerry\\\"</b>\":{\"shortforms\":{\"<i>\":\"a & b\", \"\\\"q\\\"\":\">\"}}}")
+            << "shortform"
+            << QByteArray("{\"<b>Tom & \\\"Jerry\\\"</b>\":{\"shortforms\":{\"<i>\":\"a & b\", \"\\\"q\\\"\":\">\"}}}")
             << QStringList{"<b>Tom & \"Jerry\"</b>"}
-            << head + "<tr></tr><tr></tr><tr><td colspan='2'><b>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</b>  (n=2)</td></tr>"
+            << head + "<tr></tr><tr></tr><tr><td colspan='2'><b>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</b>"
+                      "  (n=2)</td></tr>"
                       "<tr><td>&quot;q&quot;&nbsp;&nbsp;&nbsp;</td><td>&gt;&nbsp;&nbsp;&nbsp;</td></tr>"
                       "<tr><td>&lt;i&gt;&nbsp;&nbsp;&nbsp;</td><td>a &amp; b&nbsp;&nbsp;&nbsp;</td></tr></table>";
         QTest::addRow("entries in abbreviation order, counted in the title row")
             << "autocorrect" << QByteArray(R"({"l":{"list":{"b":"4","a":"3","A":"2","9":"1"}}})") << QStringList{"l"}
-            << head + titleRow("l", 4) + entryRow("9", "1") + entryRow("A", "2") + entryRow("a", "3") + entryRow("b", "4")
-                   + "</table>";
+            << head + titleRow("l", 4) + entryRow("9", "1") + entryRow("A", "2") + entryRow("a", "3")
+                   + entryRow("b", "4") + "</table>";
         QTest::addRow("presets in the given order, a missing one counted 0")
             << "meeting" << QByteArray(R"({"a":{"speakers":{"x":"X"}},"z":{"speakers":{}}})")
             << QStringList{"z", "gone", "a"}
@@ -188,7 +190,8 @@ private slots:
                    + titleRow("4", 0) + "</table>";
         QTest::addRow("paragraph separators leave the long forms, not the abbreviations")
             << "shortform" << QByteArray("{\"p\":{\"shortforms\":{\"a\xe2\x80\xa9\":\"one\xe2\x80\xa9two\"}}}")
-            << QStringList{"p"} << head + titleRow("p", 1) + entryRow("a" + QString(QChar(0x2029)), "onetwo") + "</table>";
+            << QStringList{"p"}
+            << head + titleRow("p", 1) + entryRow("a" + QString(QChar(0x2029)), "onetwo") + "</table>";
         QTest::addRow("placeholders in names and entries stay as written")
             << "shortform" << QByteArray(R"({"%1 %2":{"shortforms":{"%1":"%2"}}})") << QStringList{"%1 %2"}
             << head + titleRow("%1 %2", 1) + entryRow("%1", "%2") + "</table>";
