@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 
 #include "editor/myhighlighter.h"
+#include "editor/typingrules.h"
 #include "editor/wordchars.h"
 
 #include <QKeyEvent>
@@ -16,34 +17,6 @@ const QChar kParagraphSeparator(0x2029);
 const QChar kSoftHyphen(0x00AD);
 const QChar kWordJoiner(0x2060);
 
-// Whether text has a place where no word boundary lies: two word characters
-// or two other characters side by side, with the text's ends counting as
-// non-word. Only single word characters separated by single other characters
-// ("a", "a b", "a.b") have none; an empty text has one.
-bool ContainsNonBoundary(const QString& text)
-{
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        const bool before = i > 0 && IsWordChar(text.at(i - 1));
-        const bool after = i < size && IsWordChar(text.at(i));
-        if (before == after)
-            return true;
-    }
-    return false;
-}
-
-// A key ends a word when its text is one non-word character other than
-// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
-bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
-{
-    if (text.size() != 1 || (modifiers & Qt::ControlModifier))
-        return false;
-    const char16_t c = text.at(0).unicode();
-    if (c == 0x08 || c == 0x1B || c == 0x7F || (c >= 0x1C && c <= 0x1F))
-        return false;
-    return ContainsNonBoundary(text);
-}
-
 bool IsNavigationKey(int key)
 {
     switch (key) {
@@ -58,76 +31,6 @@ bool IsNavigationKey(int key)
         return true;
     default:
         return false;
-    }
-}
-
-bool IsLowerCaseLetter(QChar c)
-{
-    return c.category() == QChar::Letter_Lowercase;
-}
-
-// White space for the capital rules: U+0009..U+000D and the separator
-// categories. QChar::isSpace also counts U+0085 (a control character), which
-// must not carry a pending capital over.
-bool IsWhiteSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= 0x09 && u <= 0x0D)
-        return true;
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Line-start rule: a lower-case letter typed as the first character other than
-// white space after a typed line break is capitalised. Returns whether it is due.
-bool StepLineStartRule(bool on, int& state, const QString& text)
-{
-    if (!on || text.size() != 1) {
-        state = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    if (state == 0) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            state = 1;
-        return false;
-    }
-    if (IsWhiteSpace(c))
-        return false;
-    state = 0;
-    return IsLowerCaseLetter(c);
-}
-
-// Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
-// white space, then a lower-case letter, which is capitalised. Returns whether
-// it is due.
-bool StepPunctuationRule(bool on, int& state, const QString& text)
-{
-    if (!on || text.size() != 1) {
-        state = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    switch (state) {
-    case 0:
-        if (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))
-            state = 1;
-        return false;
-    case 1:
-        if (c != QLatin1Char('"'))
-            state = IsWhiteSpace(c) ? 2 : 0;
-        return false;
-    default:
-        if (IsWhiteSpace(c))
-            return false;
-        state = 0;
-        return IsLowerCaseLetter(c);
     }
 }
 
@@ -179,23 +82,23 @@ void CAutoCorrectEdit::SetShortcutTable(CShortcutTable* table)
 
 void CAutoCorrectEdit::SetTriggerKey(bool enabled, Qt::KeyboardModifiers modifiers, int key)
 {
-    m_TriggerKey.enabled = enabled;
-    m_TriggerKey.modifiers = modifiers;
-    m_TriggerKey.key = key;
+    m_triggerKey.enabled = enabled;
+    m_triggerKey.modifiers = modifiers;
+    m_triggerKey.key = key;
 }
 
 void CAutoCorrectEdit::SetAvoidKey(bool enabled, Qt::KeyboardModifiers modifiers, int key)
 {
-    m_AvoidKey.enabled = enabled;
-    m_AvoidKey.modifiers = modifiers;
-    m_AvoidKey.key = key;
+    m_avoidKey.enabled = enabled;
+    m_avoidKey.modifiers = modifiers;
+    m_avoidKey.key = key;
 }
 
 void CAutoCorrectEdit::SetSpacingKey(bool enabled)
 {
-    m_SpacingKey.enabled = enabled;
-    m_SpacingKey.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
-    m_SpacingKey.key = Qt::Key_Space;
+    m_spacingKey.enabled = enabled;
+    m_spacingKey.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+    m_spacingKey.key = Qt::Key_Space;
 }
 
 void CAutoCorrectEdit::SetAutoCapital(bool atLineStart, bool afterPunctuation)
@@ -269,7 +172,7 @@ bool CAutoCorrectEdit::AcceptLongWord(QString& suggestion)
     QTextCursor cursor = CursorAtPosition();
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
     const QString typed = cursor.selectedText();
-    if (!m_LongWordsCollector.MatchesPrefix(typed) || !m_LongWordsCollector.CountUse(suggestion))
+    if (!m_longWordsCollector.MatchesPrefix(typed) || !m_longWordsCollector.CountUse(suggestion))
         return false;
     // The typed letters keep their case; the suggestion adds the rest.
     suggestion.replace(0, typed.size(), typed);
@@ -280,12 +183,12 @@ bool CAutoCorrectEdit::AcceptLongWord(QString& suggestion)
 void CAutoCorrectEdit::SetAutoCorrectLists(CShortforms* shortforms, CShortforms* speakers,
                                            CShortforms* autocorrections)
 {
-    m_Dictionary.SetLists(shortforms, speakers, autocorrections);
+    m_dictionary.SetLists(shortforms, speakers, autocorrections);
 }
 
 bool CAutoCorrectEdit::AutoCorrectAtCursor()
 {
-    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    const CAbbreviationDictionary::Match match = m_dictionary.FindMatch(document(), textCursor().position());
     if (!match.found)
         return false;
     ApplyMatch(match);
@@ -307,7 +210,7 @@ bool CAutoCorrectEdit::TestForShortformMatch()
     // A second dictionary look-up per key is paid only while someone listens.
     if (m_bNoShortformMatchTest || !isSignalConnected(QMetaMethod::fromSignal(&CAutoCorrectEdit::sig_ShortformMatch)))
         return false;
-    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    const CAbbreviationDictionary::Match match = m_dictionary.FindMatch(document(), textCursor().position());
     if (match.found)
         emit sig_ShortformMatch(m_bWordHandled ? 2 : 1, match.replacement);
     else
@@ -449,13 +352,13 @@ bool CAutoCorrectEdit::PlaceBeforeAppendedSpace(QChar c)
 
 bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending)
 {
-    if (m_LongWordsCollector.HasSuggestion()) {
-        QString suggestion = m_LongWordsCollector.GetSuggestion();
+    if (m_longWordsCollector.HasSuggestion()) {
+        QString suggestion = m_longWordsCollector.GetSuggestion();
         return AcceptLongWord(suggestion);
     }
     if (m_bWordHandled)
         return false;
-    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    const CAbbreviationDictionary::Match match = m_dictionary.FindMatch(document(), textCursor().position());
     if (!match.found)
         return false;
     if (deferAllowed) {
@@ -549,28 +452,28 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
 
 bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
 {
-    if (m_AvoidKey.Matches(modifiers, key)) {
+    if (m_avoidKey.Matches(modifiers, key)) {
         m_bWordHandled = true;
         triggerOrAvoid = true;
         return true;
     }
-    if (m_TriggerKey.Matches(modifiers, key)) {
+    if (m_triggerKey.Matches(modifiers, key)) {
         // The trigger expands even a word that was already handled.
-        if (m_LongWordsCollector.HasSuggestion()) {
-            QString suggestion = m_LongWordsCollector.GetSuggestion();
+        if (m_longWordsCollector.HasSuggestion()) {
+            QString suggestion = m_longWordsCollector.GetSuggestion();
             if (AcceptLongWord(suggestion)) {
                 m_bWordHandled = true;
-                m_LongWordsCollector.ClearPrefix();
+                m_longWordsCollector.ClearPrefix();
             }
         } else {
             m_bWordHandled = AutoCorrectAtCursor();
             if (m_bWordHandled)
-                m_LongWordsCollector.ClearPrefix();
+                m_longWordsCollector.ClearPrefix();
         }
         triggerOrAvoid = true;
         return true;
     }
-    if (m_SpacingKey.Matches(modifiers, key)) {
+    if (m_spacingKey.Matches(modifiers, key)) {
         JoinWordsBeforeCursor();
         return true;
     }
@@ -584,12 +487,12 @@ void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
     const bool expanded = ExpandAtWordEnd(!isCommand, pending);
     m_bWordHandled = false;
     if (expanded) {
-        m_LongWordsCollector.ClearPrefix();
+        m_longWordsCollector.ClearPrefix();
         if (isCommand)
             emit sig_ShortformMatch(0, QString());
     } else {
         QTextCursor cursor = CursorAtPosition();
-        m_LongWordsCollector.CollectWord(cursor);
+        m_longWordsCollector.CollectWord(cursor);
     }
     emit sig_LongwordsCollector();
 }
@@ -673,7 +576,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextCursor cursor = CursorAtPosition();
-    m_LongWordsCollector.UpdateFromCursor(cursor);
+    m_longWordsCollector.UpdateFromCursor(cursor);
     emit sig_LongwordsCollector();
     if (navigation) {
         // Moving over exactly one letter (or "a b" style text) is no possible edit.
@@ -686,7 +589,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 
 void CAutoCorrectEdit::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_LongWordsCollector.IsEnabled() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Control) {
+    if (m_longWordsCollector.IsEnabled() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Control) {
         emit sig_LongwordsCollectorSelectNext();
         return;
     }
