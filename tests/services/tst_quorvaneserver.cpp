@@ -4,6 +4,7 @@
 #include "tests/common/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QRegularExpression>
@@ -48,6 +49,21 @@ int EntriesIn(const QString& folder)
 int ProcessThreads()
 {
     return EntriesIn(QStringLiteral("/proc/self/task"));
+}
+
+// Threads of the process that still run a connection: the toolkit names each
+// thread after its class (cut to 15 characters), and a thread's task can
+// outlive the wait for it by a moment.
+int ConnectionTasks()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("CQuorvaneServer"))
+            ++count;
+    }
+    return count;
 }
 
 int OpenDescriptors()
@@ -289,17 +305,22 @@ private slots:
             std::vector<Client> clients;
             QList<CQuorvaneServerThread*> threads;
             QVERIFY(ConnectServed(server, 1, clients, threads));
+            QCOMPARE(ConnectionTasks(), 1);
             clients[0]->disconnectFromHost();
             QTRY_VERIFY_WITH_TIMEOUT(Threads(server).isEmpty(), kWaitMs);
         }
+        // Counted once every connection thread has left the process, descriptors and all.
+        QTRY_COMPARE_WITH_TIMEOUT(ConnectionTasks(), 0, kWaitMs);
         const int baseThreads = ProcessThreads();
         const int baseDescriptors = OpenDescriptors();
 
         constexpr int kBatches = 30;
         constexpr int kBatchSize = 10;
         for (int batch = 0; batch < kBatches; ++batch) {
+            // Peers of earlier batches may still be leaving; the limit must not refuse this one.
+            QTRY_VERIFY_WITH_TIMEOUT(Threads(server).size() <= CQuorvaneServer::kDefaultMaxPeers - kBatchSize,
+                                     kWaitMs);
             std::vector<Client> clients;
-            QList<CQuorvaneServerThread*> threads;
             for (int i = 0; i < kBatchSize; ++i)
                 clients.push_back(ConnectTo(server));
             QTRY_VERIFY_WITH_TIMEOUT(std::all_of(clients.cbegin(), clients.cend(),
