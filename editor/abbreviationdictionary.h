@@ -6,7 +6,7 @@
 #include <QStringView>
 
 #include <array>
-#include <set>
+#include <map>
 #include <vector>
 
 class QTextDocument;
@@ -20,9 +20,14 @@ class QTextDocument;
 // form is inserted in the same form.
 //
 // A look-up costs one word selection per distinct word count of the
-// abbreviations and one hash probe for each, whatever the size of the lists:
-// SetLists indexes, per word count, each case form of every abbreviation to the
-// smallest abbreviation that has that form. Not thread-safe; rebuilt as a whole.
+// abbreviations and one hash probe for each, whatever the size of the lists: each
+// case form of every abbreviation is indexed under its text and word count.
+//
+// The dictionary keeps its own copies of the three lists. They share their data
+// with the caller's lists until the caller changes one, so SetLists can tell what
+// changed: a list still shared costs nothing, and a list with a few changed
+// abbreviations re-indexes only those; long forms are read from the lists at a
+// match and need no index. Not thread-safe.
 class CAbbreviationDictionary
 {
 public:
@@ -35,7 +40,7 @@ public:
         QString replacement;  // the long form in the typed case form
     };
 
-    // Rebuilds the dictionary from the three lists; a null list is skipped.
+    // Takes over the three lists; a null list counts as empty.
     void SetLists(const CShortforms* shortforms, const CShortforms* speakers, const CShortforms* autocorrections);
     bool IsEmpty() const;
 
@@ -44,48 +49,58 @@ public:
     Match FindMatch(const QTextDocument* document, int position) const;
 
 private:
-    // The case forms of an abbreviation, in the order they are tried.
-    enum FormKind : quint32 { kAsStored = 1, kFirstUpper = 2, kAllUpper = 3 };
+    // The lists in falling precedence: shortforms, speakers, auto-corrections.
+    using Lists = std::array<CShortforms, 3>;
 
+    // An indexed abbreviation; its index in m_entries never changes while it
+    // is indexed. A free entry has word count 0.
     struct Entry
     {
         QString abbreviation;
-        QString longForm;
         int wordCount = 0;
     };
 
-    // One cell of the open-addressing table. `ref` is 0 for a free cell, else
-    // entry index * 4 + form kind, so that a smaller ref means a smaller abbreviation.
+    // One cell of the open-addressing table (linear probing). `ref` is 0 for a
+    // free cell, else entry index * 4 + form kind.
     struct Slot
     {
         quint32 hash = 0;
         quint32 ref = 0;
     };
 
-    // The forms waiting to be entered, in the order of entry: ascending
-    // abbreviation, then stored, first-upper, all-upper.
-    struct Pending
-    {
-        std::vector<Slot> forms;
-        std::set<int> wordCounts;
-    };
+    // Indexes the lists from scratch.
+    void rebuild();
+    // The abbreviations added to or removed from one list, in `changed`; false
+    // (and `changed` incomplete) once there are more than `limit`.
+    static bool collectChanges(const CShortforms& before, const CShortforms& after, qsizetype limit,
+                               std::vector<QString>& changed);
+    // Indexes or drops one abbreviation as the lists now hold it.
+    void update(const QString& abbreviation);
+    bool isHeld(const QString& abbreviation) const;
 
-    // Fills m_entries from lists in falling precedence: for an abbreviation in
-    // several lists the first list's long form is kept.
-    void mergeLists(const std::array<const CShortforms*, 3>& lists, Pending& pending);
-    void addEntry(const QString& abbreviation, const QString& longForm, Pending& pending);
-    // Enters one form unless a smaller abbreviation of the same word count has it.
-    void addForm(Slot form);
-    // The text of a form: the abbreviation itself, or `buffer` holding the case form.
-    QStringView formText(quint32 ref, QString& buffer) const;
-    // The ref of the smallest abbreviation of `wordCount` words that has `form`
-    // as one of its case forms, or 0.
+    void addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& forms);
+    void removeEntry(quint32 index);
+    void countWordCount(int wordCount, int change);
+
+    // Table operations.
+    void allocateSlots(size_t forms);
+    void insertSlot(Slot slot);
+    void eraseSlot(size_t cell);
+    // The cell holding the entry's stored form, or the table size when none.
+    size_t findStored(const QString& abbreviation, int wordCount) const;
+    // The ref of the smallest (abbreviation, form kind) of `wordCount` words
+    // that has `form` as one of its case forms, or 0.
     quint32 findForm(int wordCount, QStringView form, quint32 hash) const;
     bool formEquals(quint32 ref, QStringView form) const;
+    bool refLess(quint32 a, quint32 b) const;
 
-    std::vector<Entry> m_entries;   // merged, ascending by abbreviation, unique
-    std::vector<Slot> m_slots;      // size is a power of two (or 0)
-    std::vector<int> m_wordCounts;  // the distinct word counts above 0, ascending
+    Lists m_lists;
+    std::vector<Entry> m_entries;
+    std::vector<quint32> m_freeEntries;
+    std::vector<Slot> m_slots;             // size is a power of two (or 0)
+    size_t m_usedSlots = 0;
+    std::map<int, int> m_wordCountUses;    // word count -> entries of that count
+    std::vector<int> m_wordCounts;         // the keys of m_wordCountUses, ascending
 };
 
 // The number of words an abbreviation spans for the previous-word movement: its
