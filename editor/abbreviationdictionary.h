@@ -20,14 +20,18 @@ class QTextDocument;
 // form is inserted in the same form.
 //
 // A look-up costs one word selection per distinct word count of the
-// abbreviations and one hash probe for each, whatever the size of the lists: each
-// case form of every abbreviation is indexed under its text and word count.
+// abbreviations and one hash probe for each, whatever the size of the lists:
+// every abbreviation is indexed under the upper-case text of its case forms
+// (one key for most), and the few abbreviations under the typed text's upper
+// case are then compared exactly.
 //
-// The dictionary keeps its own copies of the three lists. They share their data
-// with the caller's lists until the caller changes one, so SetLists can tell what
-// changed: a list still shared costs nothing, and a list with a few changed
-// abbreviations re-indexes only those; long forms are read from the lists at a
-// match and need no index. Not thread-safe.
+// The dictionary keeps each list as handed over, sharing the caller's data, so
+// a list that was not changed since is recognised at once. A changed list (the
+// caller's write gave it data of its own) is walked beside a flat copy of the
+// old one, comparing string identities rather than text, and only the
+// abbreviations that came or went are re-indexed; a changed long form needs no
+// index. The old list, which only the dictionary still held, is freed on a pool
+// thread. Not thread-safe.
 class CAbbreviationDictionary
 {
 public:
@@ -49,53 +53,66 @@ public:
     Match FindMatch(const QTextDocument* document, int position) const;
 
 private:
-    // The lists in falling precedence: shortforms, speakers, auto-corrections.
-    using Lists = std::array<CShortforms, 3>;
-
-    // An indexed abbreviation; its index in m_entries never changes while it
-    // is indexed. A free entry has word count 0.
-    struct Entry
+    // One entry of a held list: its strings, in the list's node, and the data
+    // they held when copied. The held list keeps that data alive and never
+    // changes (a caller's write copies the list first), so equal data pointers
+    // mean an unchanged entry without reading the node.
+    struct ListEntry
     {
-        QString abbreviation;
-        int wordCount = 0;
+        const QString* abbreviation;
+        const QString* longForm;
+        const QChar* abbreviationData;
+        const QChar* longFormData;
     };
+    using ListCopy = std::vector<ListEntry>;
 
     // One cell of the open-addressing table (linear probing). `ref` is 0 for a
-    // free cell, else entry index * 4 + form kind.
+    // free cell, else the entry's index + 1.
     struct Slot
     {
         quint32 hash = 0;
         quint32 ref = 0;
     };
 
-    // Indexes the lists from scratch.
-    void rebuild();
-    // The abbreviations added to or removed from one list, in `changed`; false
-    // (and `changed` incomplete) once there are more than `limit`.
-    static bool collectChanges(const CShortforms& before, const CShortforms& after, qsizetype limit,
-                               std::vector<QString>& changed);
-    // Indexes or drops one abbreviation as the lists now hold it.
-    void update(const QString& abbreviation);
-    bool isHeld(const QString& abbreviation) const;
+    // The abbreviations that came or went, up to a limit.
+    struct Changes
+    {
+        void Note(const QString& abbreviation);
+        std::vector<QString> abbreviations;
+        size_t limit = 0;
+        bool overflow = false; // more than the limit came or went
+    };
 
-    void addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& forms);
+    // Brings `copy` up to `list`, noting the abbreviations that came or went.
+    static void takeOver(const CShortforms& list, ListCopy& copy, Changes& changes);
+    // Frees a list that only the dictionary still holds.
+    static void release(CShortforms list);
+    // Indexes the copies from scratch.
+    void rebuild();
+    // Indexes or drops one abbreviation as the copies now hold it.
+    void update(const QString& abbreviation);
+    // The long form of the list that wins, or null when no list holds it.
+    const QString* longFormOf(const QString& abbreviation) const;
+
+    void addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& pending);
     void removeEntry(quint32 index);
     void countWordCount(int wordCount, int change);
 
     // Table operations.
-    void allocateSlots(size_t forms);
+    void allocateSlots(size_t entries);
     void insertSlot(Slot slot);
     void eraseSlot(size_t cell);
-    // The cell holding the entry's stored form, or the table size when none.
-    size_t findStored(const QString& abbreviation, int wordCount) const;
-    // The ref of the smallest (abbreviation, form kind) of `wordCount` words
-    // that has `form` as one of its case forms, or 0.
-    quint32 findForm(int wordCount, QStringView form, quint32 hash) const;
-    bool formEquals(quint32 ref, QStringView form) const;
-    bool refLess(quint32 a, quint32 b) const;
+    // The entry index of an indexed abbreviation, or -1.
+    qint64 findEntry(const QString& abbreviation, int wordCount) const;
+    // The smallest match for `typed` of `wordCount` words, as entry index * 4 +
+    // form kind (1 as stored, 2 first letter upper, 3 all upper), or 0.
+    quint32 findTyped(int wordCount, const QString& typed) const;
+    bool matchLess(quint32 a, quint32 b) const;
 
-    Lists m_lists;
-    std::vector<Entry> m_entries;
+    // Shortforms, speakers, auto-corrections: as handed over, and flat.
+    std::array<CShortforms, 3> m_lists;
+    std::array<ListCopy, 3> m_copies;
+    std::vector<QString> m_entries;        // indexed abbreviations; null when free
     std::vector<quint32> m_freeEntries;
     std::vector<Slot> m_slots;             // size is a power of two (or 0)
     size_t m_usedSlots = 0;

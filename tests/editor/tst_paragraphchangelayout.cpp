@@ -132,9 +132,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("partial"); // the expansion repaints less than the view
-        QTest::addRow("end of the first paragraph") << "First line\nsecond\nthird" << 10 << " ab "
+        // The key is in the text before the abbreviation is replaced, so only
+        // an abbreviation of three letters or more reaches past the paragraph
+        // as the document reports the change.
+        QTest::addRow("end of the first paragraph") << "First line\nsecond\nthird" << 10 << " abt "
                                                     << "First line about \nsecond\nthird" << true;
-        QTest::addRow("end of the last paragraph") << "First\nsecond" << 12 << " ab " << "First\nsecond about "
+        QTest::addRow("end of the last paragraph") << "First\nsecond" << 12 << " abt " << "First\nsecond about "
                                                    << true;
         QTest::addRow("long form that wraps") << "First line\nsecond" << 10 << " lf "
                                               << "First line a long form that surely takes more than one line \nsecond"
@@ -152,7 +155,7 @@ private slots:
         QFETCH(bool, partial);
 
         CShortforms shortforms;
-        shortforms.insert(QStringLiteral("ab"), QStringLiteral("about"));
+        shortforms.insert(QStringLiteral("abt"), QStringLiteral("about"));
         shortforms.insert(QStringLiteral("lf"), QStringLiteral("a long form that surely takes more than one line"));
         shortforms.insert(QStringLiteral("xyzzy"), QStringLiteral("x"));
         auto editor = shownEditor(text);
