@@ -13,7 +13,7 @@
 // Each row types a stream of words and times the keys of one kind:
 //   letter       a letter inside a word
 //   expands      a blank after an abbreviation, which expands it
-//   no match     a blank after an ordinary word
+//   no-match     a blank after an ordinary word
 //   return       Return after an ordinary word
 // The columns p50, p99 and max are milliseconds; full% is the share of the timed
 // keys whose paint covered the whole viewport.
@@ -56,7 +56,7 @@ const char* kindName(KeyKind kind)
     case KeyKind::Expands:
         return "expands";
     case KeyKind::NoMatch:
-        return "no match";
+        return "no-match";
     case KeyKind::Return:
         return "return";
     }
