@@ -15,8 +15,10 @@
 //   expands      a blank after an abbreviation, which expands it
 //   no-match     a blank after an ordinary word
 //   return       Return after an ordinary word
-// The columns p50, p99 and max are milliseconds; full% is the share of the timed
-// keys whose paint covered the whole viewport.
+// The columns p50, p99 and max are milliseconds from the press to the painted
+// result; cpu_p99 and cpu_max count only the time this thread ran, which on a
+// busy machine tells the editor's own cost from waiting for a processor; full%
+// is the share of the timed keys whose paint covered the whole viewport.
 
 #include "editor/autocorrectedit.h"
 #include "editor/shortcuttable.h"
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -178,6 +181,20 @@ public:
     bool m_full = false;
 };
 
+// One key: from the press to the painted result, and the time this thread ran.
+struct KeyTime
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct CCase
 {
     int listSize = 1000;
@@ -230,9 +247,9 @@ public:
     }
 
     // Types until `samples` keys of `kind` were timed; returns their times in ms.
-    std::vector<double> Run(KeyKind kind, int samples, int& fullPaints)
+    std::vector<KeyTime> Run(KeyKind kind, int samples, int& fullPaints)
     {
-        std::vector<double> times;
+        std::vector<KeyTime> times;
         times.reserve(size_t(samples));
         QRandomGenerator random{11};
         const QStringList& words = vocabulary();
@@ -245,13 +262,13 @@ public:
                 ? m_lists.oneWordShortforms.at(int(random.bounded(int(m_lists.oneWordShortforms.size()))))
                 : words.at(int(random.bounded(int(words.size()))));
             for (QChar c : word) {
-                const double ms = key(Qt::Key(Qt::Key_A + (c.toLatin1() - 'a')), QString(c));
+                const KeyTime ms = key(Qt::Key(Qt::Key_A + (c.toLatin1() - 'a')), QString(c));
                 if (kind == KeyKind::Letter)
                     record(times, ms, fullPaints);
             }
             const int before = int(m_editor.document()->characterCount());
             const bool isReturn = kind == KeyKind::Return;
-            const double ms = isReturn ? key(Qt::Key_Return, QStringLiteral("\r")) : key(Qt::Key_Space, QStringLiteral(" "));
+            const KeyTime ms = isReturn ? key(Qt::Key_Return, QStringLiteral("\r")) : key(Qt::Key_Space, QStringLiteral(" "));
             if (kind == KeyKind::Letter)
                 continue;
             // A key that did not do what its row times (a rare multi-word
@@ -277,16 +294,17 @@ private:
         return cursor.selectedText().compare(word, Qt::CaseInsensitive) != 0;
     }
 
-    void record(std::vector<double>& times, double ms, int& fullPaints)
+    void record(std::vector<KeyTime>& times, KeyTime ms, int& fullPaints)
     {
         times.push_back(ms);
         if (m_watch.m_full)
             ++fullPaints;
     }
 
-    double key(Qt::Key code, const QString& text)
+    KeyTime key(Qt::Key code, const QString& text)
     {
         m_watch.m_full = false;
+        const double cpuStart = threadCpuMs();
         QElapsedTimer timer;
         timer.start();
         QKeyEvent shortcut(QEvent::ShortcutOverride, code, Qt::NoModifier, text);
@@ -296,7 +314,7 @@ private:
         QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
         QApplication::sendEvent(&m_editor, &release);
         QCoreApplication::processEvents();
-        return double(timer.nsecsElapsed()) / 1e6;
+        return {double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpuStart};
     }
 
     void resetTail()
@@ -323,8 +341,12 @@ private:
     int m_misses = 0;
 };
 
-double percentile(std::vector<double> times, double share)
+double percentile(const std::vector<KeyTime>& keys, double KeyTime::*field, double share)
 {
+    std::vector<double> times;
+    times.reserve(keys.size());
+    for (const KeyTime& key : keys)
+        times.push_back(key.*field);
     std::sort(times.begin(), times.end());
     const size_t index = std::min(times.size() - 1, size_t(share * double(times.size())));
     return times[index];
@@ -334,14 +356,16 @@ void typeCase(benchmark::State& state, CCase setup)
 {
     const CLists& lists = listsOfSize(setup.listSize);
     CTypist typist(setup, lists);
-    std::vector<double> times;
+    std::vector<KeyTime> times;
     int fullPaints = 0;
     for (auto _ : state)
         times = typist.Run(setup.kind, setup.samples, fullPaints);
     state.counters["keys"] = double(times.size());
-    state.counters["p50"] = percentile(times, 0.50);
-    state.counters["p99"] = percentile(times, 0.99);
-    state.counters["max"] = *std::max_element(times.begin(), times.end());
+    state.counters["p50"] = percentile(times, &KeyTime::wall, 0.50);
+    state.counters["p99"] = percentile(times, &KeyTime::wall, 0.99);
+    state.counters["max"] = percentile(times, &KeyTime::wall, 1.0);
+    state.counters["cpu_p99"] = percentile(times, &KeyTime::cpu, 0.99);
+    state.counters["cpu_max"] = percentile(times, &KeyTime::cpu, 1.0);
     state.counters["full%"] = 100.0 * fullPaints / double(times.size());
 }
 
