@@ -122,16 +122,16 @@ int CTextDelta::Checksum(const QString& text, int start, int count)
     return sum;
 }
 
-int CTextDelta::Apply(QString& target, bool fromEnd) const
+int CTextDelta::Apply(QString& target, bool fromEnd)
 {
     if (!fromEnd) {
         if (m_position < 0 || m_removedCount < 0)
             return kUnusable;
-        // A change past the end of the target belongs to some other text:
-        // refused rather than appended in the wrong place.
-        if (qint64(m_position) + m_removedCount > target.size())
-            return kTargetTooShort;
         target.remove(m_position, m_removedCount);
+        // A record for a longer text appends at the end, and keeps that
+        // position from now on.
+        if (m_position >= target.size())
+            m_position = int(target.size());
         target.insert(m_position, m_text);
         return kApplied;
     }

@@ -78,8 +78,9 @@ public:
 
     // Applies the record to target at its position (fromEnd false) or counted
     // back from target's end with the checksum test (fromEnd true); one of the
-    // k results above.
-    int Apply(QString& target, bool fromEnd) const;
+    // k results above. At the position, a position at or beyond the end of
+    // target (after the removal) becomes target's length, in this record too.
+    int Apply(QString& target, bool fromEnd);
 
     // The keys that turn a copy ending like target into the new version:
     // backspaces over the tail, the inserted text, the unchanged end typed

@@ -29,7 +29,7 @@ QString CTextDeltaList::Apply(const QString& text, int count, bool fromEnd) cons
     const qsizetype n = RecordsToApply(count, m_deltas.size());
     QString result = text;
     for (qsizetype k = 0; k < n; ++k)
-        m_deltas.at(k).Apply(result, fromEnd);
+        CTextDelta(m_deltas.at(k)).Apply(result, fromEnd);
     return result;
 }
 

@@ -166,16 +166,16 @@ private slots:
             << CTextDelta(1, 2, 999, 1, "X") << "abc" << false << CTextDelta::kApplied << "aXc";
         QTest::addRow("at the very end") << CTextDelta(3, 0, 0, 0, "d") << "abc" << false << CTextDelta::kApplied
                                          << "abcd";
-        QTest::addRow("position past the end is refused")
-            << CTextDelta(10, 0, 0, 0, "x") << "abc" << false << CTextDelta::kTargetTooShort << "abc";
-        QTest::addRow("removal running past the end is refused")
-            << CTextDelta(2, 5, 0, 5, "") << "abc" << false << CTextDelta::kTargetTooShort << "abc";
+        QTest::addRow("position past the end appends")
+            << CTextDelta(10, 0, 0, 0, "x") << "abc" << false << CTextDelta::kApplied << "abcx";
+        QTest::addRow("removal running past the end stops there")
+            << CTextDelta(2, 5, 0, 5, "") << "abc" << false << CTextDelta::kApplied << "ab";
         QTest::addRow("negative position") << CTextDelta(-1, 0, 0, 0, "x") << "abc" << false << CTextDelta::kUnusable
                                            << "abc";
         QTest::addRow("negative removed count at the position")
             << CTextDelta(1, 0, 0, -1, "x") << "abc" << false << CTextDelta::kUnusable << "abc";
         QTest::addRow("huge position and count")
-            << CTextDelta(INT_MAX, INT_MAX, 0, INT_MAX, "x") << "abc" << false << CTextDelta::kTargetTooShort << "abc";
+            << CTextDelta(INT_MAX, INT_MAX, 0, INT_MAX, "x") << "abc" << false << CTextDelta::kApplied << "abcx";
     }
 
     void apply()
@@ -188,7 +188,11 @@ private slots:
         const int position = delta.Position();
         QCOMPARE(delta.Apply(target, fromEnd), result);
         QCOMPARE(target, expected);
-        QCOMPARE(delta.Position(), position);
+        // Only an append at the position moves the record, to the end it appended at.
+        if (!fromEnd && result >= 0 && position >= expected.size() - delta.Text().size())
+            QCOMPARE(delta.Position(), int(expected.size() - delta.Text().size()));
+        else
+            QCOMPARE(delta.Position(), position);
     }
 
     void checksum_data()
