@@ -26,6 +26,9 @@ bool CImportShortformBase::Import(CShortforms* /*out*/, const QString& /*user*/,
 
 bool CImportShortformBase::ReadWholeFile(const QString& path, QByteArray* bytes)
 {
+    // A reader whose file was never set has an empty path: nothing to open.
+    if (path.isEmpty())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
