@@ -5,9 +5,9 @@
 #include "importexport/importshortformbase.h"
 #include "importexport/importshortformjaff.h"
 
-#include "listtext.h"
-#include "readerfixture.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/importexport/readerfixture.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // ends dropped on characters rather than on bytes.
 #include "importexport/importshortformnoteed.h"
 
-#include "listtext.h"
-#include "readerfixture.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/importexport/readerfixture.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 

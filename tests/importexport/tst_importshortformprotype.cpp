@@ -1,8 +1,8 @@
 #include "importexport/importshortformprotype.h"
 
-#include "listtext.h"
-#include "readerfixture.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/importexport/readerfixture.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // decoding is the one that Note-Ed files use and is tested there.
 #include "importexport/importshortformspeedtext.h"
 
-#include "listtext.h"
-#include "readerfixture.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/importexport/readerfixture.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 
