@@ -139,9 +139,11 @@ bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms
 QString CImportShortformProtype::UsersFolder() const
 {
     // The registry holds a Windows path; its backslashes separate folders.
+    // A path that is not absolute here (one with a drive letter) names no
+    // folder of this system and must not be read relative to the current one.
     QString folder = GetInstallFolder();
-    if (folder.isEmpty())
-        return QString();
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QDir::isAbsolutePath(folder))
+        return QString();
     return ChildPath(folder, kUsers);
 }

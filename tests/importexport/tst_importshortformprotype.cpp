@@ -157,6 +157,25 @@ private slots:
         QVERIFY(reader.GetUsers().isEmpty());
     }
 
+    // "C:/PT" is a relative path on Linux; it must not find a folder of that
+    // name below the current one.
+    void windowsFolderIsNotReadRelativeToTheCurrentFolder()
+    {
+        CRegistry::SetValueForTests(kCommandKey, QString(), QStringLiteral(R"("C:\PT\protype.exe" "%1")"));
+        QVERIFY(WriteFile(RootPath(QStringLiteral("C:/PT/Users/Anna/Court/wordlist.dat")), Hex("0100 01 61 01 62")));
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_root));
+        const CImportShortformProtype reader;
+        const bool installed = reader.IsInstalled();
+        const QStringList users = reader.GetUsers();
+        CShortforms list;
+        const bool read = reader.Import(&list, QStringLiteral("Anna"), QStringLiteral("Court"));
+        QDir::setCurrent(current);
+        QVERIFY(installed);
+        QVERIFY(users.isEmpty());
+        QVERIFY(!read);
+    }
+
     void usersAreVisibleFoldersInCodeUnitOrder()
     {
         InstallProtype(m_root);
