@@ -1,5 +1,6 @@
-// Parse a ProType word list and Note-Ed and Speedtext ".abb" files of 100,000
-// entries each, the size of a reporter's lifetime list.
+// Parse Note-Ed and Speedtext ".abb" files of 100,000 entries each, the size
+// of a reporter's lifetime list, and a ProType word list of 65,535 entries,
+// the most that its 16-bit count can hold.
 #include "importexport/importshortformnoteed.h"
 #include "importexport/importshortformprotype.h"
 #include "importexport/importshortformspeedtext.h"
@@ -11,14 +12,15 @@
 namespace {
 
 constexpr int kEntries = 100000;
+constexpr int kProtypeEntries = 65535;
 
 // Abbreviations of 3 to 8 characters with long forms of 1 to 4 words, some with
 // Windows-1252 letters; every 50th long form is longer than 255 bytes.
 template <typename Add>
-void MakeEntries(Add add)
+void MakeEntries(int count, Add add)
 {
     static const char* const kWords[] = {"Parlament", "committee", "Ausschu\xdf", "pr\xe9sident",
-                                         "meeting",   "the",       "reporter",  "\xdcbersetzung"};
+                                         "meeting",   "the",       "reporter",  "\xdc" "bersetzung"};
     quint32 state = 2463534242u;
     auto next = [&state] {
         state ^= state << 13;
@@ -26,7 +28,7 @@ void MakeEntries(Add add)
         state ^= state << 5;
         return state;
     };
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         // Letters before the decimal number keep the keys unique.
         QByteArray key = QByteArray::number(i);
         const int keyLength = 3 + int(next() % 6);
@@ -46,8 +48,8 @@ void MakeEntries(Add add)
 QByteArray ProtypeList()
 {
     QByteArray bytes(2, '\0');
-    qToLittleEndian<quint16>(quint16(kEntries), bytes.data());
-    MakeEntries([&](const QByteArray& key, const QByteArray& longForm) {
+    qToLittleEndian<quint16>(quint16(kProtypeEntries), bytes.data());
+    MakeEntries(kProtypeEntries, [&](const QByteArray& key, const QByteArray& longForm) {
         bytes += char(key.size());
         bytes += key;
         if (longForm.size() >= 255) {
@@ -65,13 +67,12 @@ QByteArray ProtypeList()
 
 void BM_ParseProtypeWordlist(benchmark::State& state)
 {
-    // 100,000 entries fit the 16-bit count.
     const QByteArray bytes = ProtypeList();
     for (auto _ : state) {
         CShortforms list;
         CImportShortformProtype::ParseWordlist(bytes, &list);
         benchmark::DoNotOptimize(list);
-        if (list.size() != kEntries)
+        if (list.size() != kProtypeEntries)
             state.SkipWithError("wrong entry count");
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -81,7 +82,7 @@ BENCHMARK(BM_ParseProtypeWordlist)->Unit(benchmark::kMillisecond);
 void BM_ParseNoteedFile(benchmark::State& state)
 {
     QByteArray bytes;
-    MakeEntries([&](const QByteArray& key, const QByteArray& longForm) { bytes += key + "\r\n" + longForm + "\r\n"; });
+    MakeEntries(kEntries, [&](const QByteArray& key, const QByteArray& longForm) { bytes += key + "\r\n" + longForm + "\r\n"; });
     for (auto _ : state) {
         CShortforms list;
         CImportShortformNoteed::Parse(bytes, &list);
@@ -96,7 +97,7 @@ BENCHMARK(BM_ParseNoteedFile)->Unit(benchmark::kMillisecond);
 void BM_ParseSpeedtextFile(benchmark::State& state)
 {
     QByteArray bytes;
-    MakeEntries([&](const QByteArray& key, const QByteArray& longForm) { bytes += key + "=" + longForm + "\r\n"; });
+    MakeEntries(kEntries, [&](const QByteArray& key, const QByteArray& longForm) { bytes += key + "=" + longForm + "\r\n"; });
     for (auto _ : state) {
         CShortforms list;
         CImportShortformSpeedtext::Parse(bytes, &list);

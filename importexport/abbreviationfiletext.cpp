@@ -5,27 +5,35 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+namespace {
+
 QString DecodeAbbreviationFile(const QByteArray& bytes)
 {
-    QString text;
     if (const auto encoding = QStringConverter::encodingForData(bytes)) {
         // The decoder drops the byte-order mark.
         QStringDecoder decoder(*encoding);
-        text = decoder.decode(bytes);
-    } else {
-        text = DecodeWindows1252(bytes);
+        return decoder.decode(bytes);
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
+    return DecodeWindows1252(bytes);
 }
+
+} // namespace
 
 QStringList AbbreviationFileLines(const QByteArray& bytes)
 {
     const QString text = DecodeAbbreviationFile(bytes);
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'), start);
+        if (lineFeed < 0) {
+            // The last line has no line end, so a carriage return there stays.
+            lines.append(text.mid(start));
+            break;
+        }
+        const bool carriageReturn = lineFeed > start && text.at(lineFeed - 1) == QLatin1Char('\r');
+        lines.append(text.mid(start, lineFeed - start - (carriageReturn ? 1 : 0)));
+        start = lineFeed + 1;
+    }
     return lines;
 }

@@ -4,7 +4,7 @@
 
 // Reads a Note-Ed abbreviation file chosen by the user: lines in pairs, an
 // abbreviation and then its long form; a last line without partner is left
-// out. Encoding as in DecodeAbbreviationFile.
+// out. Lines and encoding as in AbbreviationFileLines.
 class CImportShortformNoteed : public CImportShortformBase
 {
 public:

@@ -4,8 +4,8 @@
 
 // Reads a Speedtext abbreviation file chosen by the user: one entry per line,
 // split at the first "=" (the long form keeps any further "="); lines without
-// "=" and lines that begin with it are skipped. Encoding as in
-// DecodeAbbreviationFile.
+// "=" and lines that begin with it are skipped. Lines and encoding as in
+// AbbreviationFileLines.
 class CImportShortformSpeedtext : public CImportShortformBase
 {
 public:
