@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 
 #include "editor/myhighlighter.h"
+#include "editor/typingrules.h"
 #include "editor/wordchars.h"
 
 #include <QKeyEvent>
@@ -16,34 +17,6 @@ const QChar kParagraphSeparator(0x2029);
 const QChar kSoftHyphen(0x00AD);
 const QChar kWordJoiner(0x2060);
 
-// Whether text has a place where no word boundary lies: two word characters
-// or two other characters side by side, with the text's ends counting as
-// non-word. Only single word characters separated by single other characters
-// ("a", "a b", "a.b") have none; an empty text has one.
-bool ContainsNonBoundary(const QString& text)
-{
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        const bool before = i > 0 && IsWordChar(text.at(i - 1));
-        const bool after = i < size && IsWordChar(text.at(i));
-        if (before == after)
-            return true;
-    }
-    return false;
-}
-
-// A key ends a word when its text is one non-word character other than
-// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
-bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
-{
-    if (text.size() != 1 || (modifiers & Qt::ControlModifier))
-        return false;
-    const char16_t c = text.at(0).unicode();
-    if (c == 0x08 || c == 0x1B || c == 0x7F || (c >= 0x1C && c <= 0x1F))
-        return false;
-    return ContainsNonBoundary(text);
-}
-
 bool IsNavigationKey(int key)
 {
     switch (key) {
@@ -58,76 +31,6 @@ bool IsNavigationKey(int key)
         return true;
     default:
         return false;
-    }
-}
-
-bool IsLowerCaseLetter(QChar c)
-{
-    return c.category() == QChar::Letter_Lowercase;
-}
-
-// White space for the capital rules: U+0009..U+000D and the separator
-// categories. QChar::isSpace also counts U+0085 (a control character), which
-// must not carry a pending capital over.
-bool IsWhiteSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= 0x09 && u <= 0x0D)
-        return true;
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Line-start rule: a lower-case letter typed as the first character other than
-// white space after a typed line break is capitalised. Returns whether it is due.
-bool StepLineStartRule(bool on, int& state, const QString& text)
-{
-    if (!on || text.size() != 1) {
-        state = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    if (state == 0) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            state = 1;
-        return false;
-    }
-    if (IsWhiteSpace(c))
-        return false;
-    state = 0;
-    return IsLowerCaseLetter(c);
-}
-
-// Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
-// white space, then a lower-case letter, which is capitalised. Returns whether
-// it is due.
-bool StepPunctuationRule(bool on, int& state, const QString& text)
-{
-    if (!on || text.size() != 1) {
-        state = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    switch (state) {
-    case 0:
-        if (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))
-            state = 1;
-        return false;
-    case 1:
-        if (c != QLatin1Char('"'))
-            state = IsWhiteSpace(c) ? 2 : 0;
-        return false;
-    default:
-        if (IsWhiteSpace(c))
-            return false;
-        state = 0;
-        return IsLowerCaseLetter(c);
     }
 }
 

@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev clang libclang-rt-14-dev
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
+    libssl3 ca-certificates
 )
 
 missing=()

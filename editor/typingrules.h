@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The typing rules that need no widget: which typed text ends a word, and the
+// two capital rules. Each rule takes the text of one key; the editor keeps
+// the state between keys and applies the result.
+
+// Whether text has a place where no word boundary lies: two word characters
+// or two other characters side by side, with the text's ends counting as
+// non-word. Only single word characters separated by single other characters
+// ("a", "a b", "a.b") have none; an empty text has one.
+bool ContainsNonBoundary(const QString& text);
+
+// A key ends a word when its text is one non-word character other than
+// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
+bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers);
+
+bool IsLowerCaseLetter(QChar c);
+
+// White space for the capital rules: U+0009..U+000D and the separator
+// categories. QChar::isSpace also counts U+0085 (a control character), which
+// must not carry a pending capital over.
+bool IsWhiteSpace(QChar c);
+
+// Line-start rule: a lower-case letter typed as the first character other than
+// white space after a typed line break is capitalised. state starts at 0;
+// returns whether the capital is due for text.
+bool StepLineStartRule(bool on, int& state, const QString& text);
+
+// Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
+// white space, then a lower-case letter, which is capitalised. state starts
+// at 0; returns whether the capital is due for text.
+bool StepPunctuationRule(bool on, int& state, const QString& text);

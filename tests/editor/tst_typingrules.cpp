@@ -1,0 +1,143 @@
+#include "editor/typingrules.h"
+#include "tests/common/testsupport.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// Runs a rule over keys (one text each) and marks every key whose capital is
+// due with "^" before it: {"o","k",".","\"","␣","n"} -> "ok.\" ^n".
+QString RunRule(bool (*rule)(bool, int&, const QString&), const QStringList& keys)
+{
+    int state = 0;
+    QString marked;
+    for (const QString& key : keys) {
+        if (rule(true, state, key))
+            marked += QLatin1Char('^');
+        marked += key;
+    }
+    return marked;
+}
+
+QStringList Keys(const QString& typed)
+{
+    QStringList keys;
+    for (QChar c : typed)
+        keys << QString(c);
+    return keys;
+}
+
+} // namespace
+
+class TestTypingRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ScribantTest::failOnConnectionWarnings(); }
+
+    void wordEnd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("ends");
+        QTest::addRow("blank") << " " << false << true;
+        QTest::addRow("full stop") << "." << false << true;
+        QTest::addRow("line break") << "\r" << false << true;
+        QTest::addRow("tab") << "\t" << false << true;
+        QTest::addRow("ctrl+return") << "\r" << true << false;
+        QTest::addRow("letter") << "a" << false << false;
+        QTest::addRow("digit") << "7" << false << false;
+        QTest::addRow("underscore") << "_" << false << false;
+        QTest::addRow("combining mark") << QString(QChar(0x0301)) << false << false;
+        QTest::addRow("backspace") << "\b" << false << false;
+        QTest::addRow("escape") << QString(QChar(0x1B)) << false << false;
+        QTest::addRow("delete") << QString(QChar(0x7F)) << false << false;
+        QTest::addRow("U+001C") << QString(QChar(0x1C)) << false << false;
+        QTest::addRow("U+001F") << QString(QChar(0x1F)) << false << false;
+        QTest::addRow("two characters") << ".." << false << false;
+        QTest::addRow("nothing") << "" << false << false;
+    }
+
+    void wordEnd()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, ends);
+        QCOMPARE(IsWordEnd(text, ctrl ? Qt::ControlModifier : Qt::NoModifier), ends);
+    }
+
+    void nonBoundary_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("contains");
+        QTest::addRow("single word character") << "a" << false;
+        QTest::addRow("single characters apart") << "a b.c" << false;
+        QTest::addRow("two word characters") << "ab" << true;
+        QTest::addRow("two other characters") << "a  b" << true;
+        QTest::addRow("empty") << "" << true;
+    }
+
+    void nonBoundary()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, contains);
+        QCOMPARE(ContainsNonBoundary(text), contains);
+    }
+
+    void lineStart_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("marked");
+        QTest::addRow("after a line break") << Keys("a\nb") << "a\n^b";
+        QTest::addRow("blanks after the break are skipped") << Keys("\n \tb") << "\n \t^b";
+        QTest::addRow("only the first letter") << Keys("\nbc") << "\n^bc";
+        QTest::addRow("a capital or digit uses the chance up") << Keys("\n1b\nBc") << "\n1b\nBc";
+        QTest::addRow("carriage return counts") << Keys("\rb") << "\r^b";
+        QTest::addRow("no break, no capital") << Keys("ab") << "ab";
+        QTest::addRow("a longer text resets") << QStringList({"\n", "xy", "b"}) << "\nxyb";
+        QTest::addRow("U+0085 is no white space") << QStringList({"\n", QString(QChar(0x85)), "b"})
+                                                  << "\n" + QString(QChar(0x85)) + "b";
+    }
+
+    void lineStart()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, marked);
+        QCOMPARE(RunRule(StepLineStartRule, keys), marked);
+    }
+
+    void punctuation_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("marked");
+        QTest::addRow("after a full stop") << Keys("ok. next") << "ok. ^next";
+        QTest::addRow("after a quotation mark") << Keys("ok.\" next") << "ok.\" ^next";
+        QTest::addRow("question and exclamation") << Keys("a? b! c") << "a? ^b! ^c";
+        QTest::addRow("several blanks") << Keys("a.  \tb") << "a.  \t^b";
+        QTest::addRow("no blank, no capital") << Keys("a.b") << "a.b";
+        QTest::addRow("comma is no sentence end") << Keys("a, b") << "a, b";
+        QTest::addRow("a longer text resets") << QStringList({".", " ", "xy", "b"}) << ". xyb";
+    }
+
+    void punctuation()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, marked);
+        QCOMPARE(RunRule(StepPunctuationRule, keys), marked);
+    }
+
+    void rulesSwitchedOff()
+    {
+        int state = 0;
+        for (const QString& key : Keys(". \nb"))
+            QVERIFY(!StepPunctuationRule(false, state, key));
+        state = 0;
+        for (const QString& key : Keys("\nb"))
+            QVERIFY(!StepLineStartRule(false, state, key));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTypingRules)
+#include "tst_typingrules.moc"
