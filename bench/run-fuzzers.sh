@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the list readers with clang (AddressSanitizer
-# and UBSan, every library instrumented) into build/fuzz, and runs each one
-# for the given number of seconds from its seeds in fuzz/seeds/, with a fixed
-# seed. Any finding stops with a non-zero status; the input that caused it is
-# kept in the build folder as fuzz/<target>-crash-... .
+# Builds the fuzz targets that have seeds in fuzz/seeds/ (the list readers')
+# with clang, libFuzzer, AddressSanitizer and UBSan into build/fuzz, and runs
+# each one for the given number of seconds from its seeds, with a fixed seed.
+# Any finding stops with a non-zero status; the input that caused it is kept
+# in the build folder as fuzz/<target>-crash-... .
 # Usage: bench/run-fuzzers.sh [seconds per target, default 600]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,8 +15,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DSCRIBANT_BUILD_FUZZ=ON -DSCRIBANT_BUILD_TESTS=OFF -DSCRIBANT_BUILD_BENCH=OFF > /dev/null
 fi
 targets=()
-for src in "$root"/fuzz/fuzz_*.cpp; do
-    targets+=("$(basename "$src" .cpp)")
+for seeds in "$root"/fuzz/seeds/*.hex; do
+    targets+=("$(basename "$seeds" .hex)")
 done
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
