@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Scribant with its tests and benchmarks into
-# build/test (warnings are errors) and runs all tests.
+# build/test (warnings are errors), runs the list readers' fuzz targets briefly
+# (build/fuzz) and then all tests.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SCRIBANT_TEST_DIR:-$root/build/test}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIBANT_BUILD_TESTS=ON \
     -DSCRIBANT_BUILD_BENCH=ON -DSCRIBANT_WERROR=ON
+
+# Ten seconds per fuzz target with a fixed seed: any finding fails.
+bash "$root/bench/run-fuzzers.sh" 10
 
 # A private runtime folder and home: the tests never touch the real ones.
 sandbox="$(mktemp -d)"
