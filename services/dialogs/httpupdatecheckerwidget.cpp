@@ -34,8 +34,6 @@ CHttpUpdateCheckerWidget::CHttpUpdateCheckerWidget(QWidget* parent)
     , m_ui(new Ui_CHttpUpdateCheckerWidget)
     , m_linkColor(QStringLiteral("blue"))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("CHttpUpdateCheckerWidget"));
     m_ui->setupUi(this);
     m_baseStyle = styleSheet();
     m_ui->stackedWidget->setCurrentIndex(kPageChecking);
