@@ -42,8 +42,6 @@ void MainWindow::on_actionImport_Export_settings_triggered() {}
 void MainWindow::on_actionWhat_is_the_time_triggered() {}
 void MainWindow::on_action_Second_screen_triggered() {}
 void MainWindow::on_actionFullscreen_triggered() {}
-void MainWindow::on_actionAbout_triggered() {}
-void MainWindow::slot_Startup() {}
 void MainWindow::slot_NewWord(quint16, bool, bool) {}
 void MainWindow::slot_PossibleEdit(quint16) {}
 void MainWindow::slot_ShortcutEvent(shortcut_command_t) {}
