@@ -1,5 +1,5 @@
 // Filling and editing the list table with long lists.
-#include "presets/shortformtable.h"
+#include "listpanes/shortformtable.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,7 @@
 # scribant_add_library(<name> LIBS <libs...>)
-# Builds every .cpp/.h of the calling folder (main.cpp excluded) into one static library.
+# Builds every .cpp/.h of the calling folder (main.cpp excluded) into one static
+# library. LIBS are the Qt modules and the Scribant libraries below this one
+# that it uses; dependencies only ever point downward (see the README).
 # Forms are looked up in forms/, so "ui_<name>.h" works from any folder.
 function(scribant_add_library name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -8,31 +10,20 @@ function(scribant_add_library name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    # The libraries call each other in a cycle; repeat them on the link line
-    # often enough for every reference across the cycle to resolve.
-    set_target_properties(${name} PROPERTIES
-        AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/forms
-        LINK_INTERFACE_MULTIPLICITY 4)
+    set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/forms)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# scribant_add_qrc(<target> <file.qrc> [OPTIONS <rcc options>...])
-# Compiles the files that a .qrc with one <qresource> lists into <target>, at
-# the same resource paths as rcc would give them. Target-based resources are
-# linked as objects, so the linker keeps them although no code references
-# them (AUTORCC resources in a static library would be dropped).
-function(scribant_add_qrc target qrc)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qrc})
-    file(READ ${qrc} content)
-    get_filename_component(base ${qrc} DIRECTORY)
-    get_filename_component(name ${qrc} NAME_WE)
-    string(REGEX MATCH "prefix=\"([^\"]*)\"" unused "${content}")
-    set(prefix "${CMAKE_MATCH_1}")
-    string(REGEX MATCHALL "<file>[^<]+</file>" entries "${content}")
+# scribant_add_resources(<target> <name> PREFIX <prefix> FILES <paths relative to the project root...> [OPTIONS ...])
+# Compiles the files into <target> at ":<prefix>/<path>". Target-based
+# resources are linked as objects, so the linker keeps them although no code
+# references them (AUTORCC resources in a static library would be dropped).
+function(scribant_add_resources target name)
+    cmake_parse_arguments(ARG "" "PREFIX" "FILES;OPTIONS" ${ARGN})
     set(files)
-    foreach(entry ${entries})
-        string(REGEX REPLACE "</?file>" "" file "${entry}")
-        list(APPEND files "${base}/${file}")
+    foreach(file ${ARG_FILES})
+        list(APPEND files "${PROJECT_SOURCE_DIR}/${file}")
     endforeach()
-    qt_add_resources(${target} "scribant_${name}" PREFIX "${prefix}" BASE "${base}" FILES ${files} ${ARGN})
+    qt_add_resources(${target} "scribant_${name}" PREFIX "${ARG_PREFIX}" BASE "${PROJECT_SOURCE_DIR}"
+        FILES ${files} OPTIONS ${ARG_OPTIONS})
 endfunction()

@@ -179,23 +179,23 @@ void CAutoCorrectEdit::SetShortcutTable(CShortcutTable* table)
 
 void CAutoCorrectEdit::SetTriggerKey(bool enabled, Qt::KeyboardModifiers modifiers, int key)
 {
-    m_TriggerKey.enabled = enabled;
-    m_TriggerKey.modifiers = modifiers;
-    m_TriggerKey.key = key;
+    m_triggerKey.enabled = enabled;
+    m_triggerKey.modifiers = modifiers;
+    m_triggerKey.key = key;
 }
 
 void CAutoCorrectEdit::SetAvoidKey(bool enabled, Qt::KeyboardModifiers modifiers, int key)
 {
-    m_AvoidKey.enabled = enabled;
-    m_AvoidKey.modifiers = modifiers;
-    m_AvoidKey.key = key;
+    m_avoidKey.enabled = enabled;
+    m_avoidKey.modifiers = modifiers;
+    m_avoidKey.key = key;
 }
 
 void CAutoCorrectEdit::SetSpacingKey(bool enabled)
 {
-    m_SpacingKey.enabled = enabled;
-    m_SpacingKey.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
-    m_SpacingKey.key = Qt::Key_Space;
+    m_spacingKey.enabled = enabled;
+    m_spacingKey.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+    m_spacingKey.key = Qt::Key_Space;
 }
 
 void CAutoCorrectEdit::SetAutoCapital(bool atLineStart, bool afterPunctuation)
@@ -269,7 +269,7 @@ bool CAutoCorrectEdit::AcceptLongWord(QString& suggestion)
     QTextCursor cursor = CursorAtPosition();
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
     const QString typed = cursor.selectedText();
-    if (!m_LongWordsCollector.MatchesPrefix(typed) || !m_LongWordsCollector.CountUse(suggestion))
+    if (!m_longWordsCollector.MatchesPrefix(typed) || !m_longWordsCollector.CountUse(suggestion))
         return false;
     // The typed letters keep their case; the suggestion adds the rest.
     suggestion.replace(0, typed.size(), typed);
@@ -280,12 +280,12 @@ bool CAutoCorrectEdit::AcceptLongWord(QString& suggestion)
 void CAutoCorrectEdit::SetAutoCorrectLists(CShortforms* shortforms, CShortforms* speakers,
                                            CShortforms* autocorrections)
 {
-    m_Dictionary.SetLists(shortforms, speakers, autocorrections);
+    m_dictionary.SetLists(shortforms, speakers, autocorrections);
 }
 
 bool CAutoCorrectEdit::AutoCorrectAtCursor()
 {
-    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    const CAbbreviationDictionary::Match match = m_dictionary.FindMatch(document(), textCursor().position());
     if (!match.found)
         return false;
     ApplyMatch(match);
@@ -307,7 +307,7 @@ bool CAutoCorrectEdit::TestForShortformMatch()
     // A second dictionary look-up per key is paid only while someone listens.
     if (m_bNoShortformMatchTest || !isSignalConnected(QMetaMethod::fromSignal(&CAutoCorrectEdit::sig_ShortformMatch)))
         return false;
-    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    const CAbbreviationDictionary::Match match = m_dictionary.FindMatch(document(), textCursor().position());
     if (match.found)
         emit sig_ShortformMatch(m_bWordHandled ? 2 : 1, match.replacement);
     else
@@ -449,13 +449,13 @@ bool CAutoCorrectEdit::PlaceBeforeAppendedSpace(QChar c)
 
 bool CAutoCorrectEdit::ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending)
 {
-    if (m_LongWordsCollector.HasSuggestion()) {
-        QString suggestion = m_LongWordsCollector.GetSuggestion();
+    if (m_longWordsCollector.HasSuggestion()) {
+        QString suggestion = m_longWordsCollector.GetSuggestion();
         return AcceptLongWord(suggestion);
     }
     if (m_bWordHandled)
         return false;
-    const CAbbreviationDictionary::Match match = m_Dictionary.FindMatch(document(), textCursor().position());
+    const CAbbreviationDictionary::Match match = m_dictionary.FindMatch(document(), textCursor().position());
     if (!match.found)
         return false;
     if (deferAllowed) {
@@ -549,28 +549,28 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
 
 bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
 {
-    if (m_AvoidKey.Matches(modifiers, key)) {
+    if (m_avoidKey.Matches(modifiers, key)) {
         m_bWordHandled = true;
         triggerOrAvoid = true;
         return true;
     }
-    if (m_TriggerKey.Matches(modifiers, key)) {
+    if (m_triggerKey.Matches(modifiers, key)) {
         // The trigger expands even a word that was already handled.
-        if (m_LongWordsCollector.HasSuggestion()) {
-            QString suggestion = m_LongWordsCollector.GetSuggestion();
+        if (m_longWordsCollector.HasSuggestion()) {
+            QString suggestion = m_longWordsCollector.GetSuggestion();
             if (AcceptLongWord(suggestion)) {
                 m_bWordHandled = true;
-                m_LongWordsCollector.ClearPrefix();
+                m_longWordsCollector.ClearPrefix();
             }
         } else {
             m_bWordHandled = AutoCorrectAtCursor();
             if (m_bWordHandled)
-                m_LongWordsCollector.ClearPrefix();
+                m_longWordsCollector.ClearPrefix();
         }
         triggerOrAvoid = true;
         return true;
     }
-    if (m_SpacingKey.Matches(modifiers, key)) {
+    if (m_spacingKey.Matches(modifiers, key)) {
         JoinWordsBeforeCursor();
         return true;
     }
@@ -584,12 +584,12 @@ void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
     const bool expanded = ExpandAtWordEnd(!isCommand, pending);
     m_bWordHandled = false;
     if (expanded) {
-        m_LongWordsCollector.ClearPrefix();
+        m_longWordsCollector.ClearPrefix();
         if (isCommand)
             emit sig_ShortformMatch(0, QString());
     } else {
         QTextCursor cursor = CursorAtPosition();
-        m_LongWordsCollector.CollectWord(cursor);
+        m_longWordsCollector.CollectWord(cursor);
     }
     emit sig_LongwordsCollector();
 }
@@ -673,7 +673,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextCursor cursor = CursorAtPosition();
-    m_LongWordsCollector.UpdateFromCursor(cursor);
+    m_longWordsCollector.UpdateFromCursor(cursor);
     emit sig_LongwordsCollector();
     if (navigation) {
         // Moving over exactly one letter (or "a b" style text) is no possible edit.
@@ -686,7 +686,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 
 void CAutoCorrectEdit::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_LongWordsCollector.IsEnabled() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Control) {
+    if (m_longWordsCollector.IsEnabled() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Control) {
         emit sig_LongwordsCollectorSelectNext();
         return;
     }

@@ -149,7 +149,7 @@ private:
 
     CMyHighlighter* m_pHighlighter = nullptr;
     CShortcutTable* m_pShortcutTable = nullptr;
-    CAbbreviationDictionary m_Dictionary;
+    CAbbreviationDictionary m_dictionary;
     bool m_bCapitalAtLineStart = false;
     int m_iLineState = 0;
     bool m_bCapitalAfterPunctuation = false;
@@ -165,8 +165,8 @@ private:
     bool m_bKeepCursorAtEnd = false;
     bool m_bKeepSoftHyphens = true;
     bool m_bNoShortformMatchTest = false;
-    CLongWordsCollector m_LongWordsCollector;
-    SpecialKey m_TriggerKey;
-    SpecialKey m_AvoidKey;
-    SpecialKey m_SpacingKey;
+    CLongWordsCollector m_longWordsCollector;
+    SpecialKey m_triggerKey;
+    SpecialKey m_avoidKey;
+    SpecialKey m_spacingKey;
 };

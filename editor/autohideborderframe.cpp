@@ -10,8 +10,8 @@ CAutohideBorderFrame::CAutohideBorderFrame(QWidget* parent)
 
 void CAutohideBorderFrame::SetAutoHideTimeout(int milliseconds)
 {
-    m_TimeoutMs = milliseconds;
-    if (m_TimeoutMs != 0) {
+    m_timeoutMs = milliseconds;
+    if (m_timeoutMs != 0) {
         RestartTimer();
     } else {
         StopTimer();
@@ -41,24 +41,24 @@ void CAutohideBorderFrame::SetSheet(const QString& sheet)
 
 void CAutohideBorderFrame::StopTimer()
 {
-    if (m_TimerId != 0) {
-        killTimer(m_TimerId);
-        m_TimerId = 0;
+    if (m_timerId != 0) {
+        killTimer(m_timerId);
+        m_timerId = 0;
     }
 }
 
 void CAutohideBorderFrame::RestartTimer()
 {
     StopTimer();
-    if (m_TimeoutMs != 0)
-        m_TimerId = startTimer(m_TimeoutMs);
+    if (m_timeoutMs != 0)
+        m_timerId = startTimer(m_timeoutMs);
 }
 
 void CAutohideBorderFrame::timerEvent(QTimerEvent* event)
 {
-    if (m_TimerId == 0 || event->timerId() != m_TimerId)
+    if (m_timerId == 0 || event->timerId() != m_timerId)
         return;
-    if (m_TimeoutMs != 0)
+    if (m_timeoutMs != 0)
         HideBorder();
     StopTimer();
 }

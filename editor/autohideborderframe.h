@@ -20,8 +20,8 @@ public:
     // 0 switches auto-hide off and shows the border; any other value restarts
     // the hide timer with that delay and leaves the border as it is.
     void SetAutoHideTimeout(int milliseconds);
-    int GetAutoHideTimeout() const { return m_TimeoutMs; }
-    bool IsTimerRunning() const { return m_TimerId != 0; }
+    int GetAutoHideTimeout() const { return m_timeoutMs; }
+    bool IsTimerRunning() const { return m_timerId != 0; }
 
     void ShowBorder();
     void HideBorder();
@@ -37,6 +37,6 @@ protected:
 private:
     void SetSheet(const QString& sheet);
 
-    int m_TimerId = 0;
-    int m_TimeoutMs = 5000;
+    int m_timerId = 0;
+    int m_timeoutMs = 5000;
 };

@@ -1,11 +1,11 @@
 #include "editor/insertspecialsymbolsdialog.h"
 
-#include "mainwindow/windowfunctions.h"
+#include "widgets/userprompt.h"
+#include "widgets/windowfunctions.h"
 #include "ui_insertspecialsymbolsdialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -178,15 +178,18 @@ void CInsertSpecialSymbolsDialog::on_tableWidgetUnicodeCodepoints_itemDoubleClic
         ShowSymbolNotFound(character);
 }
 
+CUserPrompt* CInsertSpecialSymbolsDialog::Prompt() const
+{
+    return m_prompt ? m_prompt : CUserPrompt::Default();
+}
+
 void CInsertSpecialSymbolsDialog::ShowSymbolNotFound(QChar character)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Symbol not found"),
-                    QStringLiteral("The upper/lower case counterpart of ' %1 ' is not part of the provided "
-                                   "character set. Sorry.")
-                        .arg(character),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Prompt()->Message(this, QMessageBox::Information, QStringLiteral("Symbol not found"),
+                      QStringLiteral("The upper/lower case counterpart of ' %1 ' is not part of the provided "
+                                     "character set. Sorry.")
+                          .arg(character),
+                      QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void CInsertSpecialSymbolsDialog::on_buttonBox_accepted()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+class CUserPrompt;
 class QTableWidgetItem;
 class Ui_CInsertSpecialSymbolsDialog;
 
@@ -25,10 +26,8 @@ public:
     ~CInsertSpecialSymbolsDialog() override;
 
     QChar GetSelectedChar() const { return m_selectedChar; }
-
-protected:
-    // Tells that the case counterpart of character lies outside the offered blocks.
-    virtual void ShowSymbolNotFound(QChar character);
+    // Messages go through prompt (not owned); nullptr restores the real boxes.
+    void SetPrompt(CUserPrompt* prompt) { m_prompt = prompt; }
 
 private slots:
     void on_comboBoxUnicodeBlock_currentIndexChanged(int index);
@@ -46,6 +45,9 @@ private:
     bool JumpToCodepoint(quint16 code);
     // The character of the current cell; false without a current cell or text.
     bool GetCurrentChar(QChar* character) const;
+    // Tells that the case counterpart of character lies outside the offered blocks.
+    void ShowSymbolNotFound(QChar character);
+    CUserPrompt* Prompt() const;
 
     Ui_CInsertSpecialSymbolsDialog* m_ui;
     QChar m_selectedChar;
@@ -53,4 +55,5 @@ private:
     // Positions in the data's block list, ascending; the n-th combo entry
     // shows the n-th of them.
     QList<int> m_offeredBlocks;
+    CUserPrompt* m_prompt = nullptr;
 };

@@ -9,31 +9,31 @@ bool CLongWordsCollector::IsEnabled() const
 
 bool CLongWordsCollector::HasSuggestion() const
 {
-    return m_bEnabled && !m_Suggestion.isEmpty();
+    return m_bEnabled && !m_suggestion.isEmpty();
 }
 
 QString CLongWordsCollector::GetSuggestion() const
 {
-    return m_bEnabled ? m_Suggestion : QString();
+    return m_bEnabled ? m_suggestion : QString();
 }
 
 bool CLongWordsCollector::MatchesPrefix(const QString& word) const
 {
-    return m_bEnabled && !m_Prefix.isEmpty() && word.compare(m_Prefix, Qt::CaseInsensitive) == 0;
+    return m_bEnabled && !m_prefix.isEmpty() && word.compare(m_prefix, Qt::CaseInsensitive) == 0;
 }
 
 void CLongWordsCollector::ClearPrefix()
 {
-    m_Prefix.clear();
+    m_prefix.clear();
 }
 
 void CLongWordsCollector::UpdateFromCursor(QTextCursor& cursor)
 {
     const QString word = WordBeforeCursor(cursor);
     if (word.size() >= 2 && IsAllLetters(word))
-        m_Prefix = word;
+        m_prefix = word;
     else
-        m_Prefix.clear();
+        m_prefix.clear();
 }
 
 void CLongWordsCollector::CollectWord(QTextCursor& cursor)
@@ -47,7 +47,7 @@ QString CLongWordsCollector::WordBeforeCursor(QTextCursor& cursor)
 {
     // Off, the collector only forgets its prefix.
     if (!m_bEnabled) {
-        m_Prefix.clear();
+        m_prefix.clear();
         return QString();
     }
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
@@ -58,13 +58,13 @@ bool CLongWordsCollector::CountWord(QString& word)
 {
     if (!m_bEnabled)
         return false;
-    m_Prefix.clear();
+    m_prefix.clear();
     word = word.trimmed();
     if (!IsAllLetters(word))
         return false;
     if (word.size() < m_iMinimumLength)
         return false;
-    ++m_Counts[word];
+    ++m_counts[word];
     return true;
 }
 
@@ -72,8 +72,8 @@ bool CLongWordsCollector::CountUse(const QString& word)
 {
     if (!m_bEnabled)
         return false;
-    auto it = m_Counts.find(word);
-    if (it == m_Counts.end())
+    auto it = m_counts.find(word);
+    if (it == m_counts.end())
         return false;
     ++it.value();
     return true;

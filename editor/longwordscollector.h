@@ -40,8 +40,8 @@ private:
     QString WordBeforeCursor(QTextCursor& cursor);
 
     bool m_bEnabled = false;
-    QMap<QString, int> m_Counts;
-    QString m_Prefix;
+    QMap<QString, int> m_counts;
+    QString m_prefix;
     int m_iMinimumLength = 7;
-    QString m_Suggestion;
+    QString m_suggestion;
 };

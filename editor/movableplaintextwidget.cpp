@@ -31,11 +31,11 @@ void ResetSplitter(QSplitter* splitter)
 
 CMovablePlaintextWidget::CMovablePlaintextWidget(QWidget* parent)
     : QWidget(parent)
-    , m_Ui(new Ui_CMovablePlaintextWidget)
+    , m_ui(new Ui_CMovablePlaintextWidget)
 {
-    m_Ui->setupUi(this);
+    m_ui->setupUi(this);
 
-    for (QLabel* label : {m_Ui->labelWebsiteTop, m_Ui->labelWebsite}) {
+    for (QLabel* label : {m_ui->labelWebsiteTop, m_ui->labelWebsite}) {
         label->setTextFormat(Qt::RichText);
         label->setText(WeblabelText());
         label->setOpenExternalLinks(false);
@@ -46,45 +46,45 @@ CMovablePlaintextWidget::CMovablePlaintextWidget(QWidget* parent)
 
 CMovablePlaintextWidget::~CMovablePlaintextWidget()
 {
-    delete m_Ui;
+    delete m_ui;
 }
 
 CAutoCorrectEdit* CMovablePlaintextWidget::GetEditor() const
 {
-    return m_Ui->plainTextEditInput;
+    return m_ui->plainTextEditInput;
 }
 
 CAutohideBorderFrame* CMovablePlaintextWidget::GetEditFrame() const
 {
-    return m_Ui->frameEdit;
+    return m_ui->frameEdit;
 }
 
 QSplitter* CMovablePlaintextWidget::GetSplitterVertical() const
 {
-    return m_Ui->splitterVertical;
+    return m_ui->splitterVertical;
 }
 
 QSplitter* CMovablePlaintextWidget::GetSplitterHorizontal() const
 {
-    return m_Ui->splitterHorizontal;
+    return m_ui->splitterHorizontal;
 }
 
 void CMovablePlaintextWidget::SetWeblabelTop(bool top)
 {
-    m_Ui->labelWebsiteTop->setVisible(top);
-    m_Ui->labelWebsite->setVisible(!top);
+    m_ui->labelWebsiteTop->setVisible(top);
+    m_ui->labelWebsite->setVisible(!top);
 }
 
 void CMovablePlaintextWidget::HideWeblabels()
 {
-    m_Ui->labelWebsiteTop->hide();
-    m_Ui->labelWebsite->hide();
+    m_ui->labelWebsiteTop->hide();
+    m_ui->labelWebsite->hide();
 }
 
 void CMovablePlaintextWidget::ResetMargins()
 {
-    ResetSplitter(m_Ui->splitterVertical);
-    ResetSplitter(m_Ui->splitterHorizontal);
+    ResetSplitter(m_ui->splitterVertical);
+    ResetSplitter(m_ui->splitterHorizontal);
 }
 
 void CMovablePlaintextWidget::mousePressEvent(QMouseEvent* event)

@@ -42,5 +42,5 @@ private slots:
     void on_labelWebsite_linkActivated(const QString& link);
 
 private:
-    Ui_CMovablePlaintextWidget* m_Ui;
+    Ui_CMovablePlaintextWidget* m_ui;
 };

@@ -42,10 +42,10 @@ void CMyHighlighter::highlightBlock(const QString& text)
         // The last blocks keep the plain format; all others lose what earlier passes set.
         const int lastBlock = document() ? document()->blockCount() - 1 : 0;
         if (m_iLastBlocksCount > 0 && block.blockNumber() >= lastBlock - m_iLastBlocksCount + 1)
-            setFormat(0, int(text.size()), m_PlainFormat);
+            setFormat(0, int(text.size()), m_plainFormat);
         else
             setFormat(0, int(text.size()), QTextCharFormat());
     }
     if (m_bLockOn && block.position() < m_iLockPosition)
-        setFormat(0, m_iLockPosition - block.position(), m_PlainFormat);
+        setFormat(0, m_iLockPosition - block.position(), m_plainFormat);
 }

@@ -30,5 +30,5 @@ private:
     bool m_bLockOn = false;
     int m_iLastBlocksCount = 0;
     int m_iLockPosition = 0;
-    QTextCharFormat m_PlainFormat;
+    QTextCharFormat m_plainFormat;
 };

@@ -1,6 +1,6 @@
 #include "mainwindow/appearancesettingswidget.h"
 
-#include "mainwindow/qtcolorpicker.h"
+#include "widgets/qtcolorpicker.h"
 #include "ui_appearancesettingswidget.h"
 
 #include <QInputDevice>

@@ -1,6 +1,6 @@
 #include "mainwindow/documentloadsavemechanism.h"
 
-#include "mainwindow/documentdialogs.h"
+#include "widgets/userprompt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,15 +45,14 @@ void CDocumentLoadSaveMechanism::SetParent(QWidget* parent, bool setParentTitle)
         m_baseTitle = parent->windowTitle();
 }
 
-void CDocumentLoadSaveMechanism::SetDialogs(CDocumentDialogs* dialogs)
+void CDocumentLoadSaveMechanism::SetPrompt(CUserPrompt* prompt)
 {
-    m_dialogs = dialogs;
+    m_prompt = prompt;
 }
 
-CDocumentDialogs* CDocumentLoadSaveMechanism::Dialogs() const
+CUserPrompt* CDocumentLoadSaveMechanism::Prompt() const
 {
-    static CDocumentDialogs realDialogs;
-    return m_dialogs ? m_dialogs : &realDialogs;
+    return m_prompt ? m_prompt : CUserPrompt::Default();
 }
 
 void CDocumentLoadSaveMechanism::UpdateTitle(bool force)
@@ -123,7 +122,7 @@ bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
     // Only now: a save in the question may have given the text a file, and
     // the dialog then starts beside it.
     const QString path =
-        Dialogs()->OpenFileName(m_parent, m_openCaption, DefaultFolder(DocumentsFolder()), m_openFilter);
+        Prompt()->OpenFileName(m_parent, m_openCaption, DefaultFolder(DocumentsFolder()), m_openFilter);
     if (path.isEmpty())
         return false;
     return LoadFile(path, true);
@@ -134,7 +133,7 @@ bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QSt
 {
     if (!MaySaveBeforeOpen(askSave, suggestion))
         return false;
-    const QString path = Dialogs()->OpenFileName(m_parent, caption, folder, filter);
+    const QString path = Prompt()->OpenFileName(m_parent, caption, folder, filter);
     if (path.isEmpty() || !LoadFile(path, false))
         return false;
     ForgetFile(true);
@@ -153,7 +152,7 @@ bool CDocumentLoadSaveMechanism::SaveAs(const QString& suggestion, bool appendNu
     const QString folder = DefaultFolder(DocumentsFolder());
     const QString name = NextNumberedName(suggestion, true, appendNumber);
     QString selectedFilter;
-    const QString path = Dialogs()->SaveFileName(m_parent, m_saveCaption, folder + QDir::separator() + name,
+    const QString path = Prompt()->SaveFileName(m_parent, m_saveCaption, folder + QDir::separator() + name,
                                                   m_saveFilter, &selectedFilter);
     if (path.isEmpty())
         return false;
@@ -268,7 +267,7 @@ QMessageBox::StandardButton CDocumentLoadSaveMechanism::ShowMessage(QMessageBox:
                                                                      QMessageBox::StandardButtons buttons,
                                                                      QMessageBox::StandardButton defaultButton) const
 {
-    return Dialogs()->Message(m_parent, icon, title, text, buttons, defaultButton);
+    return Prompt()->Message(m_parent, icon, title, text, buttons, defaultButton);
 }
 
 bool CDocumentLoadSaveMechanism::AskYesNo(const QString& title, const QString& text) const

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class CDocumentDialogs;
+class CUserPrompt;
 class QWidget;
 
 // Everything about the text as a file, except its format: which file the text
@@ -23,9 +23,9 @@ public:
     // Parent of every dialog and box; when setParentTitle, it also receives
     // the window title. Its current title becomes the base title.
     void SetParent(QWidget* parent, bool setParentTitle);
-    // Questions and file dialogs go through dialogs (not owned); nullptr
+    // Questions and file dialogs go through prompt (not owned); nullptr
     // restores the toolkit's real dialogs.
-    void SetDialogs(CDocumentDialogs* dialogs);
+    void SetPrompt(CUserPrompt* prompt);
 
     void UpdateTitle(bool force);
     void SetModified();
@@ -66,7 +66,7 @@ public:
     virtual bool SaveFile(const QString& path, const QString& selectedFilter) = 0;
 
 protected:
-    CDocumentDialogs* Dialogs() const;
+    CUserPrompt* Prompt() const;
     QWidget* Parent() const { return m_parent; }
     void ClearModified() { m_modified = false; }
 
@@ -114,5 +114,5 @@ private:
     QString m_title;
     int m_maxRecentFiles = 10;
     QStringList m_recentFiles;
-    CDocumentDialogs* m_dialogs = nullptr;
+    CUserPrompt* m_prompt = nullptr;
 };

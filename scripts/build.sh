@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds Scribant into build/ (or $SCRIBANT_BUILD_DIR).
+# Configures (first time only) and builds Scribant.
+# Usage: build.sh <build folder> [cmake options for the first configuration...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${SCRIBANT_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${SCRIBANT_BUILD_TYPE:-RelWithDebInfo}" "$@"
+build="$1"
+shift
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja "$@"
+else
+    # An existing build keeps its generator; options given again are applied.
+    [ $# -eq 0 ] || cmake "$build" "$@" > /dev/null
+fi
 cmake --build "$build" --parallel "$(nproc)"

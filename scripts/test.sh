@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds Scribant with its tests and benchmarks, and runs all tests.
+# Installs the dependencies, builds Scribant with its tests and benchmarks into
+# build/test (warnings are errors) and runs all tests.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${SCRIBANT_TEST_DIR:-$root/build/test}"
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" -DSCRIBANT_BUILD_TESTS=ON -DSCRIBANT_BUILD_BENCH=ON
+bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIBANT_BUILD_TESTS=ON \
+    -DSCRIBANT_BUILD_BENCH=ON -DSCRIBANT_WERROR=ON
 
 # A private runtime folder and home: the tests never touch the real ones.
 sandbox="$(mktemp -d)"
@@ -16,5 +19,5 @@ export XDG_CONFIG_HOME="$sandbox/home/.config"
 export QT_QPA_PLATFORM=offscreen
 unset QT_IM_MODULE
 
-cd "${SCRIBANT_BUILD_DIR:-$root/build}"
+cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"

@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 
+#include <memory>
+
 CUserPrompt::~CUserPrompt() = default;
 
 CUserPrompt* CUserPrompt::Default()
@@ -12,15 +14,23 @@ CUserPrompt* CUserPrompt::Default()
     return &prompt;
 }
 
+QMessageBox* CUserPrompt::CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                           const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
+{
+    auto* box = new QMessageBox(icon, title, text, buttons, parent);
+    box->setTextFormat(format);
+    if (defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(defaultButton);
+    return box;
+}
+
 QMessageBox::StandardButton CUserPrompt::Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                  const QString& text, QMessageBox::StandardButtons buttons,
-                                                 QMessageBox::StandardButton defaultButton)
+                                                 QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
+    const std::unique_ptr<QMessageBox> box(CreateMessageBox(parent, icon, title, text, buttons, defaultButton, format));
+    return QMessageBox::StandardButton(box->exec());
 }
 
 bool CUserPrompt::AskYesNo(QWidget* parent, const QString& title, const QString& text)
@@ -31,12 +41,12 @@ bool CUserPrompt::AskYesNo(QWidget* parent, const QString& title, const QString&
 
 void CUserPrompt::ShowWarning(QWidget* parent, const QString& title, const QString& text)
 {
-    Message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    Message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void CUserPrompt::ShowInformation(QWidget* parent, const QString& title, const QString& text)
 {
-    Message(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    Message(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 QString CUserPrompt::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,

@@ -18,10 +18,17 @@ public:
     static CUserPrompt* Default();
 
     // A message box; defaultButton NoButton means no default. Returns the
-    // button chosen (Escape gives the box's escape button).
+    // button chosen (Escape gives the box's escape button). Rich text only
+    // for fixed texts of our own that carry no outside text.
     virtual QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                 const QString& text, QMessageBox::StandardButtons buttons,
-                                                QMessageBox::StandardButton defaultButton);
+                                                QMessageBox::StandardButton defaultButton,
+                                                Qt::TextFormat format = Qt::PlainText);
+
+    // The box that Message shows, for a look at it without running it.
+    static QMessageBox* CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton, Qt::TextFormat format);
 
     // A warning box with Yes and No, default No; true for Yes.
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text);

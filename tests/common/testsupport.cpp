@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QDir>
 #include <QRegularExpression>

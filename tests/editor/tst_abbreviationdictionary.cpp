@@ -1,9 +1,9 @@
 #include "editor/abbreviationdictionary.h"
 #include "presets/shortforms.h"
-#include "listtext.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/common/testsupport.h"
 
-#include "dictionarywalk.h"
+#include "tests/editor/dictionarywalk.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QRandomGenerator>

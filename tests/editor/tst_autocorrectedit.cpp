@@ -2,7 +2,7 @@
 #include "editor/myhighlighter.h"
 #include "editor/shortcuttable.h"
 #include "presets/shortforms.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -175,10 +175,10 @@ private:
                                                  const QString& speakers = QString(),
                                                  const QString& autocorrections = QString());
 
-    CShortcutTable m_Table;
-    CShortforms m_Shortforms;
-    CShortforms m_Speakers;
-    CShortforms m_Autocorrections;
+    CShortcutTable m_table;
+    CShortforms m_shortforms;
+    CShortforms m_speakers;
+    CShortforms m_autocorrections;
 };
 
 void TestAutoCorrectEdit::initTestCase()
@@ -194,14 +194,14 @@ void TestAutoCorrectEdit::init()
 std::unique_ptr<CAutoCorrectEdit> TestAutoCorrectEdit::makeEditor(const QString& shortforms, const QString& speakers,
                                                                   const QString& autocorrections)
 {
-    m_Shortforms = parseList(shortforms);
-    m_Speakers = parseList(speakers);
-    m_Autocorrections = parseList(autocorrections);
+    m_shortforms = parseList(shortforms);
+    m_speakers = parseList(speakers);
+    m_autocorrections = parseList(autocorrections);
     auto editor = std::make_unique<CAutoCorrectEdit>();
-    editor->SetShortcutTable(&m_Table);
+    editor->SetShortcutTable(&m_table);
     editor->SetTriggerKey(true, kCtrl, Qt::Key_Space);
     editor->SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
-    editor->SetAutoCorrectLists(&m_Shortforms, &m_Speakers, &m_Autocorrections);
+    editor->SetAutoCorrectLists(&m_shortforms, &m_speakers, &m_autocorrections);
     return editor;
 }
 
@@ -636,8 +636,8 @@ void TestAutoCorrectEdit::commandKeyAtWordEnd()
     QCOMPARE(commandSpy.count(), 2);
     QCOMPARE(commandSpy.at(1).at(0).toInt(), 21);
     // The word was handled by that: the next word end does not expand it again.
-    m_Shortforms.insert(QStringLiteral("about"), QStringLiteral("WRONG"));
-    editor->SetAutoCorrectLists(&m_Shortforms, nullptr, nullptr);
+    m_shortforms.insert(QStringLiteral("about"), QStringLiteral("WRONG"));
+    editor->SetAutoCorrectLists(&m_shortforms, nullptr, nullptr);
     typeKeys(editor.get(), QStringLiteral(" "));
     QCOMPARE(editor->toPlainText(), QStringLiteral("about about "));
 }

@@ -1,5 +1,5 @@
 #include "editor/autohideborderframe.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QApplication>
 #include <QEnterEvent>

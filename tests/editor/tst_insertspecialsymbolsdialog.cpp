@@ -1,5 +1,6 @@
 #include "editor/insertspecialsymbolsdialog.h"
-#include "testsupport.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,16 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Records the "not found" notices instead of showing a modal box.
-class CRecordingSymbolsDialog : public CInsertSpecialSymbolsDialog
-{
-public:
-    QString m_notFound;
-
-protected:
-    void ShowSymbolNotFound(QChar character) override { m_notFound += character; }
-};
 
 QComboBox* comboOf(const QDialog& dialog)
 {
@@ -231,7 +222,10 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, notFound);
 
-        CRecordingSymbolsDialog dialog;
+        CInsertSpecialSymbolsDialog dialog;
+        ScribantTest::CScriptedPrompt prompt;
+        prompt.answers = QList<QMessageBox::StandardButton>(notFound.size(), QMessageBox::Ok);
+        dialog.SetPrompt(&prompt);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         comboOf(dialog)->setCurrentIndex(entry);
@@ -240,7 +234,8 @@ private slots:
         QCOMPARE(comboOf(dialog)->currentIndex(), endEntry);
         QCOMPARE(currentText(dialog), current);
         QCOMPARE(tableOf(dialog)->selectedItems().size(), 1);
-        QCOMPARE(dialog.m_notFound, notFound);
+        QCOMPARE(prompt.messages.size(), notFound.size());
+        QVERIFY(prompt.AllAnswered());
         QVERIFY(dialog.isVisible()); // a double click never inserts
     }
 
@@ -250,19 +245,17 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         comboOf(dialog)->setCurrentIndex(1);
-        QString title;
-        QString text;
-        QTimer::singleShot(0, &dialog, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        });
+        ScribantTest::CScriptedPrompt prompt;
+        prompt.answers = {QMessageBox::Ok};
+        dialog.SetPrompt(&prompt);
         doubleClick(dialog, QChar(0x00B5));
-        QCOMPARE(title, QStringLiteral("Symbol not found"));
-        QCOMPARE(text, QStringLiteral("The upper/lower case counterpart of ' %1 ' is not part of the provided "
+        QCOMPARE(prompt.messages.size(), 1);
+        const auto box = prompt.messages.first();
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.parent, &dialog);
+        QCOMPARE(box.title, QStringLiteral("Symbol not found"));
+        QCOMPARE(box.text, QStringLiteral("The upper/lower case counterpart of ' %1 ' is not part of the provided "
                                       "character set. Sorry.")
                            .arg(QChar(0x00B5)));
     }

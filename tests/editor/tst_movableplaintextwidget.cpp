@@ -1,7 +1,7 @@
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QLabel>
 #include <QSignalSpy>

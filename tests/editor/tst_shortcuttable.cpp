@@ -1,5 +1,5 @@
 #include "editor/shortcuttable.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QKeyEvent>
 #include <QTest>

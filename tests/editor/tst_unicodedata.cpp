@@ -1,5 +1,5 @@
 #include "editor/unicodedata.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>

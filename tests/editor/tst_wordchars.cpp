@@ -1,5 +1,5 @@
 #include "editor/wordchars.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "mainwindow/appearancesettingswidget.h"
-#include "mainwindow/colorpickeritem.h"
-#include "mainwindow/qtcolorpicker.h"
-#include "testsupport.h"
+#include "widgets/colorpickeritem.h"
+#include "widgets/qtcolorpicker.h"
+#include "tests/common/testsupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

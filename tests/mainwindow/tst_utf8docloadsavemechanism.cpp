@@ -1,6 +1,6 @@
-#include "mainwindow/documentdialogs.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
-#include "testsupport.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,71 +23,7 @@ namespace {
 
 const QChar kEmDash(0x2014);
 
-// Answers the controller's boxes and file dialogs from queues and records
-// what was asked. A dialog nobody expected fails the test.
-class CFakeDialogs : public CDocumentDialogs
-{
-public:
-    struct MessageCall
-    {
-        QMessageBox::Icon icon;
-        QString title;
-        QString text;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton;
-        QWidget* parent;
-    };
-    struct FileCall
-    {
-        QString caption;
-        QString path;
-        QString filter;
-        QWidget* parent;
-    };
-
-    QList<MessageCall> messages;
-    QList<QMessageBox::StandardButton> answers;
-    QList<FileCall> openCalls;
-    QStringList openAnswers;
-    QList<FileCall> saveCalls;
-    QList<std::pair<QString, QString>> saveAnswers; // file name, selected filter
-
-    QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override
-    {
-        messages.append({icon, title, text, buttons, defaultButton, parent});
-        if (answers.isEmpty()) {
-            QTest::qFail(qPrintable("unexpected message box: " + text), __FILE__, __LINE__);
-            return QMessageBox::NoButton;
-        }
-        return answers.takeFirst();
-    }
-
-    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                         const QString& filter) override
-    {
-        openCalls.append({caption, folder, filter, parent});
-        if (openAnswers.isEmpty()) {
-            QTest::qFail("unexpected open dialog", __FILE__, __LINE__);
-            return QString();
-        }
-        return openAnswers.takeFirst();
-    }
-
-    QString SaveFileName(QWidget* parent, const QString& caption, const QString& initialPath,
-                         const QString& filter, QString* selectedFilter) override
-    {
-        saveCalls.append({caption, initialPath, filter, parent});
-        if (saveAnswers.isEmpty()) {
-            QTest::qFail("unexpected save dialog", __FILE__, __LINE__);
-            return QString();
-        }
-        const auto answer = saveAnswers.takeFirst();
-        *selectedFilter = answer.second;
-        return answer.first;
-    }
-};
+using CFakeDialogs = ScribantTest::CScriptedPrompt;
 
 const QString kTextFilter = QStringLiteral("Text files (*.txt)");
 const QString kOdtFilter = QStringLiteral("Open Office Document files (*.odt)");
@@ -168,7 +104,7 @@ private slots:
         m_window->setWindowTitle(QStringLiteral("Scribant"));
         m_doc.reset(new CUtf8DocLoadSaveMechanism);
         m_dialogs.reset(new CFakeDialogs);
-        m_doc->SetDialogs(m_dialogs.get());
+        m_doc->SetPrompt(m_dialogs.get());
         m_doc->SetParent(m_window.get(), true);
     }
 
@@ -915,30 +851,6 @@ private slots:
         QFETCH(bool, empty);
         m_doc->SetText(text);
         QCOMPARE(m_doc->IsEmpty(), empty);
-    }
-
-    // The real boxes show names and paths as plain text.
-    void realMessageBoxIsPlainText()
-    {
-        CDocumentDialogs dialogs;
-        QString shownText;
-        Qt::TextFormat format = Qt::AutoText;
-        QPushButton* defaultButton = nullptr;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shownText = box->text();
-            format = box->textFormat();
-            defaultButton = box->defaultButton();
-            box->button(QMessageBox::No)->click();
-        });
-        const auto answer = dialogs.Message(m_window.get(), QMessageBox::Warning, QStringLiteral("Error"),
-                                            QStringLiteral("Cannot read file \"<b>x</b>.txt\""),
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        QCOMPARE(answer, QMessageBox::No);
-        QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(shownText, QStringLiteral("Cannot read file \"<b>x</b>.txt\""));
-        QVERIFY(defaultButton);
     }
 
 private:

@@ -1,5 +1,5 @@
 #include "platform/appdatadir.h"
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

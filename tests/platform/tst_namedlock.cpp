@@ -1,6 +1,6 @@
 #include "platform/namedlock.h"
 
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "presets/presetbase.h"
-#include "presettestdata.h"
-#include "testsupport.h"
+#include "tests/presets/presettestdata.h"
+#include "tests/common/testsupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

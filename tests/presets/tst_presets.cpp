@@ -1,7 +1,7 @@
 #include "presets/presets.h"
 #include "presets/settingsjsonwriter.h"
-#include "presettestdata.h"
-#include "testsupport.h"
+#include "tests/presets/presettestdata.h"
+#include "tests/common/testsupport.h"
 
 #include <QDir>
 #include <QFile>

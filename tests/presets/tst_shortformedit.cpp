@@ -1,6 +1,6 @@
 #include "presets/shortformedit.h"
-#include "shortformtablehelpers.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/common/testsupport.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "presets/shortforms.h"
-#include "listtext.h"
-#include "testsupport.h"
+#include "tests/common/listtext.h"
+#include "tests/common/testsupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,0 +1,287 @@
+#include "listpanes/autocorrectwidget.h"
+
+#include "editor/autocorrectedit.h"
+#include "presets/presetautocorrect.h"
+#include "listpanes/shortformtable.h"
+#include "widgets/userprompt.h"
+#include "ui_autocorrectwidget.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+const QString kDefaultPreset = QStringLiteral("<default>");
+const QString kDuplicateStyle = QStringLiteral("QLineEdit{background:red;}");
+
+} // namespace
+
+CAutoCorrectWidget::CAutoCorrectWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(new Ui_CAutoCorrectWidget)
+{
+    m_ui->setupUi(this);
+
+    QAction* action = m_presetMenu.addAction(QIcon(QStringLiteral(":/icons/res/book_add.png")),
+                                             tr("&Create && duplicate"));
+    connect(action, &QAction::triggered, this, &CAutoCorrectWidget::slot_PresetDuplicate);
+    action = m_presetMenu.addAction(QIcon(QStringLiteral(":/icons/res/book_delete.png")), tr("&Remove"));
+    connect(action, &QAction::triggered, this, &CAutoCorrectWidget::slot_PresetRemove);
+    action = m_presetMenu.addAction(QIcon(QStringLiteral(":/icons/res/action_print.gif")), tr("&Print"));
+    connect(action, &QAction::triggered, this, &CAutoCorrectWidget::slot_PresetPrint);
+    action = m_presetMenu.addAction(QIcon(QStringLiteral(":/icons/res/icon_info.gif")), tr("&Help"));
+    connect(action, &QAction::triggered, this, &CAutoCorrectWidget::slot_PresetHelp);
+    m_ui->toolButtonPresetMenu->setMenu(&m_presetMenu);
+
+    m_insertSymbolAction = new QAction(tr("Insert &special symbol..."), this);
+    m_separatorAction = new QAction(this);
+    m_separatorAction->setSeparator(true);
+    for (CLineEditExt* field : {m_ui->lineEditNewShortformText, m_ui->lineEditNewAutocorrectOut}) {
+        field->AddContextAction(m_insertSymbolAction);
+        field->AddContextAction(m_separatorAction);
+    }
+}
+
+CAutoCorrectWidget::~CAutoCorrectWidget()
+{
+    delete m_ui;
+}
+
+void CAutoCorrectWidget::Init(CAutoCorrectEdit* editor, CPresetAutocorrect* section, int kind)
+{
+    m_editor = editor;
+    m_section = section;
+
+    QStackedWidget* pages = m_ui->stackedWidgetQuickInsertField;
+    const QSizePolicy ignored(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    pages->setVisible(true);
+    switch (kind) {
+    case kShortforms:
+        pages->setCurrentWidget(m_ui->pageHorizontal);
+        m_ui->pageVertical->setSizePolicy(ignored);
+        break;
+    case kAutoCorrections:
+        pages->setCurrentWidget(m_ui->pageVertical);
+        m_ui->pageHorizontal->setSizePolicy(ignored);
+        m_ui->labelPreset->setText(tr("Language:"));
+        break;
+    case kSpeakers:
+        pages->setCurrentWidget(m_ui->pageHorizontal);
+        m_ui->pageVertical->setSizePolicy(ignored);
+        m_ui->labelPreset->setText(tr("Meeting:"));
+        break;
+    default:
+        pages->setVisible(false);
+        m_ui->labelPreset->setText(QStringLiteral("???"));
+        break;
+    }
+
+    QString name;
+    m_section->SelectPreset(name);
+    FillPresetCombo(name);
+    m_added = true;
+
+    // The table already shows its own edits, so they are passed on without
+    // having the table rebuild the whole list.
+    CShortformTable* table = m_ui->tableWidgetShortform;
+    connect(table, &CShortformTable::sig_ShortformChanged, this, &CAutoCorrectWidget::sig_ShortformChanged,
+            Qt::UniqueConnection);
+    connect(table, &CShortformTable::sig_SiblingShortformChanged, this,
+            &CAutoCorrectWidget::slot_SiblingShortformChanged, Qt::UniqueConnection);
+    slot_ApplyPresetChange();
+}
+
+void CAutoCorrectWidget::SetTitle(const QString& title)
+{
+    m_title = title;
+}
+
+void CAutoCorrectWidget::AddSiblingList(const QString& name, CShortforms* list)
+{
+    m_ui->tableWidgetShortform->AddSiblingList(name, list);
+}
+
+void CAutoCorrectWidget::InsertCharacter(QChar c)
+{
+    QLineEdit* field = m_ui->stackedWidgetQuickInsertField->currentWidget() == m_ui->pageVertical
+                           ? static_cast<QLineEdit*>(m_ui->lineEditNewAutocorrectOut)
+                           : static_cast<QLineEdit*>(m_ui->lineEditNewShortformText);
+    field->insert(QString(c));
+}
+
+void CAutoCorrectWidget::slot_ApplyPresetChange()
+{
+    m_ui->tableWidgetShortform->SetShortforms(&m_section->m_list);
+    emit sig_ShortformChanged();
+}
+
+void CAutoCorrectWidget::slot_SiblingShortformChanged(CShortforms* list)
+{
+    emit sig_SiblingShortformChanged(list);
+}
+
+void CAutoCorrectWidget::FillPresetCombo(const QString& name)
+{
+    QComboBox* combo = m_ui->comboBoxPreset;
+    combo->clear();
+    combo->addItems(m_section->GetPresetNames());
+    combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void CAutoCorrectWidget::on_comboBoxPreset_textActivated(const QString& name)
+{
+    // The list as shown goes back into its preset before another one is loaded.
+    m_section->StorePreset();
+    QString chosen = name;
+    m_section->SelectPreset(chosen);
+    slot_ApplyPresetChange();
+}
+
+void CAutoCorrectWidget::on_toolButtonPresetMenu_clicked()
+{
+    // The button opens its menu by itself.
+}
+
+void CAutoCorrectWidget::MarkDuplicate(QLineEdit* field)
+{
+    const bool duplicate = m_section && m_section->m_list.contains(field->text());
+    field->setStyleSheet(duplicate ? kDuplicateStyle : QString());
+}
+
+void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textChanged(const QString&)
+{
+    MarkDuplicate(m_ui->lineEditNewShortformAbbr);
+}
+
+void CAutoCorrectWidget::on_lineEditNewAutocorrectIn_textChanged(const QString&)
+{
+    MarkDuplicate(m_ui->lineEditNewAutocorrectIn);
+}
+
+void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textEdited(const QString&)
+{
+    // After Init or an add, the first key typed proposes the word just typed in the editor.
+    if (!m_added)
+        return;
+    m_added = false;
+    if (m_editor)
+        m_ui->lineEditNewShortformText->setText(m_editor->GetLastWords(1, false).toLower());
+}
+
+void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
+{
+    const QString key = keyField->text().trimmed();
+    if (!key.isEmpty()) {
+        m_section->m_list.insert(key, textField->text());
+        m_ui->tableWidgetShortform->ShowChangedEntries({key});
+        emit sig_ShortformChanged();
+        m_added = true;
+    }
+    keyField->setFocus();
+    keyField->selectAll();
+}
+
+void CAutoCorrectWidget::on_toolButtonAddHorizontal_clicked()
+{
+    AddEntry(m_ui->lineEditNewShortformAbbr, m_ui->lineEditNewShortformText);
+}
+
+void CAutoCorrectWidget::on_lineEditNewShortformText_returnPressed()
+{
+    AddEntry(m_ui->lineEditNewShortformAbbr, m_ui->lineEditNewShortformText);
+}
+
+void CAutoCorrectWidget::on_toolButtonAddVertical_clicked()
+{
+    AddEntry(m_ui->lineEditNewAutocorrectIn, m_ui->lineEditNewAutocorrectOut);
+}
+
+void CAutoCorrectWidget::on_lineEditNewAutocorrectOut_returnPressed()
+{
+    AddEntry(m_ui->lineEditNewAutocorrectIn, m_ui->lineEditNewAutocorrectOut);
+}
+
+void CAutoCorrectWidget::SetPrompt(CUserPrompt* prompt)
+{
+    m_prompt = prompt;
+}
+
+CUserPrompt* CAutoCorrectWidget::Prompt() const
+{
+    return m_prompt ? m_prompt : CUserPrompt::Default();
+}
+
+void CAutoCorrectWidget::slot_PresetDuplicate()
+{
+    const QString current = m_ui->comboBoxPreset->currentText();
+    const QString title = tr("Specify name for new shortform list");
+    QString name;
+    bool duplicate = false;
+    if (!Prompt()->EnterName(this, title, tr("Create duplicate from list '%1'.").arg(current), &name, &duplicate))
+        return;
+
+    // Creating under a name in use would empty or overwrite that list.
+    if (name.isEmpty()) {
+        Prompt()->Message(this, QMessageBox::Warning, title, tr("Please enter a name for the new list."),
+                          QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (m_section->GetPresetNames().contains(name)) {
+        Prompt()->Message(this, QMessageBox::Warning, title,
+                          tr("A list named '%1' exists already.\nPlease choose another name.").arg(name),
+                          QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+
+    m_section->StorePreset();
+    const bool created = duplicate ? m_section->DuplicatePreset(name, current) : m_section->AddPreset(name);
+    if (!created) {
+        Prompt()->Message(this, QMessageBox::Warning, title, tr("The list '%1' could not be created.").arg(name),
+                          QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    FillPresetCombo(name);
+    QString chosen = name;
+    m_section->SelectPreset(chosen);
+    slot_ApplyPresetChange();
+}
+
+void CAutoCorrectWidget::slot_PresetRemove()
+{
+    const QString name = m_ui->comboBoxPreset->currentText();
+    if (name == kDefaultPreset)
+        return;
+    const int answer = Prompt()->Message(this, QMessageBox::Warning, tr("Remove shortform list"),
+                                         tr("Are you sure to remove the shortform list '%1'?").arg(name),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_section->RemovePreset(name);
+    const QStringList names = m_section->GetPresetNames();
+    QString first = names.value(0);
+    FillPresetCombo(first);
+    m_section->SelectPreset(first);
+    slot_ApplyPresetChange();
+}
+
+void CAutoCorrectWidget::slot_PresetPrint()
+{
+    // The printed overview of the lists is not part of this pane yet.
+}
+
+void CAutoCorrectWidget::slot_PresetHelp()
+{
+    const QString text = tr("<b>Managing shortforms is easy:</b><br><br>%1 To define a new shortform, double click \"New...\" "
+                      "and fill in the abbreviation + hit ENTER.<br>Then fill in the text field + hit ENTER.<br><br>%1 "
+                      "To change a shortform's text, double click the text, modify it + hit ENTER.<br><br>%1 To change "
+                      "a shortform's abbreviation, double click the abbreviation, modify it + hit ENTER.<br><br>%1 To "
+                      "remove a shortform, double click the abbreviation field, clear it + hit ENTER.<br><br><b>You "
+                      "can also add a new shortform quickly while typing:</b><br><br>%1 Hit the F9 function key, fill "
+                      "in the abbreviation + hit TAB.<br>Then fill in the text field + hit ENTER.<br><br>TIP: Try a "
+                      "right-click on the textinput field to insert special symbol.<br><br>")
+                       .arg(QChar(0x00B7));
+    // Fixed text of our own with its markup; no outside text goes into it.
+    Prompt()->Message(this, QMessageBox::Information, tr("Surtitra"), text, QMessageBox::Ok, QMessageBox::NoButton,
+                      Qt::RichText);
+}

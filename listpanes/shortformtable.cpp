@@ -1,0 +1,332 @@
+#include "listpanes/shortformtable.h"
+
+#include "presets/shortformedit.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace {
+
+QString PromptText()
+{
+    return QCoreApplication::translate("QObject", "New...");
+}
+
+bool IsEditable(const QTableWidget* table)
+{
+    return table->editTriggers() != QAbstractItemView::NoEditTriggers;
+}
+
+// Rows that show entries: all but the prompt row of an editable table.
+int EntryRowCount(const QTableWidget* table)
+{
+    const int rows = table->rowCount();
+    return IsEditable(table) && rows > 0 ? rows - 1 : rows;
+}
+
+QString CellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void SetCellText(QTableWidget* table, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = table->item(row, column))
+        item->setText(text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+} // namespace
+
+void FillShortformTable(CShortforms* list, QTableWidget* table, bool readOnly)
+{
+    if (!table)
+        return;
+    table->setRowCount(0);
+    table->setColumnCount(2);
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("QObject", "Abbreviation"),
+                                      QCoreApplication::translate("QObject", "Text")});
+    const int entries = list ? int(list->size()) : 0;
+    table->setRowCount(entries + (readOnly ? 0 : 1));
+    if (list && entries > 0) {
+        // Every setItem reports its cell to the view; for a long list one
+        // report of the whole range at the end is far cheaper.
+        QAbstractItemModel* model = table->model();
+        {
+            const QSignalBlocker quietModel(model);
+            int row = 0;
+            for (auto it = list->cbegin(); it != list->cend(); ++it, ++row) {
+                table->setItem(row, kAbbreviationColumn, new QTableWidgetItem(it.key()));
+                table->setItem(row, kTextColumn, new QTableWidgetItem(it.value()));
+            }
+        }
+        emit model->dataChanged(model->index(0, kAbbreviationColumn), model->index(entries - 1, kTextColumn));
+    }
+    if (readOnly) {
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table->setItem(entries, kAbbreviationColumn, new QTableWidgetItem(PromptText()));
+    table->setItem(entries, kTextColumn, new QTableWidgetItem(QString()));
+}
+
+bool IsShortformPromptRow(const QTableWidget* table, int row)
+{
+    return table && IsEditable(table) && row >= 0 && row == table->rowCount() - 1;
+}
+
+bool ShortformKeyOfRow(const CShortforms& list, const QTableWidget* table, int row, QString* key)
+{
+    if (!table)
+        return false;
+    const int entries = EntryRowCount(table);
+    if (row < 0 || row >= entries || entries != list.size())
+        return false;
+    auto it = list.cbegin();
+    if (row > 0) {
+        it = list.constFind(CellText(table, row - 1, kAbbreviationColumn));
+        if (it == list.cend())
+            return false;
+        ++it;
+    }
+    if (it == list.cend())
+        return false;
+    if (row + 1 < entries && !(it.key() < CellText(table, row + 1, kAbbreviationColumn)))
+        return false;
+    if (key)
+        *key = it.key();
+    return true;
+}
+
+QStringList ApplyShortformCellEdit(CShortforms* list, const QString& rememberedKey, QTableWidget* table,
+                                   int row, int column)
+{
+    if (!list || !table || !table->item(row, kAbbreviationColumn) || !table->item(row, kTextColumn))
+        return {};
+    ShortformCellEdit edit;
+    edit.oldKey = rememberedKey;
+    edit.key = table->item(row, kAbbreviationColumn)->text();
+    edit.text = table->item(row, kTextColumn)->text();
+    edit.column = column == kAbbreviationColumn ? kAbbreviationColumn : kTextColumn;
+    edit.promptRow = IsShortformPromptRow(table, row);
+    return ApplyShortformEdit(list, edit);
+}
+
+void UpdateShortformRows(const CShortforms& list, QTableWidget* table, const QStringList& keys)
+{
+    if (!table)
+        return;
+    for (const QString& key : keys) {
+        // Entry rows are sorted like the list: find the key's place by bisection.
+        int low = 0;
+        int high = EntryRowCount(table);
+        const int entries = high;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (CellText(table, middle, kAbbreviationColumn) < key)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        const bool shown = low < entries && CellText(table, low, kAbbreviationColumn) == key;
+        const auto it = list.constFind(key);
+        if (it == list.cend()) {
+            if (shown)
+                table->removeRow(low);
+        } else if (shown) {
+            if (CellText(table, low, kTextColumn) != it.value())
+                SetCellText(table, low, kTextColumn, it.value());
+        } else {
+            table->insertRow(low);
+            table->setItem(low, kAbbreviationColumn, new QTableWidgetItem(key));
+            table->setItem(low, kTextColumn, new QTableWidgetItem(it.value()));
+        }
+    }
+}
+
+CShortformTable::CShortformTable(QWidget* parent)
+    : QTableWidget(parent)
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A fixed text: the menu entry is not translated.
+    auto* remove = new QAction(QStringLiteral("Remove"), this);
+    connect(remove, &QAction::triggered, this, &CShortformTable::slot_ContextActionRemove);
+    addAction(remove);
+    connect(this, &QTableWidget::cellChanged, this, &CShortformTable::on_cellChanged);
+}
+
+void CShortformTable::SetShortforms(CShortforms* list)
+{
+    m_list = list;
+    m_pendingKeys.clear();
+    m_staleRow = QPersistentModelIndex();
+    m_resetPrompt = false;
+    m_refillPending = false;
+    const QSignalBlocker blocker(this);
+    FillShortformTable(m_list, this, false);
+}
+
+void CShortformTable::ShowChangedEntries(const QStringList& keys)
+{
+    ScheduleRedraw(keys, -1, false);
+}
+
+void CShortformTable::AddSiblingList(const QString& name, CShortforms* list)
+{
+    m_siblings.insert(name, list);
+    const QList<QAction*> all = actions();
+    for (qsizetype i = all.size() - 1; i >= 1; --i) {
+        removeAction(all.at(i));
+        delete all.at(i);
+    }
+    for (auto it = m_siblings.cbegin(); it != m_siblings.cend(); ++it) {
+        auto* move = new QAction(it.key(), this);
+        move->setObjectName(it.key());
+        connect(move, &QAction::triggered, this, &CShortformTable::slot_ContextActionMoveToList);
+        addAction(move);
+    }
+}
+
+void CShortformTable::on_cellChanged(int row, int column)
+{
+    if (!m_list)
+        return;
+    if (item(row, kAbbreviationColumn)) {
+        const bool prompt = IsShortformPromptRow(this, row);
+        QString oldKey;
+        if (!prompt && !ShortformKeyOfRow(*m_list, this, row, &oldKey)) {
+            // The rows no longer tell which entry was edited (the list was
+            // changed behind the table's back): show the list as it is rather
+            // than guess and touch the wrong entry. An open cell editor must
+            // close before its row may go.
+            ScheduleRedraw({}, -1, false, true);
+        } else {
+            const QStringList touched = ApplyShortformCellEdit(m_list, oldKey, this, row, column);
+            if (prompt)
+                // Whatever was typed into it, the prompt row reads "New..." and
+                // an empty long form again, as after a full fill.
+                ScheduleRedraw(touched, -1, true);
+            else if (column != kAbbreviationColumn)
+                ScheduleRedraw(touched, -1, false);
+            else
+                // The edited row shows neither the old entry nor, in its
+                // place, the new one: it goes, and both are redrawn.
+                ScheduleRedraw(touched, row, false);
+        }
+    }
+    emit sig_ShortformChanged();
+}
+
+void CShortformTable::ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt, bool refill)
+{
+    m_pendingKeys += keys;
+    m_refillPending = m_refillPending || refill;
+    if (staleRow >= 0)
+        m_staleRow = QPersistentModelIndex(model()->index(staleRow, kAbbreviationColumn));
+    m_resetPrompt = m_resetPrompt || resetPrompt;
+    if (state() != QAbstractItemView::EditingState)
+        RedrawPendingRows();
+}
+
+void CShortformTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    RedrawPendingRows();
+}
+
+void CShortformTable::RedrawPendingRows()
+{
+    if (!m_list || (m_pendingKeys.isEmpty() && !m_staleRow.isValid() && !m_resetPrompt && !m_refillPending))
+        return;
+    if (m_refillPending) {
+        SetShortforms(m_list);
+        return;
+    }
+    const QStringList keys = m_pendingKeys;
+    const int staleRow = m_staleRow.isValid() ? m_staleRow.row() : -1;
+    const bool resetPrompt = m_resetPrompt;
+    m_pendingKeys.clear();
+    m_staleRow = QPersistentModelIndex();
+    m_resetPrompt = false;
+
+    const QSignalBlocker blocker(this);
+    // When rows come and go the current cell moves with them; it must not
+    // open an editor on whatever row slides under it.
+    const QSignalBlocker quietCurrent(selectionModel());
+    if (resetPrompt && rowCount() > 0) {
+        const int prompt = rowCount() - 1;
+        SetCellText(this, prompt, kTextColumn, QString());
+        SetCellText(this, prompt, kAbbreviationColumn, PromptText());
+    }
+    if (staleRow >= 0)
+        removeRow(staleRow);
+    UpdateShortformRows(*m_list, this, keys);
+    if (EntryRowCount(this) != m_list->size())
+        FillShortformTable(m_list, this, false);
+    viewport()->update();
+}
+
+bool CShortformTable::CurrentEntryKey(QString* key) const
+{
+    const int row = currentRow();
+    if (!m_list || row < 0 || IsShortformPromptRow(this, row) || !item(row, kAbbreviationColumn))
+        return false;
+    *key = item(row, kAbbreviationColumn)->text();
+    return true;
+}
+
+void CShortformTable::slot_ContextActionRemove()
+{
+    QString key;
+    if (!CurrentEntryKey(&key))
+        return;
+    m_list->remove(key);
+    ScheduleRedraw({key}, -1, false);
+    emit sig_ShortformChanged();
+}
+
+void CShortformTable::slot_ContextActionMoveToList()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    QString key;
+    if (!action || !CurrentEntryKey(&key))
+        return;
+    CShortforms* target = m_siblings.value(action->objectName());
+    if (!target || target == m_list)
+        return;
+    MoveShortform(m_list, key, target);
+    ScheduleRedraw({key}, -1, false);
+    emit sig_SiblingShortformChanged(target);
+}
+
+void CShortformTable::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        if (event->modifiers() == Qt::NoModifier) {
+            // Clearing the abbreviation runs the normal edit path, which removes the entry.
+            const int row = currentRow();
+            if (row >= 0 && !IsShortformPromptRow(this, row))
+                if (QTableWidgetItem* cell = item(row, kAbbreviationColumn))
+                    cell->setText(QString());
+            event->ignore();
+            return;
+        }
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Let focus move on instead of trapping it in the table.
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    // Every other key is swallowed: editing starts with the mouse only.
+    event->accept();
+}

@@ -1,0 +1,553 @@
+#include "editor/autocorrectedit.h"
+#include "widgets/lineeditext.h"
+#include "listpanes/autocorrectwidget.h"
+#include "presets/presetautocorrect.h"
+#include "presets/presetshortform.h"
+#include "presets/presetspeakers.h"
+#include "presets/shortformedit.h"
+#include "listpanes/shortformtable.h"
+#include "tests/listpanes/shortformtablehelpers.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace ShortformTest;
+
+namespace {
+
+// Three shortform presets; "work" is active. One name holds markup.
+const char* const kSettings = R"({
+  "shortform": {
+    "<default>": {"shortforms": {"d": "default entry"}},
+    "<b>bold</b>": {"shortforms": {"m": "markup"}},
+    "work": {"shortforms": {"a": "alpha", "b": "beta"}}
+  },
+  "shortform-selection": {"name": "work"}
+})";
+
+// kSettings under the keys of the section that a pane of this kind shows.
+QByteArray settingsFor(int kind)
+{
+    QByteArray json(kSettings);
+    if (kind == CAutoCorrectWidget::kAutoCorrections)
+        json.replace("\"shortforms\"", "\"list\"").replace("\"shortform", "\"autocorrect");
+    else if (kind == CAutoCorrectWidget::kSpeakers)
+        json.replace("\"shortforms\"", "\"speakers\"").replace("\"shortform", "\"meeting");
+    return json;
+}
+
+QVariantMap rootFromJson(const char* json)
+{
+    return QJsonDocument::fromJson(json).object().toVariantMap();
+}
+
+// The list stored in a preset of the root map, as a dump.
+QString storedList(const QVariantMap& root, const QString& section, const QString& preset, const QString& key)
+{
+    CShortforms list;
+    VariantMapToShortforms(&list, root.value(section).toMap().value(preset).toMap().value(key).toMap(), false);
+    return ScribantTest::ListToText(list);
+}
+
+} // namespace
+
+class TestAutoCorrectWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QVariantMap m_root;
+    std::unique_ptr<CPresetAutocorrect> m_section;
+    std::unique_ptr<CAutoCorrectEdit> m_editor;
+    std::unique_ptr<CAutoCorrectWidget> m_pane;
+    ScribantTest::CScriptedPrompt m_prompt;
+
+    template <typename T> T* child(const char* name) const
+    {
+        return m_pane->findChild<T*>(QString::fromLatin1(name));
+    }
+    CShortformTable* table() const { return child<CShortformTable>("tableWidgetShortform"); }
+    QComboBox* combo() const { return child<QComboBox>("comboBoxPreset"); }
+
+    // A shown pane bound to a section of the given kind, read from json.
+    bool showPane(int kind, const char* json = kSettings)
+    {
+        m_root = rootFromJson(json);
+        if (kind == CAutoCorrectWidget::kAutoCorrections)
+            m_section = std::make_unique<CPresetAutocorrect>(&m_root);
+        else if (kind == CAutoCorrectWidget::kSpeakers)
+            m_section = std::make_unique<CPresetSpeakers>(&m_root);
+        else
+            m_section = std::make_unique<CPresetShortform>(&m_root);
+        m_editor = std::make_unique<CAutoCorrectEdit>();
+        m_pane = std::make_unique<CAutoCorrectWidget>();
+        m_pane->resize(400, 400);
+        m_pane->Init(m_editor.get(), m_section.get(), kind);
+        m_prompt = ScribantTest::CScriptedPrompt();
+        m_pane->SetPrompt(&m_prompt);
+        m_pane->show();
+        m_pane->activateWindow();
+        return QTest::qWaitForWindowActive(m_pane.get());
+    }
+
+    QAction* menuAction(const QString& text) const
+    {
+        const QMenu* menu = child<QToolButton>("toolButtonPresetMenu")->menu();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+    QString shownTable() const { return TableDump(table()); }
+
+private slots:
+    void init() { ScribantTest::failOnConnectionWarnings(); }
+    void cleanup()
+    {
+        m_pane.reset();
+        m_editor.reset();
+        m_section.reset();
+    }
+
+    void initByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("page"); // empty: the quick-insert fields are hidden
+
+        QTest::addRow("shortforms: the row page") << 0 << "Preset:" << "pageHorizontal";
+        QTest::addRow("auto-corrections: the column page") << 1 << "Language:" << "pageVertical";
+        QTest::addRow("speakers: the row page") << 2 << "Meeting:" << "pageHorizontal";
+        QTest::addRow("unknown kind: no fields") << 5 << "???" << QString();
+    }
+
+    void initByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, page);
+
+        QVERIFY(showPane(kind, settingsFor(kind).constData()));
+
+        QCOMPARE(child<QLabel>("labelPreset")->text(), label);
+        auto* pages = child<QStackedWidget>("stackedWidgetQuickInsertField");
+        QCOMPARE(pages->isVisible(), !page.isEmpty());
+        if (!page.isEmpty())
+            QCOMPARE(pages->currentWidget()->objectName(), page);
+        QStringList names;
+        for (int i = 0; i < combo()->count(); ++i)
+            names << combo()->itemText(i);
+        QCOMPARE(names, QStringList({"<b>bold</b>", "<default>", "work"}));
+        QCOMPARE(combo()->currentText(), QStringLiteral("work"));
+        QCOMPARE(shownTable(), QStringLiteral("a -> alpha\nb -> beta\nNew... -> "));
+    }
+
+    void initAnnouncesTheListOnceAndConnectsOnce()
+    {
+        QVERIFY(showPane(0));
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        m_pane->Init(m_editor.get(), m_section.get(), 0);
+        QCOMPARE(changed.count(), 1);
+        changed.clear();
+        // One edit in the table, one signal, however often Init ran.
+        QVERIFY(TypeIntoCell(table(), 0, 1, "ALPHA"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), QStringLiteral("a -> ALPHA\nb -> beta"));
+    }
+
+    // The combo box is connected through textActivated: switching with real
+    // keys must store the shown list and load the chosen one.
+    void switchingPresetsThroughTheComboBox()
+    {
+        QVERIFY(showPane(0));
+        QVERIFY(TypeIntoCell(table(), 1, 1, "edited")); // b -> edited, not stored yet
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+
+        combo()->setFocus();
+        QTest::keyClick(combo(), Qt::Key_Up); // "work" -> "<default>"
+        QCOMPARE(combo()->currentText(), QStringLiteral("<default>"));
+        QCOMPARE(m_section->m_selectedPresetName, QStringLiteral("<default>"));
+        QCOMPARE(shownTable(), QStringLiteral("d -> default entry\nNew... -> "));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(storedList(m_root, "shortform", "work", "shortforms"), QStringLiteral("a -> alpha\nb -> edited"));
+
+        QTest::keyClick(combo(), Qt::Key_Down); // back to "work"
+        QCOMPARE(shownTable(), QStringLiteral("a -> alpha\nb -> edited\nNew... -> "));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void createOrDuplicate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("active");      // preset active afterwards
+        QTest::addColumn<QString>("shown");       // its list
+        QTest::addColumn<bool>("refused");        // a warning box said no
+
+        QTest::addRow("unticked: a new empty list") << "new list" << false << "new list" << QString() << false;
+        QTest::addRow("ticked: a copy of the shown list, edits included")
+            << "copy" << true << "copy" << "a -> alpha\nb -> edited" << false;
+        QTest::addRow("name kept as typed, blanks included") << " spaced " << false << " spaced " << QString() << false;
+        QTest::addRow("existing name is refused, unticked")
+            << "<default>" << false << "work" << "a -> alpha\nb -> edited" << true;
+        QTest::addRow("existing name is refused, ticked")
+            << "<b>bold</b>" << true << "work" << "a -> alpha\nb -> edited" << true;
+        QTest::addRow("empty name is refused") << QString() << false << "work" << "a -> alpha\nb -> edited" << true;
+    }
+
+    void createOrDuplicate()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, tick);
+        QFETCH(QString, active);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+
+        QVERIFY(showPane(0));
+        QVERIFY(TypeIntoCell(table(), 1, 1, "edited"));
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        m_prompt.nameAnswers = {{true, name, tick}};
+        if (refused)
+            m_prompt.answers = {QMessageBox::Ok};
+        menuAction(QStringLiteral("&Create && duplicate"))->trigger();
+
+        QCOMPARE(m_prompt.nameCalls.size(), 1);
+        QCOMPARE(m_prompt.nameCalls.first().title, QStringLiteral("Specify name for new shortform list"));
+        QCOMPARE(m_prompt.nameCalls.first().checkboxText, QStringLiteral("Create duplicate from list 'work'."));
+        QCOMPARE(m_prompt.messages.size(), refused ? 1 : 0);
+        QVERIFY(m_prompt.AllAnswered());
+        QCOMPARE(combo()->currentText(), active);
+        QCOMPARE(m_section->m_selectedPresetName, active);
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), shown);
+        QCOMPARE(shownTable(), shown.isEmpty() ? QStringLiteral("New... -> ") : shown + QStringLiteral("\nNew... -> "));
+        QCOMPARE(changed.count(), refused ? 0 : 1);
+        // The other lists are untouched, whatever was typed.
+        QCOMPARE(storedList(m_root, "shortform", "<default>", "shortforms"), QStringLiteral("d -> default entry"));
+        QCOMPARE(storedList(m_root, "shortform", "<b>bold</b>", "shortforms"), QStringLiteral("m -> markup"));
+        if (refused) {
+            const auto box = m_prompt.messages.first();
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            if (!name.isEmpty())
+                QVERIFY2(box.text.contains(QStringLiteral("'") + name + QStringLiteral("'")), qPrintable(box.text));
+        } else {
+            QVERIFY(combo()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0);
+        }
+    }
+
+    void cancelledCreateChangesNothing()
+    {
+        QVERIFY(showPane(0));
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        m_prompt.nameAnswers = {{false, QStringLiteral("never"), true}};
+        menuAction(QStringLiteral("&Create && duplicate"))->trigger();
+        QCOMPARE(combo()->count(), 3);
+        QCOMPARE(combo()->currentText(), QStringLiteral("work"));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!m_root.value("shortform").toMap().contains(QStringLiteral("never")));
+    }
+
+    void remove_data()
+    {
+        QTest::addColumn<QString>("preset");   // made active first
+        QTest::addColumn<int>("answer");       // QMessageBox button; NoButton: no box expected
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::addColumn<QString>("activeAfter");
+
+        const QStringList all = {"<b>bold</b>", "<default>", "work"};
+        QTest::addRow("<default> is never removed, without asking")
+            << "<default>" << int(QMessageBox::NoButton) << all << "<default>";
+        QTest::addRow("No keeps the list") << "work" << int(QMessageBox::No) << all << "work";
+        QTest::addRow("Yes removes it and the first list becomes active")
+            << "work" << int(QMessageBox::Yes) << QStringList({"<b>bold</b>", "<default>"} ) << "<b>bold</b>";
+        QTest::addRow("a name with markup is asked about as plain text")
+            << "<b>bold</b>" << int(QMessageBox::Yes) << QStringList({"<default>", "work"}) << "<default>";
+    }
+
+    void remove()
+    {
+        QFETCH(QString, preset);
+        QFETCH(int, answer);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(QString, activeAfter);
+
+        QVERIFY(showPane(0));
+        combo()->setFocus();
+        while (combo()->currentText() != preset)
+            QTest::keyClick(combo(), Qt::Key_Up);
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        if (answer != QMessageBox::NoButton)
+            m_prompt.answers = {QMessageBox::StandardButton(answer)};
+        menuAction(QStringLiteral("&Remove"))->trigger();
+
+        QCOMPARE(m_prompt.messages.size(), answer != QMessageBox::NoButton ? 1 : 0);
+        QVERIFY(m_prompt.AllAnswered());
+        if (!m_prompt.messages.isEmpty()) {
+            const auto box = m_prompt.messages.first();
+            QCOMPARE(box.title, QStringLiteral("Remove shortform list"));
+            QCOMPARE(box.text, QStringLiteral("Are you sure to remove the shortform list '%1'?").arg(preset));
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.defaultButton, QMessageBox::No);
+        }
+        QStringList names;
+        for (int i = 0; i < combo()->count(); ++i)
+            names << combo()->itemText(i);
+        QCOMPARE(names, namesAfter);
+        QCOMPARE(m_section->GetPresetNames(), namesAfter);
+        QCOMPARE(combo()->currentText(), activeAfter);
+        QCOMPARE(m_section->m_selectedPresetName, activeAfter);
+        const QString expected = storedList(m_root, "shortform", activeAfter, "shortforms");
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), expected);
+        QCOMPARE(shownTable(), expected + QStringLiteral("\nNew... -> "));
+        QCOMPARE(changed.count(), answer == QMessageBox::Yes ? 1 : 0);
+    }
+
+    void help()
+    {
+        QVERIFY(showPane(0));
+        m_prompt.answers = {QMessageBox::Ok};
+        menuAction(QStringLiteral("&Help"))->trigger();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const auto box = m_prompt.messages.first();
+        QCOMPARE(box.format, Qt::RichText);
+        QCOMPARE(box.title, QStringLiteral("Surtitra"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.text.startsWith(QStringLiteral("<b>Managing shortforms is easy:</b><br><br>\u00b7 To define")));
+        QVERIFY(!box.text.contains(QStringLiteral("%1")));
+        QCOMPARE(box.text.count(QChar(0x00B7)), 5);
+    }
+
+    void menuEntries()
+    {
+        QVERIFY(showPane(0));
+        QStringList texts;
+        for (const QAction* action : child<QToolButton>("toolButtonPresetMenu")->menu()->actions())
+            texts << action->text();
+        QCOMPARE(texts, QStringList({"&Create && duplicate", "&Remove", "&Print", "&Help"}));
+        QCOMPARE(child<QToolButton>("toolButtonPresetMenu")->popupMode(), QToolButton::InstantPopup);
+    }
+
+    void duplicateMarking_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("red");
+
+        QTest::addRow("row page: existing abbreviation") << 0 << "lineEditNewShortformAbbr" << "a" << true;
+        QTest::addRow("row page: a blank in front is another abbreviation")
+            << 0 << "lineEditNewShortformAbbr" << " a" << false;
+        QTest::addRow("row page: case counts") << 0 << "lineEditNewShortformAbbr" << "A" << false;
+        QTest::addRow("row page: new abbreviation") << 0 << "lineEditNewShortformAbbr" << "c" << false;
+        QTest::addRow("column page: existing abbreviation") << 1 << "lineEditNewAutocorrectIn" << "b" << true;
+        QTest::addRow("column page: new abbreviation") << 1 << "lineEditNewAutocorrectIn" << "bb" << false;
+    }
+
+    void duplicateMarking()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, red);
+
+        QVERIFY(showPane(kind, settingsFor(kind).constData()));
+        auto* edit = m_pane->findChild<QLineEdit*>(field);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->styleSheet(), red ? QStringLiteral("QLineEdit{background:red;}") : QString());
+    }
+
+    void add_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byReturn");
+        QTest::addColumn<QString>("listAfter");
+
+        QTest::addRow("row page, button") << 0 << "c" << "gamma" << false << "a -> alpha\nb -> beta\nc -> gamma";
+        QTest::addRow("row page, Return") << 0 << "c" << "gamma" << true << "a -> alpha\nb -> beta\nc -> gamma";
+        QTest::addRow("blanks around the abbreviation are dropped, the text is kept")
+            << 0 << "  c " << " gamma " << false << "a -> alpha\nb -> beta\nc ->  gamma ";
+        QTest::addRow("an existing abbreviation gets the new long form")
+            << 0 << "a" << "ALPHA" << false << "a -> ALPHA\nb -> beta";
+        QTest::addRow("a blank abbreviation adds nothing") << 0 << "   " << "x" << false << "a -> alpha\nb -> beta";
+        QTest::addRow("column page, button") << 1 << "teh" << "the" << false << "a -> alpha\nb -> beta\nteh -> the";
+        QTest::addRow("column page, Return") << 1 << "teh" << "the" << true << "a -> alpha\nb -> beta\nteh -> the";
+        QTest::addRow("speakers, Return") << 2 << "S1" << "Mr Smith:" << true << "S1 -> Mr Smith:\na -> alpha\nb -> beta";
+    }
+
+    void add()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, byReturn);
+        QFETCH(QString, listAfter);
+
+        QVERIFY(showPane(kind, settingsFor(kind).constData()));
+        const bool column = kind == 1;
+        auto* keyField = child<QLineEdit>(column ? "lineEditNewAutocorrectIn" : "lineEditNewShortformAbbr");
+        auto* textField = child<CLineEditExt>(column ? "lineEditNewAutocorrectOut" : "lineEditNewShortformText");
+        auto* button = child<QToolButton>(column ? "toolButtonAddVertical" : "toolButtonAddHorizontal");
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+
+        QTest::keyClicks(keyField, key);
+        textField->clear();
+        QTest::keyClicks(textField, text);
+        if (byReturn)
+            QTest::keyClick(textField, Qt::Key_Return);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+
+        const bool added = listAfter != QStringLiteral("a -> alpha\nb -> beta");
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), listAfter);
+        QCOMPARE(shownTable(), listAfter + QStringLiteral("\nNew... -> "));
+        QCOMPARE(changed.count(), added ? 1 : 0);
+        // Neither field is cleared; the abbreviation is selected for the next one.
+        QCOMPARE(keyField->text(), key);
+        QCOMPARE(textField->text(), text);
+        QTRY_VERIFY(keyField->hasFocus());
+        QCOMPARE(keyField->selectedText(), key);
+    }
+
+    void lastWordFillsTheLongForm()
+    {
+        QVERIFY(showPane(0));
+        CAutoCorrectEdit* editor = m_editor.get();
+        editor->setPlainText(QStringLiteral("We met Hello WORLD"));
+        editor->moveCursor(QTextCursor::End);
+        auto* keyField = child<QLineEdit>("lineEditNewShortformAbbr");
+        auto* textField = child<CLineEditExt>("lineEditNewShortformText");
+
+        QTest::keyClicks(keyField, QStringLiteral("w"));
+        QCOMPARE(textField->text(), QStringLiteral("world"));
+        textField->setText(QStringLiteral("my own"));
+        QTest::keyClicks(keyField, QStringLiteral("x")); // later edits leave it alone
+        QCOMPARE(textField->text(), QStringLiteral("my own"));
+
+        QTest::mouseClick(child<QToolButton>("toolButtonAddHorizontal"), Qt::LeftButton);
+        QCOMPARE(m_section->m_list.value(QStringLiteral("wx")), QStringLiteral("my own"));
+        editor->setPlainText(QStringLiteral("Again"));
+        editor->moveCursor(QTextCursor::End);
+        keyField->setText(QStringLiteral("set by program")); // not an edit
+        QCOMPARE(textField->text(), QStringLiteral("my own"));
+        QTest::keyClick(keyField, Qt::Key_Backspace);
+        QCOMPARE(textField->text(), QStringLiteral("again"));
+    }
+
+    void insertCharacter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addRow("shortforms") << 0 << "lineEditNewShortformText";
+        QTest::addRow("auto-corrections") << 1 << "lineEditNewAutocorrectOut";
+        QTest::addRow("speakers") << 2 << "lineEditNewShortformText";
+    }
+
+    void insertCharacter()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QVERIFY(showPane(kind, settingsFor(kind).constData()));
+        auto* edit = m_pane->findChild<QLineEdit*>(field);
+        edit->setText(QStringLiteral("ab"));
+        edit->setCursorPosition(1);
+        m_pane->InsertCharacter(QChar(0x00E9));
+        QCOMPARE(edit->text(), QStringLiteral("a\u00e9b"));
+        for (QLineEdit* other : m_pane->findChildren<QLineEdit*>()) {
+            if (other != edit && other->objectName().startsWith(QStringLiteral("lineEditNew")))
+                QVERIFY(!other->text().contains(QChar(0x00E9)));
+        }
+    }
+
+    void longFormFieldsOfferTheSymbolAction_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addRow("row page") << "lineEditNewShortformText";
+        QTest::addRow("column page") << "lineEditNewAutocorrectOut";
+    }
+
+    void longFormFieldsOfferTheSymbolAction()
+    {
+        QFETCH(QString, field);
+        QVERIFY(showPane(field.contains(QStringLiteral("Autocorrect")) ? 1 : 0));
+        auto* edit = m_pane->findChild<CLineEditExt*>(field);
+        QVERIFY(edit->isVisible());
+        QStringList seen;
+        QTimer::singleShot(50, this, [&seen] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    seen << (action->isSeparator() ? QStringLiteral("--") : action->text());
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        QVERIFY(seen.size() > 2);
+        QCOMPARE(seen.first(), QStringLiteral("Insert &special symbol..."));
+        QCOMPARE(seen.at(1), QStringLiteral("--"));
+        QCOMPARE(m_pane->InsertSymbolAction()->text(), QStringLiteral("Insert &special symbol..."));
+    }
+
+    void moveIsPassedOn()
+    {
+        QVERIFY(showPane(0));
+        CShortforms speakers;
+        m_pane->AddSiblingList(QStringLiteral("Move to Speakers"), &speakers);
+        QSignalSpy moved(m_pane.get(), &CAutoCorrectWidget::sig_SiblingShortformChanged);
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        QVERIFY(MakeCurrent(table(), 0));
+        table()->actions().at(1)->trigger();
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), QStringLiteral("b -> beta"));
+        QCOMPARE(ScribantTest::ListToText(speakers), QStringLiteral("a -> alpha"));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.first().first().value<CShortforms*>(), &speakers);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void tableEditsReachTheSectionWithoutRebuildingTheTable()
+    {
+        QVERIFY(showPane(0));
+        QTableWidgetItem* untouched = table()->item(1, 0);
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        QVERIFY(TypeIntoCell(table(), 0, 0, "c"));
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), QStringLiteral("b -> beta\nc -> alpha"));
+        QCOMPARE(table()->item(0, 0), untouched);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void applyPresetChangeShowsOutsideChanges()
+    {
+        QVERIFY(showPane(0));
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        m_section->m_list.insert(QStringLiteral("F9"), QStringLiteral("quick add"));
+        m_pane->slot_ApplyPresetChange();
+        QCOMPARE(shownTable(), QStringLiteral("F9 -> quick add\na -> alpha\nb -> beta\nNew... -> "));
+        QCOMPARE(changed.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestAutoCorrectWidget)
+#include "tst_autocorrectwidget.moc"

@@ -1,0 +1,136 @@
+#include "widgets/windowfunctions.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+void setFlag(Qt::WindowFlags& flags, Qt::WindowType flag, bool on)
+{
+    if (on)
+        flags |= flag;
+    else
+        flags &= ~Qt::WindowFlags(flag);
+}
+
+void clearContextHelp(QWidget* widget)
+{
+    widget->setWindowFlags(widget->windowFlags() & ~Qt::WindowFlags(Qt::WindowContextHelpButtonHint));
+}
+
+// Customised title bar without "?", minimise and maximise buttons.
+void setCustomTitle(QWidget* widget)
+{
+    Qt::WindowFlags flags = widget->windowFlags() | Qt::CustomizeWindowHint;
+    flags &= ~Qt::WindowFlags(Qt::WindowContextHelpButtonHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowMaximizeButtonHint);
+    widget->setWindowFlags(flags);
+}
+
+// Both sizes must be non-zero for an explicit size; otherwise the layout
+// decides and the window follows it when its contents change.
+void applyFixedSize(QWidget* widget, int width, int height)
+{
+    if (width != 0 && height != 0)
+        widget->setFixedSize(width, height);
+    else if (QLayout* layout = widget->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Resizable: resized only when both sizes are positive; otherwise fixed.
+void applySize(QWidget* widget, bool resizable, int width, int height)
+{
+    if (!resizable)
+        applyFixedSize(widget, width, height);
+    else if (width > 0 && height > 0)
+        widget->resize(width, height);
+}
+
+void applyDialogSize(QDialog* dialog, bool resizable, bool sizeGrip, int width, int height)
+{
+    if (resizable)
+        dialog->setSizeGripEnabled(sizeGrip);
+    applySize(dialog, resizable, width, height);
+}
+
+void setMainWindowFlags(QMainWindow* window, bool minimizeButton, bool maximizeButton)
+{
+    Qt::WindowFlags flags = window->windowFlags() | Qt::CustomizeWindowHint;
+    setFlag(flags, Qt::WindowMinimizeButtonHint, minimizeButton);
+    setFlag(flags, Qt::WindowMaximizeButtonHint, maximizeButton);
+    flags &= ~Qt::WindowFlags(Qt::WindowContextHelpButtonHint);
+    window->setWindowFlags(flags);
+}
+
+// statusBar() makes an empty, unnamed bar when there is none; such a bar was
+// not part of the form and is discarded again.
+void applyStatusBarRule(QMainWindow* window, bool sizeGrip)
+{
+    QStatusBar* bar = window->statusBar();
+    if (bar->objectName().isEmpty())
+        window->setStatusBar(nullptr);
+    else
+        bar->setSizeGripEnabled(sizeGrip);
+}
+
+} // namespace
+
+void SetupDialogWindow(QDialog* dialog, bool resizable, bool sizeGrip, int width, int height)
+{
+    clearContextHelp(dialog);
+    applyDialogSize(dialog, resizable, sizeGrip, width, height);
+}
+
+void SetupFixedSizeWindow(QWidget* widget, int width, int height)
+{
+    clearContextHelp(widget);
+    applyFixedSize(widget, width, height);
+}
+
+void SetupCustomTitleDialogWindow(QDialog* dialog, bool resizable, bool sizeGrip, bool stayOnTop,
+                                  int width, int height)
+{
+    setCustomTitle(dialog);
+    if (stayOnTop)
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    applyDialogSize(dialog, resizable, sizeGrip, width, height);
+}
+
+void SetupCustomTitleFixedSizeWindow(QWidget* widget, int width, int height)
+{
+    setCustomTitle(widget);
+    applyFixedSize(widget, width, height);
+}
+
+void SetupMainWindow(QMainWindow* window, bool resizable, bool minimizeButton, bool maximizeButton,
+                     bool sizeGrip, int width, int height)
+{
+    setMainWindowFlags(window, minimizeButton, maximizeButton && resizable);
+    applyStatusBarRule(window, resizable && sizeGrip);
+    applySize(window, resizable, width, height);
+}
+
+void SetupFixedSizeMainWindow(QMainWindow* window, bool minimizeButton, int width, int height)
+{
+    setMainWindowFlags(window, minimizeButton, false);
+    applyStatusBarRule(window, false);
+    applyFixedSize(window, width, height);
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // right() and bottom() are the last pixels; the division truncates.
+    const QPoint centre((available.left() + available.right()) / 2,
+                        (available.top() + available.bottom()) / 2);
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(centre);
+    window->move(frame.topLeft());
+}
