@@ -1,6 +1,6 @@
 #include "platform/atomicfilewrite.h"
 
-#include "testsupport.h"
+#include "tests/common/testsupport.h"
 
 #include <QDir>
 #include <QFile>
