@@ -3,10 +3,14 @@
 #include "editor/myhighlighter.h"
 #include "editor/wordchars.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -58,76 +62,6 @@ bool IsNavigationKey(int key)
         return true;
     default:
         return false;
-    }
-}
-
-bool IsLowerCaseLetter(QChar c)
-{
-    return c.category() == QChar::Letter_Lowercase;
-}
-
-// White space for the capital rules: U+0009..U+000D and the separator
-// categories. QChar::isSpace also counts U+0085 (a control character), which
-// must not carry a pending capital over.
-bool IsWhiteSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= 0x09 && u <= 0x0D)
-        return true;
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Line-start rule: a lower-case letter typed as the first character other than
-// white space after a typed line break is capitalised. Returns whether it is due.
-bool StepLineStartRule(bool on, int& state, const QString& text)
-{
-    if (!on || text.size() != 1) {
-        state = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    if (state == 0) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            state = 1;
-        return false;
-    }
-    if (IsWhiteSpace(c))
-        return false;
-    state = 0;
-    return IsLowerCaseLetter(c);
-}
-
-// Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
-// white space, then a lower-case letter, which is capitalised. Returns whether
-// it is due.
-bool StepPunctuationRule(bool on, int& state, const QString& text)
-{
-    if (!on || text.size() != 1) {
-        state = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    switch (state) {
-    case 0:
-        if (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))
-            state = 1;
-        return false;
-    case 1:
-        if (c != QLatin1Char('"'))
-            state = IsWhiteSpace(c) ? 2 : 0;
-        return false;
-    default:
-        if (IsWhiteSpace(c))
-            return false;
-        state = 0;
-        return IsLowerCaseLetter(c);
     }
 }
 
@@ -200,8 +134,7 @@ void CAutoCorrectEdit::SetSpacingKey(bool enabled)
 
 void CAutoCorrectEdit::SetAutoCapital(bool atLineStart, bool afterPunctuation)
 {
-    m_bCapitalAtLineStart = atLineStart;
-    m_bCapitalAfterPunctuation = afterPunctuation;
+    m_typingRules.SetOptions(atLineStart, afterPunctuation);
     if (atLineStart && document()->isEmpty())
         m_bCapitaliseNext = true;
 }
@@ -405,7 +338,7 @@ void CAutoCorrectEdit::clear()
     m_bWordHandled = false;
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_bCapitalAtLineStart)
+    if (m_typingRules.CapitalAtLineStart())
         m_bCapitaliseNext = true;
     UpdateLock();
     emit sig_CursorMoved(true, 0);
@@ -420,7 +353,7 @@ void CAutoCorrectEdit::setPlainText(const QString& text)
     m_bWordHandled = false;
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_bCapitalAtLineStart)
+    if (m_typingRules.CapitalAtLineStart())
         m_bCapitaliseNext = true;
     if (m_iEditableWords > 0) {
         m_iLockPosition = int(converted.size());
@@ -476,10 +409,32 @@ void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
     // was typed over a selection that took the abbreviation), the text before
     // it is no longer what matched: change nothing.
     const QTextCursor current = textCursor();
-    if (current.hasSelection() || (current.position() != match.end + 1 && current.position() != match.end))
+    const int keyEnd = current.position();
+    if (current.hasSelection() || (keyEnd != match.end + 1 && keyEnd != match.end))
         return;
-    if (DocumentText(document(), match.start, match.end) == pending.typed)
+    if (DocumentText(document(), match.start, match.end) != pending.typed)
+        return;
+    const QString keyText = DocumentText(document(), match.end, keyEnd);
+    // An empty long form leaves nothing to put in last, and a key that
+    // inserted nothing has nothing to put back: the abbreviation alone goes.
+    if (match.replacement.isEmpty() || keyText.isEmpty()) {
         ApplyMatch(match);
+        return;
+    }
+    // The key's character is taken out with the abbreviation and put back:
+    // undoing the expansion then leaves the cursor behind the key, where the
+    // reporter left it, not between the abbreviation and the key. The long
+    // form goes in last, in front of the key, so that the text typed on
+    // behind the key stays an undo step of its own.
+    QTextCursor cursor(document());
+    cursor.setPosition(match.start);
+    cursor.setPosition(keyEnd, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(keyText);
+    cursor.setPosition(match.start);
+    cursor.insertText(match.replacement);
+    cursor.endEditBlock();
 }
 
 // Joins the two words before the cursor by removing the blanks between them
@@ -533,9 +488,15 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
     const QString text = event->text();
     const int start = textCursor().selectionStart();
     QPlainTextEdit::keyPressEvent(event);
-    if (!capitalise || !IsOneCharacter(text))
+    if (capitalise)
+        UpperCaseInserted(start, text);
+}
+
+void CAutoCorrectEdit::UpperCaseInserted(int start, const QString& text)
+{
+    if (!IsOneCharacter(text))
         return;
-    // Only the character this key inserted is upper-cased, never one that
+    // Only the character just inserted is upper-cased, never one that
     // already stood before the cursor (after clear or setPlainText the next
     // key may just be End).
     QTextCursor cursor = textCursor();
@@ -545,6 +506,23 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
     const QString upper = text.toUpper();
     if (upper != text && cursor.selectedText() == text)
         cursor.insertText(upper);
+}
+
+void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // Text that an input method commits (dead keys, compose) is typed text:
+    // the capital rules take it as they take a key's character.
+    const bool capitalise = m_typingRules.Step(committed) || m_bCapitaliseNext;
+    m_bCapitaliseNext = false;
+    const int start = textCursor().selectionStart();
+    QPlainTextEdit::inputMethodEvent(event);
+    if (capitalise)
+        UpperCaseInserted(start, committed);
 }
 
 bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
@@ -596,6 +574,7 @@ void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
 
 void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 {
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const QString text = event->text();
@@ -626,11 +605,9 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
 
-    bool capitalise = m_bCapitaliseNext;
-    if (StepLineStartRule(m_bCapitalAtLineStart, m_iLineState, text))
-        capitalise = true;
-    if (StepPunctuationRule(m_bCapitalAfterPunctuation, m_iPunctuationState, text))
-        capitalise = true;
+    // A modifier key alone (Shift for a quotation mark) leaves the rules'
+    // states; capitalise-next is still used up below like by any other key.
+    const bool capitalise = m_typingRules.StepKey(key, text) || m_bCapitaliseNext;
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
     const bool isCommand = m_pShortcutTable && command != 0;
@@ -705,15 +682,23 @@ void CAutoCorrectEdit::HandleMouseStep()
     emit sig_CursorMoved(textCursor().atEnd(), 0);
 }
 
+void CAutoCorrectEdit::mousePressEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
+    QPlainTextEdit::mousePressEvent(event);
+}
+
 void CAutoCorrectEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     HandleMouseStep();
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 void CAutoCorrectEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     HandleMouseStep();
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
@@ -725,7 +710,17 @@ void CAutoCorrectEdit::resizeEvent(QResizeEvent* event)
 
 QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
 {
-    if (contextMenuPolicy() == Qt::NoContextMenu)
+    if (contextMenuPolicy() != Qt::NoContextMenu)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    // Nothing leaves this editor. Null stops a copy or a drag, but the
+    // toolkit hands a selection made by keys or mouse to the X11 selection
+    // clipboard, where null would empty it: that gets back what it held.
+    if (!m_selectingByUser)
         return nullptr;
-    return QPlainTextEdit::createMimeDataFromSelection();
+    auto* kept = new QMimeData;
+    if (const QMimeData* held = QGuiApplication::clipboard()->mimeData(QClipboard::Selection)) {
+        for (const QString& format : held->formats())
+            kept->setData(format, held->data(format));
+    }
+    return kept;
 }
