@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 
 #include "editor/myhighlighter.h"
+#include "editor/typingrules.h"
 #include "editor/wordchars.h"
 
 #include <QClipboard>
@@ -19,34 +20,6 @@ namespace {
 const QChar kParagraphSeparator(0x2029);
 const QChar kSoftHyphen(0x00AD);
 const QChar kWordJoiner(0x2060);
-
-// Whether text has a place where no word boundary lies: two word characters
-// or two other characters side by side, with the text's ends counting as
-// non-word. Only single word characters separated by single other characters
-// ("a", "a b", "a.b") have none; an empty text has one.
-bool ContainsNonBoundary(const QString& text)
-{
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        const bool before = i > 0 && IsWordChar(text.at(i - 1));
-        const bool after = i < size && IsWordChar(text.at(i));
-        if (before == after)
-            return true;
-    }
-    return false;
-}
-
-// A key ends a word when its text is one non-word character other than
-// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
-bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
-{
-    if (text.size() != 1 || (modifiers & Qt::ControlModifier))
-        return false;
-    const char16_t c = text.at(0).unicode();
-    if (c == 0x08 || c == 0x1B || c == 0x7F || (c >= 0x1C && c <= 0x1F))
-        return false;
-    return ContainsNonBoundary(text);
-}
 
 bool IsNavigationKey(int key)
 {
@@ -134,7 +107,8 @@ void CAutoCorrectEdit::SetSpacingKey(bool enabled)
 
 void CAutoCorrectEdit::SetAutoCapital(bool atLineStart, bool afterPunctuation)
 {
-    m_typingRules.SetOptions(atLineStart, afterPunctuation);
+    m_bCapitalAtLineStart = atLineStart;
+    m_bCapitalAfterPunctuation = afterPunctuation;
     if (atLineStart && document()->isEmpty())
         m_bCapitaliseNext = true;
 }
@@ -338,7 +312,7 @@ void CAutoCorrectEdit::clear()
     m_bWordHandled = false;
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_typingRules.CapitalAtLineStart())
+    if (m_bCapitalAtLineStart)
         m_bCapitaliseNext = true;
     UpdateLock();
     emit sig_CursorMoved(true, 0);
@@ -353,7 +327,7 @@ void CAutoCorrectEdit::setPlainText(const QString& text)
     m_bWordHandled = false;
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_typingRules.CapitalAtLineStart())
+    if (m_bCapitalAtLineStart)
         m_bCapitaliseNext = true;
     if (m_iEditableWords > 0) {
         m_iLockPosition = int(converted.size());
@@ -492,6 +466,13 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
         UpperCaseInserted(start, text);
 }
 
+bool CAutoCorrectEdit::StepCapitalRules(const QString& text)
+{
+    const bool atLineStart = StepLineStartRule(m_bCapitalAtLineStart, m_iLineState, text);
+    const bool afterPunctuation = StepPunctuationRule(m_bCapitalAfterPunctuation, m_iPunctuationState, text);
+    return atLineStart || afterPunctuation;
+}
+
 void CAutoCorrectEdit::UpperCaseInserted(int start, const QString& text)
 {
     if (!IsOneCharacter(text))
@@ -517,7 +498,7 @@ void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
     }
     // Text that an input method commits (dead keys, compose) is typed text:
     // the capital rules take it as they take a key's character.
-    const bool capitalise = m_typingRules.Step(committed) || m_bCapitaliseNext;
+    const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
     m_bCapitaliseNext = false;
     const int start = textCursor().selectionStart();
     QPlainTextEdit::inputMethodEvent(event);
@@ -607,7 +588,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 
     // A modifier key alone (Shift for a quotation mark) leaves the rules'
     // states; capitalise-next is still used up below like by any other key.
-    const bool capitalise = m_typingRules.StepKey(key, text) || m_bCapitaliseNext;
+    const bool capitalise = (!IsModifierKey(key) && StepCapitalRules(text)) || m_bCapitaliseNext;
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
     const bool isCommand = m_pShortcutTable && command != 0;

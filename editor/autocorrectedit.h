@@ -3,7 +3,6 @@
 #include "editor/abbreviationdictionary.h"
 #include "editor/longwordscollector.h"
 #include "editor/shortcuttable.h"
-#include "editor/typingrules.h"
 
 #include <QPlainTextEdit>
 
@@ -149,6 +148,9 @@ private:
     void JoinWordsBeforeCursor();
     // The toolkit editor's handling of a key that reaches it, with the capital.
     void PassKeyToEditor(QKeyEvent* event, bool capitalise);
+    // Moves both capital rules on by one typed text; true when either makes
+    // its character a capital.
+    bool StepCapitalRules(const QString& text);
     // Upper-cases the one character that a key or an input method has just
     // inserted at start, when the cursor stands right behind it.
     void UpperCaseInserted(int start, const QString& text);
@@ -157,7 +159,10 @@ private:
     CMyHighlighter* m_pHighlighter = nullptr;
     CShortcutTable* m_pShortcutTable = nullptr;
     CAbbreviationDictionary m_dictionary;
-    CTypingRules m_typingRules;
+    bool m_bCapitalAtLineStart = false;
+    int m_iLineState = 0;
+    bool m_bCapitalAfterPunctuation = false;
+    int m_iPunctuationState = 0;
     bool m_bCapitaliseNext = false;
     bool m_bSpaceAppended = false;
     bool m_bWordHandled = false;

@@ -1,15 +1,34 @@
 #include "editor/typingrules.h"
 
-namespace {
+#include "editor/wordchars.h"
+
+bool ContainsNonBoundary(const QString& text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        const bool before = i > 0 && IsWordChar(text.at(i - 1));
+        const bool after = i < size && IsWordChar(text.at(i));
+        if (before == after)
+            return true;
+    }
+    return false;
+}
+
+bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    if (text.size() != 1 || (modifiers & Qt::ControlModifier))
+        return false;
+    const char16_t c = text.at(0).unicode();
+    if (c == 0x08 || c == 0x1B || c == 0x7F || (c >= 0x1C && c <= 0x1F))
+        return false;
+    return ContainsNonBoundary(text);
+}
 
 bool IsLowerCaseLetter(QChar c)
 {
     return c.category() == QChar::Letter_Lowercase;
 }
 
-// White space for the capital rules: U+0009..U+000D and the separator
-// categories. QChar::isSpace also counts U+0085 (a control character), which
-// must not carry a pending capital over.
 bool IsWhiteSpace(QChar c)
 {
     const char16_t u = c.unicode();
@@ -25,15 +44,49 @@ bool IsWhiteSpace(QChar c)
     }
 }
 
-} // namespace
-
-void CTypingRules::SetOptions(bool atLineStart, bool afterPunctuation)
+bool StepLineStartRule(bool on, int& state, const QString& text)
 {
-    m_atLineStart = atLineStart;
-    m_afterPunctuation = afterPunctuation;
+    if (!on || text.size() != 1) {
+        state = 0;
+        return false;
+    }
+    const QChar c = text.at(0);
+    if (state == 0) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            state = 1;
+        return false;
+    }
+    if (IsWhiteSpace(c))
+        return false;
+    state = 0;
+    return IsLowerCaseLetter(c);
 }
 
-bool CTypingRules::IsModifierKey(int key)
+bool StepPunctuationRule(bool on, int& state, const QString& text)
+{
+    if (!on || text.size() != 1) {
+        state = 0;
+        return false;
+    }
+    const QChar c = text.at(0);
+    switch (state) {
+    case 0:
+        if (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))
+            state = 1;
+        return false;
+    case 1:
+        if (c != QLatin1Char('"'))
+            state = IsWhiteSpace(c) ? 2 : 0;
+        return false;
+    default:
+        if (IsWhiteSpace(c))
+            return false;
+        state = 0;
+        return IsLowerCaseLetter(c);
+    }
+}
+
+bool IsModifierKey(int key)
 {
     switch (key) {
     case Qt::Key_Shift:
@@ -52,67 +105,5 @@ bool CTypingRules::IsModifierKey(int key)
         return true;
     default:
         return false;
-    }
-}
-
-bool CTypingRules::StepKey(int key, const QString& text)
-{
-    if (IsModifierKey(key))
-        return false;
-    return Step(text);
-}
-
-bool CTypingRules::Step(const QString& text)
-{
-    if (text.size() != 1) {
-        m_lineState = 0;
-        m_punctuationState = 0;
-        return false;
-    }
-    const QChar c = text.at(0);
-    bool due = false;
-    if (m_atLineStart)
-        due = StepLineStart(c);
-    else
-        m_lineState = 0;
-    if (m_afterPunctuation)
-        due = StepPunctuation(c) || due;
-    else
-        m_punctuationState = 0;
-    return due;
-}
-
-// 0: nothing pending; 1: a line break was typed, white space may follow.
-bool CTypingRules::StepLineStart(QChar c)
-{
-    if (m_lineState == 0) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            m_lineState = 1;
-        return false;
-    }
-    if (IsWhiteSpace(c))
-        return false;
-    m_lineState = 0;
-    return IsLowerCaseLetter(c);
-}
-
-// 0: nothing pending; 1: after ".", "?" or "!" (and quotation marks);
-// 2: white space followed.
-bool CTypingRules::StepPunctuation(QChar c)
-{
-    switch (m_punctuationState) {
-    case 0:
-        if (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))
-            m_punctuationState = 1;
-        return false;
-    case 1:
-        if (c != QLatin1Char('"'))
-            m_punctuationState = IsWhiteSpace(c) ? 2 : 0;
-        return false;
-    default:
-        if (IsWhiteSpace(c))
-            return false;
-        m_punctuationState = 0;
-        return IsLowerCaseLetter(c);
     }
 }

@@ -1,41 +1,40 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
-// The capital rules of typing, free of widgets: with the line-start option a
-// lower-case letter typed as the first character other than white space after
-// a typed line break becomes upper case; with the punctuation option so does
-// one typed after ".", "?" or "!", any straight double quotation marks and at
-// least one white-space character. Each rule keeps a small state that every
-// typed text moves on; a text that is not exactly one UTF-16 unit resets it.
-//
+// The typing rules that need no widget: which typed text ends a word, and the
+// two capital rules. Each rule takes the text of one key; the editor keeps
+// the state between keys and applies the result.
+
+// Whether text has a place where no word boundary lies: two word characters
+// or two other characters side by side, with the text's ends counting as
+// non-word. Only single word characters separated by single other characters
+// ("a", "a b", "a.b") have none; an empty text has one.
+bool ContainsNonBoundary(const QString& text);
+
+// A key ends a word when its text is one non-word character other than
+// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
+bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers);
+
+bool IsLowerCaseLetter(QChar c);
+
+// White space for the capital rules: U+0009..U+000D and the separator
+// categories. QChar::isSpace also counts U+0085 (a control character), which
+// must not carry a pending capital over.
+bool IsWhiteSpace(QChar c);
+
+// Line-start rule: a lower-case letter typed as the first character other than
+// white space after a typed line break is capitalised. state starts at 0;
+// returns whether the capital is due for text.
+bool StepLineStartRule(bool on, int& state, const QString& text);
+
+// Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
+// white space, then a lower-case letter, which is capitalised. state starts
+// at 0; returns whether the capital is due for text.
+bool StepPunctuationRule(bool on, int& state, const QString& text);
+
 // Modifier keys pressed alone (Shift, Caps Lock, Alt, AltGr, Meta, Num Lock
-// and the like) type nothing and leave both states as they were, so that a
-// mark that needs Shift on the keyboard counts like any other.
-class CTypingRules
-{
-public:
-    void SetOptions(bool atLineStart, bool afterPunctuation);
-    bool CapitalAtLineStart() const { return m_atLineStart; }
-
-    // Moves both rules on by the text of one typed key; true when the key's
-    // character is due to become upper case. A modifier key alone changes
-    // nothing and gives false.
-    bool StepKey(int key, const QString& text);
-    // The same for a text that arrives without a key (an input method's).
-    bool Step(const QString& text);
-
-    int LineState() const { return m_lineState; }
-    int PunctuationState() const { return m_punctuationState; }
-
-    static bool IsModifierKey(int key);
-
-private:
-    bool StepLineStart(QChar c);
-    bool StepPunctuation(QChar c);
-
-    bool m_atLineStart = false;
-    bool m_afterPunctuation = false;
-    int m_lineState = 0;
-    int m_punctuationState = 0;
-};
+// and the like) type nothing: they leave both capital rules' states as they
+// were, so that a mark that needs Shift counts like any other.
+bool IsModifierKey(int key);

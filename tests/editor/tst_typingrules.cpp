@@ -1,32 +1,31 @@
 #include "editor/typingrules.h"
 #include "tests/common/testsupport.h"
 
+#include <QStringList>
 #include <QTest>
 
 namespace {
 
-// Runs a key script through the rules and shows each typed character upper-
-// cased where a capital became due. "{S}" is Shift alone, "{C}" Caps Lock,
-// "{G}" AltGr, "{M}" Meta, "{N}" Num Lock, "{A}" Alt, "{F}" F4 (a key without
-// text that is no modifier); "\n" types Return.
-QString run(CTypingRules& rules, const QString& script)
+// Runs a rule over keys (one text each) and marks every key whose capital is
+// due with "^" before it: {"o","k",".","\"","␣","n"} -> "ok.\" ^n".
+QString RunRule(bool (*rule)(bool, int&, const QString&), const QStringList& keys)
 {
-    QString shown;
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        if (script.at(i) == QLatin1Char('{')) {
-            static const QHash<QChar, int> kKeys = {{'S', Qt::Key_Shift},    {'C', Qt::Key_CapsLock},
-                                                    {'G', Qt::Key_AltGr},    {'M', Qt::Key_Meta},
-                                                    {'N', Qt::Key_NumLock},  {'A', Qt::Key_Alt},
-                                                    {'F', Qt::Key_F4}};
-            rules.StepKey(kKeys.value(script.at(i + 1)), QString());
-            i += 2;
-            continue;
-        }
-        const QString text(script.at(i));
-        const bool due = rules.StepKey(Qt::Key_A, text);
-        shown += due ? text.toUpper() : text;
+    int state = 0;
+    QString marked;
+    for (const QString& key : keys) {
+        if (rule(true, state, key))
+            marked += QLatin1Char('^');
+        marked += key;
     }
-    return shown;
+    return marked;
+}
+
+QStringList Keys(const QString& typed)
+{
+    QStringList keys;
+    for (QChar c : typed)
+        keys << QString(c);
+    return keys;
 }
 
 } // namespace
@@ -38,58 +37,128 @@ class TestTypingRules : public QObject
 private slots:
     void init() { ScribantTest::failOnConnectionWarnings(); }
 
-    void capitals_data()
+    void wordEnd_data()
     {
-        QTest::addColumn<bool>("atLineStart");
-        QTest::addColumn<bool>("afterPunctuation");
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("shown");
-
-        QTest::addRow("line start after a line break and blanks") << true << false << "a\n  b c" << "a\n  B c";
-        QTest::addRow("line start: a digit first") << true << false << "a\n1b" << "a\n1b";
-        QTest::addRow("line start off") << false << false << "a\nb" << "a\nb";
-        QTest::addRow("sentence end and blank") << false << true << "ok. next" << "ok. Next";
-        QTest::addRow("quotation marks after the full stop") << false << true << "ok.\"\" next" << "ok.\"\" Next";
-        QTest::addRow("second full stop ends the rule") << false << true << "ok.. next" << "ok.. next";
-        QTest::addRow("upper-case letter ends the rule") << false << true << "ok. Ab cd" << "ok. Ab cd";
-        // On a real keyboard the quotation mark needs Shift, which arrives as
-        // a key of its own before the mark.
-        QTest::addRow("Shift before the quotation mark keeps the rule")
-            << false << true << "ok.{S}\" next" << "ok.\" Next";
-        QTest::addRow("Shift before the letter keeps the rule") << false << true << "ok. {S}next" << "ok. Next";
-        QTest::addRow("every modifier alone keeps the line rule")
-            << true << false << "a\n{S}{C}{G}{M}{N}{A}b" << "a\nB";
-        QTest::addRow("every modifier alone keeps the punctuation rule")
-            << false << true << "ok.{S}{C} {G}{M}{N}{A}next" << "ok. Next";
-        QTest::addRow("a key without text that is no modifier resets both")
-            << true << true << "a.\n{F}b. {F}c" << "a.\nb. c";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("ends");
+        QTest::addRow("blank") << " " << false << true;
+        QTest::addRow("full stop") << "." << false << true;
+        QTest::addRow("line break") << "\r" << false << true;
+        QTest::addRow("tab") << "\t" << false << true;
+        QTest::addRow("ctrl+return") << "\r" << true << false;
+        QTest::addRow("letter") << "a" << false << false;
+        QTest::addRow("digit") << "7" << false << false;
+        QTest::addRow("underscore") << "_" << false << false;
+        QTest::addRow("combining mark") << QString(QChar(0x0301)) << false << false;
+        QTest::addRow("backspace") << "\b" << false << false;
+        QTest::addRow("escape") << QString(QChar(0x1B)) << false << false;
+        QTest::addRow("delete") << QString(QChar(0x7F)) << false << false;
+        QTest::addRow("U+001C") << QString(QChar(0x1C)) << false << false;
+        QTest::addRow("U+001F") << QString(QChar(0x1F)) << false << false;
+        QTest::addRow("two characters") << ".." << false << false;
+        QTest::addRow("nothing") << "" << false << false;
     }
 
-    void capitals()
+    void wordEnd()
     {
-        QFETCH(bool, atLineStart);
-        QFETCH(bool, afterPunctuation);
-        QFETCH(QString, script);
-        QFETCH(QString, shown);
-        CTypingRules rules;
-        rules.SetOptions(atLineStart, afterPunctuation);
-        QCOMPARE(run(rules, script), shown);
+        QFETCH(QString, text);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, ends);
+        QCOMPARE(IsWordEnd(text, ctrl ? Qt::ControlModifier : Qt::NoModifier), ends);
     }
 
-    // Text from an input method moves the rules on like a typed key; a text
-    // longer than one unit resets them.
-    void textWithoutKey()
+    void nonBoundary_data()
     {
-        CTypingRules rules;
-        rules.SetOptions(true, true);
-        QVERIFY(!rules.Step(QStringLiteral(".")));
-        QVERIFY(!rules.Step(QStringLiteral(" ")));
-        QVERIFY(rules.Step(QStringLiteral("\u00e9")));
-        rules.Step(QStringLiteral("."));
-        rules.Step(QStringLiteral(" "));
-        QVERIFY(!rules.Step(QStringLiteral("\u00e9t")));
-        QCOMPARE(rules.PunctuationState(), 0);
-        QCOMPARE(rules.LineState(), 0);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("contains");
+        QTest::addRow("single word character") << "a" << false;
+        QTest::addRow("single characters apart") << "a b.c" << false;
+        QTest::addRow("two word characters") << "ab" << true;
+        QTest::addRow("two other characters") << "a  b" << true;
+        QTest::addRow("empty") << "" << true;
+    }
+
+    void nonBoundary()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, contains);
+        QCOMPARE(ContainsNonBoundary(text), contains);
+    }
+
+    void lineStart_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("marked");
+        QTest::addRow("after a line break") << Keys("a\nb") << "a\n^b";
+        QTest::addRow("blanks after the break are skipped") << Keys("\n \tb") << "\n \t^b";
+        QTest::addRow("only the first letter") << Keys("\nbc") << "\n^bc";
+        QTest::addRow("a capital or digit uses the chance up") << Keys("\n1b\nBc") << "\n1b\nBc";
+        QTest::addRow("carriage return counts") << Keys("\rb") << "\r^b";
+        QTest::addRow("no break, no capital") << Keys("ab") << "ab";
+        QTest::addRow("a longer text resets") << QStringList({"\n", "xy", "b"}) << "\nxyb";
+        QTest::addRow("U+0085 is no white space") << QStringList({"\n", QString(QChar(0x85)), "b"})
+                                                  << "\n" + QString(QChar(0x85)) + "b";
+    }
+
+    void lineStart()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, marked);
+        QCOMPARE(RunRule(StepLineStartRule, keys), marked);
+    }
+
+    void punctuation_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("marked");
+        QTest::addRow("after a full stop") << Keys("ok. next") << "ok. ^next";
+        QTest::addRow("after a quotation mark") << Keys("ok.\" next") << "ok.\" ^next";
+        QTest::addRow("question and exclamation") << Keys("a? b! c") << "a? ^b! ^c";
+        QTest::addRow("several blanks") << Keys("a.  \tb") << "a.  \t^b";
+        QTest::addRow("no blank, no capital") << Keys("a.b") << "a.b";
+        QTest::addRow("comma is no sentence end") << Keys("a, b") << "a, b";
+        QTest::addRow("a longer text resets") << QStringList({".", " ", "xy", "b"}) << ". xyb";
+    }
+
+    void punctuation()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, marked);
+        QCOMPARE(RunRule(StepPunctuationRule, keys), marked);
+    }
+
+    void modifierKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("modifier");
+        QTest::addRow("Shift") << int(Qt::Key_Shift) << true;
+        QTest::addRow("Caps Lock") << int(Qt::Key_CapsLock) << true;
+        QTest::addRow("Alt") << int(Qt::Key_Alt) << true;
+        QTest::addRow("AltGr") << int(Qt::Key_AltGr) << true;
+        QTest::addRow("Meta") << int(Qt::Key_Meta) << true;
+        QTest::addRow("Num Lock") << int(Qt::Key_NumLock) << true;
+        QTest::addRow("Ctrl") << int(Qt::Key_Control) << true;
+        QTest::addRow("F4 types nothing but is no modifier") << int(Qt::Key_F4) << false;
+        QTest::addRow("a letter") << int(Qt::Key_A) << false;
+        QTest::addRow("unknown key") << int(Qt::Key_unknown) << false;
+    }
+
+    void modifierKey()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, modifier);
+        QCOMPARE(IsModifierKey(key), modifier);
+    }
+
+    void rulesSwitchedOff()
+    {
+        int state = 0;
+        for (const QString& key : Keys(". \nb"))
+            QVERIFY(!StepPunctuationRule(false, state, key));
+        state = 0;
+        for (const QString& key : Keys("\nb"))
+            QVERIFY(!StepLineStartRule(false, state, key));
     }
 };
 
