@@ -22,11 +22,12 @@ QString projectRoot()
 }
 
 // Every resource path that a source file or a form names literally, as
-// ":/..." or "qrc:/...", with the file that names it. A path ending in "/"
+// ":/...", "qrc:/..." or url(:/...) in a style sheet, with the file that
+// names it. A path ending in "/"
 // names a folder that file names are added to at run time.
 QMultiMap<QString, QString> namedResourcePaths()
 {
-    static const QRegularExpression kPath(QStringLiteral(R"((?:[">]|qrc)(:/[^"<\s]+))"));
+    static const QRegularExpression kPath(QStringLiteral(R"((?:[">(]|qrc)(:/[^"<\s)]+))"));
     QMultiMap<QString, QString> paths;
     const QDir root(projectRoot());
     for (const QString& folder : kSourceFolders) {
