@@ -27,7 +27,7 @@ QString projectRoot()
 // names a folder that file names are added to at run time.
 QMultiMap<QString, QString> namedResourcePaths()
 {
-    static const QRegularExpression kPath(QStringLiteral(R"((?:[">(]|qrc)(:/[^"<\s)]+))"));
+    static const QRegularExpression kPath(QStringLiteral(R"((?:[">(]|qrc)(:/[^"<\s)\\]+))"));
     QMultiMap<QString, QString> paths;
     const QDir root(projectRoot());
     for (const QString& folder : kSourceFolders) {
