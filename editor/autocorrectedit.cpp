@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 
 #include "editor/myhighlighter.h"
+#include "editor/paragraphchangelayout.h"
 #include "editor/typingrules.h"
 #include "editor/wordchars.h"
 
@@ -72,6 +73,9 @@ CAutoCorrectEdit::CAutoCorrectEdit(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     qRegisterMetaType<shortcut_command_t>("shortcut_command_t");
+    auto* text = new QTextDocument(this);
+    text->setDocumentLayout(new CParagraphChangeLayout(text));
+    setDocument(text);
     viewport()->setCursor(Qt::ArrowCursor);
 }
 
@@ -156,7 +160,8 @@ QTextCursor CAutoCorrectEdit::CursorAtPosition() const
 
 shortcut_command_t CAutoCorrectEdit::FindTypedCommand()
 {
-    if (!m_pShortcutTable)
+    // Without a named row no text can name a command: the word moves are spared.
+    if (!m_pShortcutTable || !m_pShortcutTable->HasNamedRows())
         return 0;
     QTextCursor cursor = CursorAtPosition();
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, 2);
