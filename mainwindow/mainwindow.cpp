@@ -195,16 +195,21 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     SaveWindowState();
     m_settings.sync();
+    // The window still closes when saving fails: keeping it open would not make the file writable.
+    SaveSettingsFile();
+    m_mirror->close();
+    event->accept();
+}
+
+void MainWindow::SaveSettingsFile()
+{
     m_presets.StoreAll();
     if (!m_presets.SaveToFile()) {
-        // The window still closes: keeping it open would not make the file writable.
         const QString reason = m_presets.GetSaveError();
         qWarning("Settings not saved: %s", qUtf8Printable(reason));
         m_prompt->ShowWarning(this, tr("Settings not saved"),
                               tr("The settings could not be saved.\n\n%1").arg(reason));
     }
-    m_mirror->close();
-    event->accept();
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -104,6 +104,8 @@ private:
     void DetectNoSaveMode();
     void RestoreWindowState();
     void SaveWindowState();
+    // Stores all presets and saves the settings file; a failure is told to the user.
+    void SaveSettingsFile();
     void LoadPresets();
     void InitPresetControls();
     void UpdatePresetControls();

@@ -27,7 +27,7 @@ void MainWindow::on_actionExit_triggered()
 void MainWindow::on_action_Preferences_triggered() {}
 
 // Not built yet: the remaining commands, the mirror window, full screen, the
-// clock, quick add, the settings wizard, the about box and the update check.
+// clock, quick add, the about box and the update check.
 void MainWindow::on_action_New_triggered() {}
 void MainWindow::on_action_Open_triggered() {}
 void MainWindow::on_action_Clear_text_triggered() {}
@@ -38,7 +38,6 @@ void MainWindow::on_toolButtonAppearanceFold_clicked() {}
 void MainWindow::on_actionScript_player_triggered() {}
 void MainWindow::on_toolButtonScriptplayerFold_clicked() {}
 void MainWindow::on_action_Add_new_shortform_quickly_triggered() {}
-void MainWindow::on_actionImport_Export_settings_triggered() {}
 void MainWindow::on_actionWhat_is_the_time_triggered() {}
 void MainWindow::on_action_Second_screen_triggered() {}
 void MainWindow::on_actionFullscreen_triggered() {}

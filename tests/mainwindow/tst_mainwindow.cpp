@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
+#include "importexport/dialogs/importexportpresetsdialog.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/mainwindow.h"
@@ -29,10 +30,13 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using ScribantTest::CScriptedPrompt;
@@ -110,6 +114,8 @@ private slots:
     void listEditInPaneReachesEditor();
     void damagedSettingsFileReportedOnce();
     void failedSettingsSaveIsReported();
+    void cancelledSettingsWizardChangesNothing();
+    void importedSettingsTakeEffectAtOnce();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -118,6 +124,8 @@ private:
     static CAutoCorrectEdit* editor(MainWindow* window);
     // Types text into the window's main editor with real key events.
     static void type(MainWindow* window, const QString& text);
+    // Runs the settings wizard from the menu; work does the user's part once it is open.
+    static void runSettingsWizard(MainWindow* window, const std::function<void(CImportExportPresetsDialog*)>& work);
 
     std::unique_ptr<QTemporaryDir> m_home;
     CScriptedPrompt m_prompt;
@@ -749,6 +757,92 @@ void TestMainWindow::failedSettingsSaveIsReported()
     QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Warning);
     QVERIFY(m_prompt.messages.last().text.contains(dataPath(QStringLiteral("autocorrect.json"))));
     QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::runSettingsWizard(MainWindow* window,
+                                       const std::function<void(CImportExportPresetsDialog*)>& work)
+{
+    bool ran = false;
+    // Queued, so that it runs inside the wizard's own event loop.
+    QTimer::singleShot(0, window, [&] {
+        auto* wizard = window->findChild<CImportExportPresetsDialog*>();
+        QVERIFY(wizard);
+        ran = true;
+        work(wizard);
+        if (wizard->isVisible())
+            wizard->reject();
+    });
+    window->findChild<QAction*>(QStringLiteral("actionImport_Export_settings"))->trigger();
+    QVERIFY(ran);
+}
+
+void TestMainWindow::cancelledSettingsWizardChangesNothing()
+{
+    seedSettings(R"({"general": {"<default>": {"openingtext": ""}},
+                     "shortform": {"<default>": {"shortforms": {"qq": "quality"}}}})");
+    auto window = makeWindow();
+    auto* pane = child<CAutoCorrectWidget>(window.get(), "widgetAutoCorrectSpelling");
+    QTest::keyClicks(child<QLineEdit>(pane, "lineEditNewShortformAbbr"), QStringLiteral("tp"));
+    QTest::keyClicks(child<QLineEdit>(pane, "lineEditNewShortformText"), QStringLiteral("typo"));
+    QTest::keyClick(child<QLineEdit>(pane, "lineEditNewShortformText"), Qt::Key_Return);
+
+    runSettingsWizard(window.get(), [](CImportExportPresetsDialog* wizard) {
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonCancel"), Qt::LeftButton);
+    });
+
+    // Saved before the wizard opened, with the entry just added.
+    QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("autocorrect"),
+                         QStringLiteral("<default>"), QStringLiteral("list"))
+                 .toMap()
+                 .value(QStringLiteral("tp")),
+             QVariant(QStringLiteral("typo")));
+    QCOMPARE(child<QComboBox>(window.get(), "comboBoxPresetAppearances")->currentText(), QStringLiteral("<default>"));
+    type(window.get(), QStringLiteral("qq tp."));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Quality typo."));
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
+}
+
+void TestMainWindow::importedSettingsTakeEffectAtOnce()
+{
+    seedSettings(R"({"general": {"<default>": {"openingtext": ""}},
+                     "autocorrect": {"<default>": {"list": {"tp": "typo"}}},
+                     "meeting": {"<default>": {"speakers": {"ch": "Chair:"}}}})");
+    const QString exported = m_home->path() + QStringLiteral("/exported.json");
+    QVERIFY(writeBytes(exported, R"({
+        "appearance": {"<default>": {}, "stage": {"fontsize": 44, "color": "#010203", "bgcolor": "#040506"}},
+        "appearance-selection": {"name": "stage"},
+        "general": {"<default>": {"openingtext": "not taken"}},
+        "shortform": {"<default>": {}, "Court": {"shortforms": {"xq": "example quote"}}},
+        "shortform-selection": {"name": "Court"}})"));
+    auto window = makeWindow();
+
+    runSettingsWizard(window.get(), [&](CImportExportPresetsDialog* wizard) {
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImport"), Qt::LeftButton);
+        child<QLineEdit>(wizard, "lineEditFilenameImport")->setText(exported);
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonReadFile"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportSelected"), Qt::LeftButton);
+    });
+
+    QCOMPARE(child<QComboBox>(window.get(), "comboBoxPresetAppearances")->currentText(), QStringLiteral("stage"));
+    QVERIFY(editor(window.get())->styleSheet().contains(QStringLiteral("44pt")));
+    auto* shortforms = child<CAutoCorrectWidget>(window.get(), "widgetAutoCorrectShortform");
+    QCOMPARE(child<QComboBox>(shortforms, "comboBoxPreset")->currentText(), QStringLiteral("Court"));
+    type(window.get(), QStringLiteral("xq tp ch "));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Example quote typo Chair: "));
+
+    // The imported lists and the untouched ones reach the file; the general section is our own.
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
+    const QVariantMap saved = jsonFile(dataPath(QStringLiteral("autocorrect.json")));
+    QCOMPARE(presetValue(saved, QStringLiteral("shortform"), QStringLiteral("Court"), QStringLiteral("shortforms")),
+             QVariant(QVariantMap{{QStringLiteral("xq"), QStringLiteral("example quote")}}));
+    QCOMPARE(presetValue(saved, QStringLiteral("autocorrect"), QStringLiteral("<default>"), QStringLiteral("list")),
+             QVariant(QVariantMap{{QStringLiteral("tp"), QStringLiteral("typo")}}));
+    QCOMPARE(presetValue(saved, QStringLiteral("meeting"), QStringLiteral("<default>"), QStringLiteral("speakers")),
+             QVariant(QVariantMap{{QStringLiteral("ch"), QStringLiteral("Chair:")}}));
+    QCOMPARE(presetValue(saved, QStringLiteral("general"), QStringLiteral("<default>"), QStringLiteral("openingtext")),
+             QVariant(QString()));
 }
 
 QTEST_MAIN(TestMainWindow)

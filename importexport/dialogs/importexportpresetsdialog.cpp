@@ -1,0 +1,112 @@
+#include "importexport/dialogs/importexportpresetsdialog.h"
+
+#include "importexport/settingstransfer.h"
+#include "widgets/userprompt.h"
+#include "widgets/windowfunctions.h"
+
+#include "ui_CImportExportPresetsDialog.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+enum MainPage { kPageIntro, kPageExport, kPageImport };
+enum ImportPage { kPageImportBrowse, kPageImportSelect };
+
+const char* const kSettingsFileFilter =
+    QT_TRANSLATE_NOOP("CImportExportPresetsDialog", "Karnodex settings files (*.json);;All files (*.* *)");
+
+// A file name in the user's desktop folder, which need not exist.
+QString DesktopPath(const QString& fileName)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QDir::toNativeSeparators(desktop + QLatin1Char('/') + fileName);
+}
+
+} // namespace
+
+CImportExportPresetsDialog::CImportExportPresetsDialog(CPresets* mainPresets, QWidget* parent, CUserPrompt* prompt)
+    : QDialog(parent)
+    , m_ui(new Ui_CImportExportPresetsDialog)
+    , m_mainPresets(mainPresets)
+    , m_prompt(prompt ? prompt : CUserPrompt::Default())
+{
+    m_ui->setupUi(this);
+    SetupDialogWindow(this, false, false, 0, 0);
+    m_ui->stackedWidgetIntroExportImport->setCurrentIndex(kPageIntro);
+
+    const QString settingsFile = DesktopPath(QStringLiteral("SurtitraSettings.json"));
+    m_ui->lineEditFilenameExport->setText(settingsFile);
+    m_ui->lineEditFilenameImport->setText(settingsFile);
+    m_aclPath = DesktopPath(QStringLiteral("*.acl"));
+    m_ui->lineEditImportMsWordFilepath->setText(m_aclPath);
+}
+
+CImportExportPresetsDialog::~CImportExportPresetsDialog()
+{
+    delete m_ui;
+}
+
+void CImportExportPresetsDialog::on_pushButtonExport_clicked()
+{
+    m_ui->stackedWidgetIntroExportImport->setCurrentIndex(kPageExport);
+}
+
+void CImportExportPresetsDialog::on_pushButtonBrowseExport_clicked()
+{
+    const QString path = m_prompt->SaveFileName(this, tr("Save settings file as"), m_ui->lineEditFilenameExport->text(),
+                                                tr(kSettingsFileFilter), nullptr);
+    if (!path.isEmpty())
+        m_ui->lineEditFilenameExport->setText(path);
+}
+
+void CImportExportPresetsDialog::on_pushButtonWriteFile_clicked()
+{
+    if (SettingsTransfer::ExportSettings(*m_mainPresets, m_ownPresets, m_ui->lineEditFilenameExport->text())) {
+        accept();
+        return;
+    }
+    m_prompt->ShowInformation(
+        this, tr("Problem exporting file"),
+        tr("Unable to write to the specified file! Please check if the destination-folder exists."));
+    m_ui->lineEditFilenameExport->setFocus();
+}
+
+void CImportExportPresetsDialog::on_pushButtonImport_clicked()
+{
+    m_ui->stackedWidgetImportScribant->setCurrentIndex(kPageImportBrowse);
+    m_ui->stackedWidgetIntroExportImport->setCurrentIndex(kPageImport);
+}
+
+void CImportExportPresetsDialog::on_pushButtonBrowseImport_clicked()
+{
+    const QString path = m_prompt->OpenFileName(this, tr("Select earlier exported settings file"),
+                                                m_ui->lineEditFilenameImport->text(), tr(kSettingsFileFilter));
+    if (!path.isEmpty())
+        m_ui->lineEditFilenameImport->setText(path);
+}
+
+void CImportExportPresetsDialog::on_pushButtonReadFile_clicked()
+{
+    if (SettingsTransfer::LoadSettingsFile(m_ownPresets, m_ui->lineEditFilenameImport->text())) {
+        m_ui->stackedWidgetImportScribant->setCurrentIndex(kPageImportSelect);
+        return;
+    }
+    m_prompt->ShowInformation(this, tr("Problem loading file"),
+                              tr("Unable to read the specified file! Please check if the file exists and it is a "
+                                 "genuine exported file."));
+    m_ui->lineEditFilenameImport->setFocus();
+}
+
+void CImportExportPresetsDialog::on_pushButtonImportSelected_clicked()
+{
+    using SettingsTransfer::Section;
+    SettingsTransfer::Sections sections;
+    sections.setFlag(Section::Appearance, m_ui->checkBoxImportAppearance->isChecked());
+    sections.setFlag(Section::Shortforms, m_ui->checkBoxImportShortforms->isChecked());
+    sections.setFlag(Section::Autocorrect, m_ui->checkBoxImportAutocorrect->isChecked());
+    sections.setFlag(Section::Speakers, m_ui->checkBoxImportSpeakers->isChecked());
+    SettingsTransfer::ImportSections(*m_mainPresets, m_ownPresets, sections);
+    accept();
+}

@@ -1,0 +1,344 @@
+#include "importexport/dialogs/importexportpresetsdialog.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using ScribantTest::CScriptedPrompt;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QVariantMap json(const QByteArray& bytes)
+{
+    return QJsonDocument::fromJson(bytes).object().toVariantMap();
+}
+
+template <typename T>
+T* child(QWidget* parent, const char* name)
+{
+    T* widget = parent->findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+void click(QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+const QByteArray kMainFile = R"({
+  "appearance": {"<default>": {"fontsize": 20}}, "appearance-selection": {"name": "<default>"},
+  "general": {"<default>": {"openingtext": "hello"}},
+  "shortform": {"<default>": {"shortforms": {"ms": "main shortform"}}}, "shortform-selection": {"name": "<default>"},
+  "autocorrect": {"<default>": {"list": {"ma": "main autocorrect"}}},
+  "meeting": {"<default>": {"speakers": {"mp": "main speaker"}}},
+  "script": {"a": 1}, "script-selection": {"name": "a"}, "playlist": {"b": 2}, "playlist-selection": {"name": "b"},
+  "unknownkey": "kept"
+})";
+
+const QByteArray kExportedFile = R"({
+  "appearance": {"imported": {"fontsize": 44}}, "appearance-selection": {"name": "imported"},
+  "general": {"<default>": {"openingtext": "from the file"}},
+  "shortform": {"Court": {"shortforms": {"fs": "file shortform"}}}, "shortform-selection": {"name": "Court"},
+  "autocorrect": {"<default>": {"list": {"fa": "file autocorrect"}}}
+})";
+
+} // namespace
+
+class TestImportExportPresetsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void construction();
+    void exportWritesFileAndAccepts();
+    void exportFailureKeepsPage_data();
+    void exportFailureKeepsPage();
+    void browseReplacesFieldOnlyWithAnAnswer();
+    void importChosenSections_data();
+    void importChosenSections();
+    void failedLoadCanBeCorrected_data();
+    void failedLoadCanBeCorrected();
+    void cancelLeavesMainStore();
+
+private:
+    QString path(const QString& name) const { return m_home->filePath(name); }
+    std::unique_ptr<CImportExportPresetsDialog> makeWizard();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    CScriptedPrompt m_prompt;
+    std::unique_ptr<CPresets> m_main;
+};
+
+void TestImportExportPresetsDialog::init()
+{
+    ScribantTest::failOnConnectionWarnings();
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    ScribantTest::sandboxHome(*m_home);
+    m_prompt = CScriptedPrompt();
+    m_main = std::make_unique<CPresets>();
+    QVERIFY(writeBytes(path(QStringLiteral("autocorrect.json")), kMainFile));
+    QVERIFY(m_main->LoadFromFile(path(QStringLiteral("autocorrect.json"))));
+    m_main->InitAll();
+}
+
+void TestImportExportPresetsDialog::cleanup()
+{
+    QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
+    m_main.reset();
+    m_home.reset();
+}
+
+std::unique_ptr<CImportExportPresetsDialog> TestImportExportPresetsDialog::makeWizard()
+{
+    auto wizard = std::make_unique<CImportExportPresetsDialog>(m_main.get(), nullptr, &m_prompt);
+    wizard->show();
+    return wizard;
+}
+
+void TestImportExportPresetsDialog::construction()
+{
+    auto wizard = makeWizard();
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Import / Export settings"));
+    QVERIFY(!(wizard->windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(wizard->minimumSize(), wizard->maximumSize());
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetIntroExportImport")->currentIndex(), 0);
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetIntroExportImport")->count(), 7);
+
+    // Joined with the platform's separator: no backslash inside a file name.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString settingsFile = QDir::toNativeSeparators(desktop + QStringLiteral("/SurtitraSettings.json"));
+    QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditFilenameExport")->text(), settingsFile);
+    QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditFilenameImport")->text(), settingsFile);
+    QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditImportMsWordFilepath")->text(),
+             QDir::toNativeSeparators(desktop + QStringLiteral("/*.acl")));
+
+    // The form's own initial states and connections.
+    for (const char* box : {"checkBoxImportShortforms", "checkBoxImportAppearance", "checkBoxImportAutocorrect",
+                            "checkBoxImportSpeakers"})
+        QVERIFY(child<QCheckBox>(wizard.get(), box)->isChecked());
+    auto* newName = child<QLineEdit>(wizard.get(), "lineEditSpeedtextCreateNewName");
+    auto* lists = child<QListWidget>(wizard.get(), "listWidgetSpeedtextAutocorrectLists");
+    QVERIFY(!newName->isEnabled());
+    child<QRadioButton>(wizard.get(), "radioButtonSpeedtextCreatenew")->setChecked(true);
+    QVERIFY(newName->isEnabled());
+    QVERIFY(!lists->isEnabled());
+    QVERIFY(child<QRadioButton>(wizard.get(), "radioButtonProtypeShortformCreatenew")->isChecked());
+    QVERIFY(!child<QListWidget>(wizard.get(), "listWidgetProtypeShortformLists")->isEnabled());
+    auto* situations = child<QListWidget>(wizard.get(), "listWidgetProtypeWordlists");
+    situations->addItems({QStringLiteral("Court"), QStringLiteral("School")});
+    situations->setCurrentRow(1);
+    QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditProtypeShortformCreateNewName")->text(), QStringLiteral("School"));
+    QCOMPARE(child<QLabel>(wizard.get(), "labelProtypeListViewerListname")->text(), QStringLiteral("-- list name --"));
+
+    QSignalSpy rejected(wizard.get(), &QDialog::rejected);
+    click(wizard.get(), "pushButtonCancel");
+    QCOMPARE(rejected.size(), 1);
+}
+
+void TestImportExportPresetsDialog::exportWritesFileAndAccepts()
+{
+    const QVariantMap before = m_main->GetRootMap();
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonExport");
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetIntroExportImport")->currentIndex(), 1);
+    auto* field = child<QLineEdit>(wizard.get(), "lineEditFilenameExport");
+    field->setText(path(QStringLiteral("export.json")));
+    click(wizard.get(), "pushButtonWriteFile");
+
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QVariantMap expected = before;
+    for (const char* key : {"script", "script-selection", "playlist", "playlist-selection"})
+        expected.remove(QString::fromLatin1(key));
+    QCOMPARE(json(readAll(path(QStringLiteral("export.json")))), expected);
+    QCOMPARE(m_main->GetRootMap(), before);
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestImportExportPresetsDialog::exportFailureKeepsPage_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addRow("empty field") << QString();
+    QTest::addRow("missing folder") << QStringLiteral("missing/export.json");
+}
+
+void TestImportExportPresetsDialog::exportFailureKeepsPage()
+{
+    QFETCH(QString, target);
+    auto wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+    click(wizard.get(), "pushButtonExport");
+    auto* field = child<QLineEdit>(wizard.get(), "lineEditFilenameExport");
+    field->setText(target.isEmpty() ? target : path(target));
+    m_prompt.answers = {QMessageBox::Ok};
+    click(wizard.get(), "pushButtonWriteFile");
+
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Information);
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Problem exporting file"));
+    QCOMPARE(m_prompt.messages.last().text,
+             QStringLiteral("Unable to write to the specified file! Please check if the destination-folder exists."));
+    QCOMPARE(m_prompt.messages.last().buttons, QMessageBox::Ok);
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetIntroExportImport")->currentIndex(), 1);
+    QCOMPARE(wizard->focusWidget(), field);
+    // The main store's file was not written either.
+    QCOMPARE(readAll(path(QStringLiteral("autocorrect.json"))), kMainFile);
+}
+
+void TestImportExportPresetsDialog::browseReplacesFieldOnlyWithAnAnswer()
+{
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonExport");
+    auto* exportField = child<QLineEdit>(wizard.get(), "lineEditFilenameExport");
+    const QString start = exportField->text();
+    m_prompt.saveAnswers = {{QString(), QString()}, {path(QStringLiteral("chosen.json")), QString()}};
+    click(wizard.get(), "pushButtonBrowseExport");
+    QCOMPARE(exportField->text(), start);
+    click(wizard.get(), "pushButtonBrowseExport");
+    QCOMPARE(exportField->text(), path(QStringLiteral("chosen.json")));
+    QCOMPARE(m_prompt.saveCalls.first().caption, QStringLiteral("Save settings file as"));
+    QCOMPARE(m_prompt.saveCalls.first().path, start);
+    QCOMPARE(m_prompt.saveCalls.first().filter, QStringLiteral("Karnodex settings files (*.json);;All files (*.* *)"));
+
+    auto wizard2 = makeWizard();
+    click(wizard2.get(), "pushButtonImport");
+    m_prompt.openAnswers = {path(QStringLiteral("old.json"))};
+    click(wizard2.get(), "pushButtonBrowseImport");
+    QCOMPARE(child<QLineEdit>(wizard2.get(), "lineEditFilenameImport")->text(), path(QStringLiteral("old.json")));
+    QCOMPARE(m_prompt.openCalls.first().caption, QStringLiteral("Select earlier exported settings file"));
+}
+
+void TestImportExportPresetsDialog::importChosenSections_data()
+{
+    QTest::addColumn<QStringList>("unchecked");
+    QTest::addColumn<QStringList>("fromFile"); // root keys that must now equal the file's
+    QTest::addRow("all checked, file without speakers")
+        << QStringList()
+        << QStringList{QStringLiteral("appearance"), QStringLiteral("appearance-selection"), QStringLiteral("shortform"),
+                       QStringLiteral("shortform-selection"), QStringLiteral("autocorrect")};
+    QTest::addRow("appearance only")
+        << QStringList{QStringLiteral("checkBoxImportShortforms"), QStringLiteral("checkBoxImportAutocorrect"),
+                       QStringLiteral("checkBoxImportSpeakers")}
+        << QStringList{QStringLiteral("appearance"), QStringLiteral("appearance-selection")};
+    QTest::addRow("nothing checked")
+        << QStringList{QStringLiteral("checkBoxImportAppearance"), QStringLiteral("checkBoxImportShortforms"),
+                       QStringLiteral("checkBoxImportAutocorrect"), QStringLiteral("checkBoxImportSpeakers")}
+        << QStringList();
+}
+
+void TestImportExportPresetsDialog::importChosenSections()
+{
+    QFETCH(QStringList, unchecked);
+    QFETCH(QStringList, fromFile);
+    const QVariantMap before = m_main->GetRootMap();
+    QVERIFY(writeBytes(path(QStringLiteral("exported.json")), kExportedFile));
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonImport");
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetIntroExportImport")->currentIndex(), 2);
+    child<QLineEdit>(wizard.get(), "lineEditFilenameImport")->setText(path(QStringLiteral("exported.json")));
+    click(wizard.get(), "pushButtonReadFile");
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetImportScribant")->currentIndex(), 1);
+    for (const QString& name : unchecked)
+        QTest::mouseClick(child<QCheckBox>(wizard.get(), qPrintable(name)), Qt::LeftButton);
+    click(wizard.get(), "pushButtonImportSelected");
+
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    const QVariantMap file = json(kExportedFile);
+    const QVariantMap& after = m_main->GetRootMap();
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const QVariant expected = fromFile.contains(it.key()) ? file.value(it.key()) : before.value(it.key());
+        QVERIFY2(it.value() == expected, qPrintable(it.key()));
+    }
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestImportExportPresetsDialog::failedLoadCanBeCorrected_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at the path
+    QTest::addColumn<bool>("emptyField");
+    QTest::addRow("empty field") << QByteArray() << true;
+    QTest::addRow("missing file") << QByteArray() << false;
+    QTest::addRow("invalid JSON") << QByteArray("{\"appearance\"") << false;
+    QTest::addRow("no settings") << QByteArray("{}") << false;
+}
+
+void TestImportExportPresetsDialog::failedLoadCanBeCorrected()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, emptyField);
+    const QString file = path(QStringLiteral("exported.json"));
+    if (!content.isEmpty())
+        QVERIFY(writeBytes(file, content));
+    auto wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+    click(wizard.get(), "pushButtonImport");
+    auto* field = child<QLineEdit>(wizard.get(), "lineEditFilenameImport");
+    field->setText(emptyField ? QString() : file);
+    m_prompt.answers = {QMessageBox::Ok};
+    click(wizard.get(), "pushButtonReadFile");
+
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Information);
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Problem loading file"));
+    QCOMPARE(m_prompt.messages.last().text,
+             QStringLiteral("Unable to read the specified file! Please check if the file exists and it is a "
+                            "genuine exported file."));
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetImportScribant")->currentIndex(), 0);
+    QCOMPARE(wizard->focusWidget(), field);
+
+    QVERIFY(writeBytes(file, kExportedFile));
+    field->setText(file);
+    click(wizard.get(), "pushButtonReadFile");
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetImportScribant")->currentIndex(), 1);
+}
+
+void TestImportExportPresetsDialog::cancelLeavesMainStore()
+{
+    const QVariantMap before = m_main->GetRootMap();
+    QVERIFY(writeBytes(path(QStringLiteral("exported.json")), kExportedFile));
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonImport");
+    child<QLineEdit>(wizard.get(), "lineEditFilenameImport")->setText(path(QStringLiteral("exported.json")));
+    click(wizard.get(), "pushButtonReadFile");
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    QCOMPARE(wizard->result(), int(QDialog::Rejected));
+    QCOMPARE(m_main->GetRootMap(), before);
+}
+
+QTEST_MAIN(TestImportExportPresetsDialog)
+#include "tst_importexportpresetsdialog.moc"
