@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
+    libssl3 ca-certificates
 )
 
 missing=()
