@@ -3,17 +3,25 @@
 #include "editor/autocorrectedit.h"
 #include "presets/presetautocorrect.h"
 #include "listpanes/shortformtable.h"
+#include "listpanes/textdocumentviewerdialog.h"
+#include "presets/listsoverviewheading.h"
 #include "widgets/userprompt.h"
 #include "ui_autocorrectwidget.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace {
 
 const QString kDefaultPreset = QStringLiteral("<default>");
 const QString kDuplicateStyle = QStringLiteral("QLineEdit{background:red;}");
+// The question before printing all lists names at most this many of them.
+constexpr qsizetype kShownPresetNames = 15;
 
 } // namespace
 
@@ -267,7 +275,56 @@ void CAutoCorrectWidget::slot_PresetRemove()
 
 void CAutoCorrectWidget::slot_PresetPrint()
 {
-    // The printed overview of the lists is not part of this pane yet.
+    // The list as shown is what gets printed.
+    m_section->StorePreset();
+    const QStringList names = m_section->GetPresetNames();
+    const QString current = m_ui->comboBoxPreset->currentText();
+    const QString title = tr("Print out an overview of shortforms");
+
+    // Preset names may come from an imported file: all placeholders are filled
+    // in one pass, so that a "%2" in a name is printed as it stands.
+    QMessageBox::StandardButton answer;
+    if (names.size() < 2) {
+        answer = Prompt()->Message(this, QMessageBox::Question, title,
+                                   tr("Sure you want to print an overview of the active list: %1 ?\n").arg(current),
+                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    } else {
+        QStringList shown = names.mid(0, kShownPresetNames);
+        if (names.size() > kShownPresetNames)
+            shown << QStringLiteral("...");
+        answer = Prompt()->Message(
+            this, QMessageBox::Question, title,
+            tr("Do you want to print an overview of ALL %1 lists together?\n  - %2\n\nChoose No to only print the "
+               "active list: %3\nChoose Cancel to cancel.")
+                .arg(QString::number(names.size()), shown.join(QStringLiteral("\n  - ")), current),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No && answer != QMessageBox::Ok)
+        return;
+
+    const bool allLists = answer == QMessageBox::Yes;
+    const QStringList covered = allLists ? names : QStringList{current};
+    const QString html = m_section->ListsToHtml(covered, ListsOverviewHeading(m_title, covered, allLists, now));
+
+    // However the preview is closed, the print dialog follows.
+    CTextDocumentViewerDialog preview(this, tr("Preview"));
+    preview.ShowHtml(html);
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(m_title);
+    printer.setColorMode(QPrinter::GrayScale);
+    if (!ExecPrintDialog(&printer))
+        return;
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(&printer);
+}
+
+bool CAutoCorrectWidget::ExecPrintDialog(QPrinter* printer)
+{
+    QPrintDialog dialog(printer, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void CAutoCorrectWidget::slot_PresetHelp()

@@ -11,6 +11,7 @@ class CPresetAutocorrect;
 class CUserPrompt;
 class QAction;
 class QLineEdit;
+class QPrinter;
 class Ui_CAutoCorrectWidget;
 
 // A list pane: one list section of the settings store (shortforms,
@@ -53,6 +54,11 @@ public slots:
 signals:
     void sig_ShortformChanged();
     void sig_SiblingShortformChanged(CShortforms* list);
+
+protected:
+    // The system's print dialog for printer; true when the user accepted it.
+    // Tests answer it instead, so that no real print dialog opens.
+    virtual bool ExecPrintDialog(QPrinter* printer);
 
 private slots:
     // Handlers of the form, connected by name.

@@ -29,6 +29,8 @@ public:
 
     void UpdateTitle(bool force);
     void SetModified();
+    // Drops the modified flag without rebuilding the title.
+    void ClearModified() { m_modified = false; }
     bool IsModified() const { return m_modified; }
 
     // True when the text may be cleared (file and modified flag are dropped).
@@ -68,7 +70,6 @@ public:
 protected:
     CUserPrompt* Prompt() const;
     QWidget* Parent() const { return m_parent; }
-    void ClearModified() { m_modified = false; }
 
     QMessageBox::StandardButton ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
                                             QMessageBox::StandardButtons buttons,

@@ -1,26 +1,59 @@
-#include "editor/autocorrectedit.h"
-#include "editor/shortcuttable.h"
-#include "presets/shortforms.h"
+#include "mainwindow/fixdeadkeysonlinux.h"
+#include "mainwindow/loghandlers.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/singleinstance.h"
+#include "mainwindow/splashscreen.h"
+#include "mainwindow/startup.h"
+#include "services/hardwareproblems.h"
+#include "widgets/userprompt.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+// The toolkit's switch for "&" mnemonics in action and label texts.
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool enable);
 
 int main(int argc, char* argv[])
 {
+    InstallConsoleLogHandler();
+    CFixDeadkeysOnLinux fixDeadkeys;
     QApplication app(argc, argv);
-    // Until the main window exists, the main editor alone is the window: the
-    // default shortcut table, empty lists, and the general preset's default
-    // keys (Ctrl+Space expands, Tab avoids) and capitals.
-    CShortcutTable shortcuts;
-    CShortforms shortforms;
-    CShortforms speakers;
-    CShortforms autocorrections;
-    CAutoCorrectEdit editor;
-    editor.SetShortcutTable(&shortcuts);
-    editor.SetTriggerKey(true, Qt::ControlModifier, Qt::Key_Space);
-    editor.SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
-    editor.SetAutoCapital(true, true);
-    editor.SetAutoCorrectLists(&shortforms, &speakers, &autocorrections);
-    editor.resize(900, 600);
-    editor.show();
+    qt_set_sequence_auto_mnemonic(true);
+    QCoreApplication::setAttribute(Qt::AA_NativeWindows);
+    // Names the single-instance lock and the legacy settings file.
+    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
+
+    // Before the main window exists, so that its texts and the default opening text are translated.
+    QTranslator programTranslator;
+    QTranslator toolkitTranslator;
+    LoadTranslations(programTranslator, toolkitTranslator, QLocale::system().name());
+
+    CSingleInstance instance;
+    if (instance.Check(QCoreApplication::applicationName(), true) >= 1) {
+        ShowStartRefusal(CUserPrompt::Default(), AlreadyRunningText());
+        return 0;
+    }
+    // Only a probe: the other program may still start after this one.
+    CSingleInstance otherReporter;
+    if (otherReporter.Check(QStringLiteral("SurtitraReporter"), false) > 0) {
+        ShowStartRefusal(CUserPrompt::Default(), OtherReporterRunningText());
+        return 0;
+    }
+
+    MainWindow window;
+    if (!g_HardwareProblems.isEmpty()) {
+        CUserPrompt::Default()->Message(&window, QMessageBox::Warning,
+                                        QStringLiteral("Hardware problem has been detected"),
+                                        HardwareProblemText(g_HardwareProblems), QMessageBox::Ok,
+                                        QMessageBox::NoButton);
+    }
+    ShowSplashScreen(QStringLiteral(":/images/res/splash.png"), 3000, false);
+    QTimer::singleShot(1500, &window, &MainWindow::slot_ShowWithActivate);
+    QTimer::singleShot(3050, &window, &MainWindow::slot_Startup);
+    QCoreApplication::processEvents();
     return app.exec();
 }

@@ -20,6 +20,13 @@ public:
     void FromVariantMap(const QVariantMap& values) override;
     QVariantMap ToVariantMap() const override;
 
+    // The printed overview: heading, then one table with a title row (name and
+    // entry count) and one row per entry for each named preset, in the given
+    // order. Names, abbreviations and long forms are escaped, so user text is
+    // printed as written and never read as markup. A name that is no preset
+    // gives a count of 0. Reads the stored presets, not m_list.
+    QString ListsToHtml(const QStringList& names, const QString& heading) const;
+
     CShortforms m_list;
 
 protected:

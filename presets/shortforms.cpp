@@ -23,7 +23,9 @@ void VariantMapToShortforms(CShortforms* shortforms, const QVariantMap& map, boo
         const bool hasText = value.canConvert<QString>() && !value.isNull()
                              && value.typeId() != QMetaType::QVariantMap
                              && value.typeId() != QMetaType::QVariantList;
-        shortforms->insert(it.key(), hasText ? value.toString() : QString());
+        // The map comes in key order, so the end is the right place unless
+        // merging; a wrong hint only costs the ordinary search.
+        shortforms->insert(shortforms->cend(), it.key(), hasText ? value.toString() : QString());
     }
     RemoveParagraphSeparators(shortforms);
 }

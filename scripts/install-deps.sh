@@ -10,6 +10,7 @@ packages=(
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
     libssl3 ca-certificates
+    xvfb xdotool
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "presets/presetspeakers.h"
 #include "presets/shortformedit.h"
 #include "listpanes/shortformtable.h"
+#include "listpanes/textdocumentviewerdialog.h"
 #include "tests/listpanes/shortformtablehelpers.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -18,10 +19,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -66,6 +73,117 @@ QString storedList(const QVariantMap& root, const QString& section, const QStrin
     return ScribantTest::ListToText(list);
 }
 
+// A pane whose print dialog is answered by the test: an accepted dialog
+// prints to pdfPath as PDF. A print dialog that the test did not expect fails it.
+class CPrintTestPane : public CAutoCorrectWidget
+{
+public:
+    struct PrintCall
+    {
+        QString docName;
+        QPrinter::ColorMode colorMode;
+        int previewsBefore;
+    };
+
+    QList<bool> printAnswers;
+    QList<PrintCall> printCalls;
+    QString pdfPath;
+    // The colour mode left once the printer writes PDF.
+    QPrinter::ColorMode pdfColorMode = QPrinter::Color;
+    // Previews shown so far, to see that the preview came first.
+    const int* previewCount = nullptr;
+
+protected:
+    bool ExecPrintDialog(QPrinter* printer) override
+    {
+        printCalls.append({printer->docName(), printer->colorMode(), previewCount ? *previewCount : -1});
+        if (printAnswers.isEmpty()) {
+            QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
+            return false;
+        }
+        const bool accept = printAnswers.takeFirst();
+        if (accept) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdfPath);
+            pdfColorMode = printer->colorMode();
+        }
+        return accept;
+    }
+};
+
+// Watches for the preview window: records what it shows as it opens, then
+// closes it the way the test chose, as the user would.
+class CPreviewWatcher : public QObject
+{
+public:
+    struct Preview
+    {
+        QString title;
+        QString text; // plain text, white space simplified
+        QWidget* parent;
+        bool modal;
+    };
+    enum class Close { Button, Escape };
+
+    explicit CPreviewWatcher(Close how)
+        : m_how(how)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CPreviewWatcher() override { qApp->removeEventFilter(this); }
+
+    QList<Preview> previews;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<CTextDocumentViewerDialog*>(watched);
+        if (!dialog || event->type() != QEvent::Show)
+            return false;
+        const auto* browser = dialog->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        const QString text = browser ? browser->toPlainText().simplified() : QString();
+        previews.append({dialog->windowTitle(), text, dialog->parentWidget(), dialog->isModal()});
+        ++count;
+        const Close how = m_how;
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog, how] {
+                if (how == Close::Escape)
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else
+                    dialog->close();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    Close m_how;
+};
+
+// Settings with the given shortform presets, each holding one entry named
+// after it; active is the selected one.
+QByteArray presetsJson(const QStringList& names, const QString& active)
+{
+    QJsonObject section;
+    for (const QString& name : names)
+        section.insert(name, QJsonObject{{"shortforms", QJsonObject{{"k " + name, "long " + name}}}});
+    return QJsonDocument(QJsonObject{{"shortform", section}, {"shortform-selection", QJsonObject{{"name", active}}}})
+        .toJson();
+}
+
+// The text that pdftotext reads from a PDF file, table rows kept on their lines.
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestAutoCorrectWidget : public QObject
@@ -76,7 +194,7 @@ private:
     QVariantMap m_root;
     std::unique_ptr<CPresetAutocorrect> m_section;
     std::unique_ptr<CAutoCorrectEdit> m_editor;
-    std::unique_ptr<CAutoCorrectWidget> m_pane;
+    std::unique_ptr<CPrintTestPane> m_pane;
     ScribantTest::CScriptedPrompt m_prompt;
 
     template <typename T> T* child(const char* name) const
@@ -97,7 +215,7 @@ private:
         else
             m_section = std::make_unique<CPresetShortform>(&m_root);
         m_editor = std::make_unique<CAutoCorrectEdit>();
-        m_pane = std::make_unique<CAutoCorrectWidget>();
+        m_pane = std::make_unique<CPrintTestPane>();
         m_pane->resize(400, 400);
         m_pane->Init(m_editor.get(), m_section.get(), kind);
         m_prompt = ScribantTest::CScriptedPrompt();
@@ -119,7 +237,16 @@ private:
 
     QString shownTable() const { return TableDump(table()); }
 
+    // The printer's platform layer reads the user's printer options from home.
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        ScribantTest::failOnConnectionWarnings();
+        QVERIFY(m_home.isValid());
+        ScribantTest::sandboxHome(m_home);
+    }
     void init() { ScribantTest::failOnConnectionWarnings(); }
     void cleanup()
     {
@@ -546,6 +673,166 @@ private slots:
         m_pane->slot_ApplyPresetChange();
         QCOMPARE(shownTable(), QStringLiteral("F9 -> quick add\na -> alpha\nb -> beta\nNew... -> "));
         QCOMPARE(changed.count(), 1);
+    }
+
+    void printQuestion_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("printed"); // the lists of the overview; empty: nothing shown
+
+        const QString allQuestion = "Do you want to print an overview of ALL 3 lists together?\n  - <b>bold</b>\n"
+                                    "  - <default>\n  - work\n\nChoose No to only print the active list: work\n"
+                                    "Choose Cancel to cancel.";
+        QTest::addRow("one list: Ok prints it")
+            << presetsJson({"<default>"}, "<default>") << int(QMessageBox::Ok)
+            << "Sure you want to print an overview of the active list: <default> ?\n" << QStringList{"<default>"};
+        QTest::addRow("one list: Cancel prints nothing")
+            << presetsJson({"<default>"}, "<default>") << int(QMessageBox::Cancel)
+            << "Sure you want to print an overview of the active list: <default> ?\n" << QStringList();
+        QTest::addRow("several lists: Yes prints all") << QByteArray(kSettings) << int(QMessageBox::Yes) << allQuestion
+                                                       << QStringList{"<b>bold</b>", "<default>", "work"};
+        QTest::addRow("several lists: No prints the active one")
+            << QByteArray(kSettings) << int(QMessageBox::No) << allQuestion << QStringList{"work"};
+        QTest::addRow("several lists: Cancel prints nothing")
+            << QByteArray(kSettings) << int(QMessageBox::Cancel) << allQuestion << QStringList();
+        QTest::addRow("several lists: closing the box prints nothing")
+            << QByteArray(kSettings) << int(QMessageBox::NoButton) << allQuestion << QStringList();
+    }
+
+    void printQuestion()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QStringList, printed);
+
+        QVERIFY(showPane(0, settings.constData()));
+        m_pane->SetTitle(QStringLiteral("Shortforms"));
+        CPreviewWatcher watcher(CPreviewWatcher::Close::Button);
+        m_pane->previewCount = &watcher.count;
+        m_prompt.answers = {QMessageBox::StandardButton(answer)};
+        if (!printed.isEmpty())
+            m_pane->printAnswers = {false};
+        // An entry typed but not yet stored: printing stores it, whatever the answer.
+        m_section->m_list.insert(QStringLiteral("unstored"), QStringLiteral("typed"));
+        menuAction(QStringLiteral("&Print"))->trigger();
+
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const auto box = m_prompt.messages.first();
+        const bool severalLists = m_section->GetPresetNames().size() > 1;
+        QCOMPARE(box.title, QStringLiteral("Print out an overview of shortforms"));
+        QCOMPARE(box.text, question);
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.parent, m_pane.get());
+        QCOMPARE(box.buttons, severalLists ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                           : QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.defaultButton, severalLists ? QMessageBox::Yes : QMessageBox::Ok);
+        const QString active = combo()->currentText();
+        QVERIFY(storedList(m_root, "shortform", active, "shortforms").contains(QStringLiteral("unstored -> typed")));
+
+        QCOMPARE(watcher.previews.size(), printed.isEmpty() ? 0 : 1);
+        QCOMPARE(m_pane->printCalls.size(), printed.isEmpty() ? 0 : 1);
+        QVERIFY(m_prompt.AllAnswered());
+        if (printed.isEmpty())
+            return;
+
+        const auto preview = watcher.previews.first();
+        QCOMPARE(preview.title, QStringLiteral("Preview"));
+        QCOMPARE(preview.parent, m_pane.get());
+        QVERIFY(preview.modal);
+        QVERIFY(preview.text.startsWith(QStringLiteral("Hardcopy of:")));
+        QVERIFY(preview.text.contains(printed.size() > 1 ? QStringLiteral("Presets:") : QStringLiteral("Preset:")));
+        for (const QString& name : m_section->GetPresetNames()) {
+            const QString stored = storedList(m_root, "shortform", name, "shortforms");
+            const qsizetype count = stored.isEmpty() ? 0 : stored.count('\n') + 1;
+            const QString titleRow = name + " (n=" + QString::number(count) + ")";
+            QCOMPARE(preview.text.contains(titleRow), printed.contains(name));
+        }
+        QCOMPARE(preview.text.contains(QStringLiteral("unstored")), printed.contains(active));
+
+        const auto print = m_pane->printCalls.first();
+        QCOMPARE(print.previewsBefore, 1);
+        QCOMPARE(print.docName, QStringLiteral("Shortforms"));
+        QCOMPARE(print.colorMode, QPrinter::GrayScale);
+    }
+
+    void printQuestionWithManyLists()
+    {
+        // Twenty lists; one name holds a placeholder, which the question shows as it stands.
+        QStringList names{"list %2"};
+        for (int i = 1; i < 20; ++i)
+            names << QStringLiteral("list %1").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(showPane(0, presetsJson(names, "list 17").constData()));
+        CPreviewWatcher watcher(CPreviewWatcher::Close::Button);
+        m_prompt.answers = {QMessageBox::Yes};
+        m_pane->printAnswers = {false};
+        menuAction(QStringLiteral("&Print"))->trigger();
+
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.first().text,
+                 "Do you want to print an overview of ALL 20 lists together?\n  - "
+                     + names.mid(0, 15).join("\n  - ")
+                     + "\n  - ...\n\nChoose No to only print the active list: list 17\nChoose Cancel to cancel.");
+        QCOMPARE(watcher.previews.size(), 1);
+        const QString text = watcher.previews.first().text;
+        for (const QString& name : names)
+            QVERIFY2(text.contains(name + " (n=1)"), qPrintable(name));
+        QCOMPARE(m_pane->printCalls.size(), 1);
+    }
+
+    void printToPdf_data()
+    {
+        QTest::addColumn<int>("close");
+        QTest::addColumn<bool>("accept");
+
+        QTest::addRow("preview closed by its close button, print accepted")
+            << int(CPreviewWatcher::Close::Button) << true;
+        QTest::addRow("preview closed with Escape, print accepted") << int(CPreviewWatcher::Close::Escape) << true;
+        QTest::addRow("print dialog cancelled: nothing printed") << int(CPreviewWatcher::Close::Button) << false;
+    }
+
+    void printToPdf()
+    {
+        QFETCH(int, close);
+        QFETCH(bool, accept);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext (poppler-utils) is needed to read the printed overview");
+
+        const char* json = R"({"shortform": {"<default>": {"shortforms": {"<x>": "Tom & Jerry", "zz": "last"}}}})";
+        QVERIFY(showPane(0, json));
+        m_pane->SetTitle(QStringLiteral("Shortforms"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        m_pane->pdfPath = dir.filePath(QStringLiteral("overview.pdf"));
+        CPreviewWatcher watcher{CPreviewWatcher::Close(close)};
+        m_pane->previewCount = &watcher.count;
+        m_prompt.answers = {QMessageBox::Ok};
+        m_pane->printAnswers = {accept};
+        menuAction(QStringLiteral("&Print"))->trigger();
+
+        QCOMPARE(watcher.previews.size(), 1);
+        QCOMPARE(m_pane->printCalls.size(), 1);
+        QCOMPARE(m_pane->printCalls.first().previewsBefore, 1);
+        QFile pdf(m_pane->pdfPath);
+        QCOMPARE(pdf.exists(), accept);
+        if (!accept)
+            return;
+        QCOMPARE(m_pane->pdfColorMode, QPrinter::GrayScale);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(4) == "%PDF");
+        const QString text = pdfText(m_pane->pdfPath);
+        // One printed line per table row, in this order.
+        const QString rows = QStringLiteral(
+            "Hardcopy of:\\s+Shortforms\\n"
+            "Preset:\\s+<default>\\n"
+            "Date:\\s+\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d\\n"
+            "\\s*<default> \\(n=2\\)\\n"
+            "<x>\\s+Tom & Jerry\\n"
+            "zz\\s+last\\n");
+        QVERIFY2(text.contains(QRegularExpression(rows)), qPrintable(text));
     }
 };
 

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "editor/insertspecialsymbolsdialog.h"
+#include "editor/shortcuttable.h"
+#include "platform/settings.h"
+#include "mainwindow/utf8docloadsavemechanism.h"
+#include "presets/presets.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QString>
+
+class CAutoCorrectEdit;
+class CMovablePlaintextWidget;
+class CShortforms;
+class CTextviewerDlg;
+class CUserPrompt;
+class Ui_MainWindow;
+
+// The one main window: the main text pane between the list panes and the
+// appearance panel. It owns every long-lived object of the run (mirror
+// window, symbol dialog, shortcut table, data folder, settings store, INI
+// file, document controller) and is the one place that applies the presets
+// to the editors and panes and keeps controls and presets in step.
+// Its code is split by concern: construction and closing here, presets and
+// lists in mainwindow_presets.cpp, commands in mainwindow_commands.cpp.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Every question and warning goes through prompt (not owned), so that a
+    // test can answer them.
+    explicit MainWindow(QWidget* parent = nullptr, CUserPrompt* prompt = nullptr);
+    ~MainWindow() override;
+
+    bool IsNoSaveMode() const { return m_noSaveMode; }
+    CTextviewerDlg* GetMirror() const { return m_mirror; }
+
+public slots:
+    void slot_ShowWithActivate();
+    void slot_Startup();
+
+    void slot_ApplyPresetGeneral();
+    void slot_ApplyPresetAppearance();
+    void slot_ApplyPresetShortforms();
+    void slot_ApplyPresetAutocorrect();
+    void slot_ApplyPresetMeeting();
+    void slot_UpdateAutocorrectionSystem();
+    void slot_RebuildAutoCorrectList(CShortforms* pList);
+    void slot_WeblabelPositionChanged(bool Top);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    // Handlers of the form, connected by name.
+    void on_action_Preferences_triggered();
+    void on_checkBoxAutoCapital_clicked();
+    void on_checkBoxAutoCapitalAfterFinalPunctuation_clicked();
+    void on_checkBoxAutocorrectAvoid_toggled(bool checked);
+    void on_checkBoxAutocorrectForce_toggled(bool checked);
+    void on_radioButtonAutocorrectAvoidTab_toggled(bool checked);
+    void on_radioButtonAutocorrectForceCtrlSpace_toggled(bool checked);
+    void on_radioButtonAutocorrectAvoidCtrlSpace_toggled(bool checked);
+    void on_radioButtonAutocorrectForceTab_toggled(bool checked);
+    void on_actionImport_Export_settings_triggered();
+    void on_actionWhat_is_the_time_triggered();
+    void on_action_Second_screen_triggered();
+    void on_comboBoxPresetAppearances_textActivated(const QString& name);
+    void on_toolButtonPresetRemoveAppearance_clicked();
+    void on_toolButtonPresetDuplicateAppearance_clicked();
+    void on_action_Add_new_shortform_quickly_triggered();
+    void on_action_Clear_text_triggered();
+    void on_actionAppearance_triggered();
+    void on_toolButtonAppearanceFold_clicked();
+    void on_actionScript_player_triggered();
+    void on_toolButtonScriptplayerFold_clicked();
+    void on_actionShortforms_triggered();
+    void on_toolButtonShortformsFold_clicked();
+    void on_pushButtonShowOpeningText_clicked();
+    void on_plainTextEditOpeningText_textChanged();
+    void on_actionSave_as_triggered();
+    void on_action_Save_triggered();
+    void on_action_Open_triggered();
+    void on_action_New_triggered();
+    void on_actionExit_triggered();
+    void on_actionAbout_triggered();
+    void on_actionFullscreen_triggered();
+
+    void slot_InputTextChanged();
+    void slot_UserIsTyping();
+    void slot_NewWord(quint16 AdditionalFlags, bool DoNotTranslate, bool AvoidForceShortcut);
+    void slot_PossibleEdit(quint16 AdditionalFlags);
+    void slot_ShortcutEvent(shortcut_command_t Command);
+    void slot_MainscreenAppearanceValueChanged();
+    void slot_MirrorscreenAppearanceValueChanged();
+    void slot_ShowClock();
+    void slot_HideClock();
+    void slot_ShowInsertSpecialSymbolDlg();
+
+private:
+    void DetectNoSaveMode();
+    void RestoreWindowState();
+    void SaveWindowState();
+    void LoadPresets();
+    void InitPresetControls();
+    void UpdatePresetControls();
+    // Fills the appearance combo box with the section's names and makes name current.
+    void FillAppearanceCombo(const QString& name);
+    void ConnectPanes();
+    void ConnectMainEditor();
+    // Hands the main editor's text to the document controller, which judges it.
+    void TakeEditorText();
+
+    CAutoCorrectEdit* MainEditor() const;
+    CMovablePlaintextWidget* MainPane() const;
+
+    Ui_MainWindow* m_ui;
+    CTextviewerDlg* m_mirror = nullptr;
+    CInsertSpecialSymbolsDialog m_symbolDialog;
+    CShortcutTable m_shortcutTable;
+    bool m_noSaveMode = false;
+    QDir m_dataDir;
+    bool m_shortformsVisible = true;
+    bool m_appearanceVisible = true;
+    bool m_scriptplayerVisible = false;
+    CPresets m_presets;
+    CSettings m_settings;
+    CUtf8DocLoadSaveMechanism m_document;
+    bool m_openingTextState = false;
+    CUserPrompt* m_prompt;
+    // Why the settings file could not be read; told once when the window is up.
+    QString m_settingsLoadProblem;
+};

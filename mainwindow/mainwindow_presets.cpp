@@ -1,0 +1,430 @@
+// MainWindow: loading the settings store, showing the presets in the
+// controls, applying them to the editors and panes, and wiring the lists.
+
+#include "mainwindow/mainwindow.h"
+
+#include "editor/autocorrectedit.h"
+#include "editor/autohideborderframe.h"
+#include "editor/movableplaintextwidget.h"
+#include "listpanes/autocorrectwidget.h"
+#include "mainwindow/appearancesettingswidget.h"
+#include "mainwindow/textviewerdlg.h"
+#include "widgets/qtcolorpicker.h"
+#include "widgets/userprompt.h"
+
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+const char kSettingsFileName[] = "autocorrect.json";
+const int kBorderAutoHideMs = 5000;
+const int kMinFontSize = 10;
+const int kMaxFontSize = 200;
+
+// The editor's style sheet, made only of colour names and a clamped size, so
+// no preset text reaches the style sheet parser.
+QString EditorStyleSheet(const QColor& color, const QColor& background, int fontSize, bool bold)
+{
+    return QStringLiteral("QPlainTextEdit{color: %1;background: %2;font: %3pt %4'Arial';}")
+        .arg(color.name(), background.name(), QString::number(qBound(kMinFontSize, fontSize, kMaxFontSize)),
+             bold ? QStringLiteral("bold ") : QString());
+}
+
+QString PaneStyleSheet(const QColor& background)
+{
+    return QStringLiteral("QWidget{background: %1;}").arg(background.name());
+}
+
+void ApplyLooks(CMovablePlaintextWidget* pane, const QColor& color, const QColor& background, int fontSize,
+                bool bold, bool autoHideBorder)
+{
+    pane->GetEditor()->setStyleSheet(EditorStyleSheet(color, background, fontSize, bold));
+    pane->setStyleSheet(PaneStyleSheet(background));
+    pane->GetEditFrame()->SetAutoHideTimeout(autoHideBorder ? kBorderAutoHideMs : 0);
+}
+
+} // namespace
+
+void MainWindow::LoadPresets()
+{
+    const QString appName = QCoreApplication::applicationName();
+    const QString legacyFile = appName + QStringLiteral("_presets.json");
+    const QString settingsFile = m_dataDir.absoluteFilePath(QLatin1String(kSettingsFileName));
+    if (QFileInfo::exists(legacyFile)) {
+        m_presets.LoadFromFile(legacyFile);
+        QFile::copy(legacyFile, settingsFile);
+        QFile::rename(legacyFile, appName + QStringLiteral("_presets.old"));
+    }
+    if (!m_presets.LoadFromFile(settingsFile) && QFileInfo::exists(settingsFile)) {
+        const int line = m_presets.GetErrorLine();
+        m_settingsLoadProblem =
+            tr("The settings file could not be read:\n%1\n\n%2%3\n\nScribant starts with default settings. Before "
+               "the settings are saved, the unreadable file is kept beside it under a name with \".damaged\".")
+                .arg(settingsFile, m_presets.GetLastError(),
+                     line >= 0 ? tr(" (line %1)").arg(line) : QString());
+    }
+    m_presets.BackupFile();
+    m_presets.InitAll();
+}
+
+void MainWindow::FillAppearanceCombo(const QString& name)
+{
+    m_ui->comboBoxPresetAppearances->clear();
+    m_ui->comboBoxPresetAppearances->addItems(m_presets.m_appearance.GetPresetNames());
+    m_ui->comboBoxPresetAppearances->setCurrentIndex(m_ui->comboBoxPresetAppearances->findText(name));
+}
+
+void MainWindow::InitPresetControls()
+{
+    QString appearance;
+    m_presets.m_appearance.SelectPreset(appearance);
+    FillAppearanceCombo(appearance);
+
+    const QStringList general = m_presets.m_general.GetPresetNames();
+    if (!general.isEmpty()) {
+        QString first = general.first();
+        m_presets.m_general.SelectPreset(first);
+    }
+
+    m_ui->widgetAutoCorrectShortform->Init(MainEditor(), &m_presets.m_shortform, CAutoCorrectWidget::kShortforms);
+    m_ui->widgetAutoCorrectSpelling->Init(MainEditor(), &m_presets.m_autocorrect, CAutoCorrectWidget::kAutoCorrections);
+    m_ui->widgetAutoCorrectMeeting->Init(MainEditor(), &m_presets.m_speakers, CAutoCorrectWidget::kSpeakers);
+}
+
+void MainWindow::UpdatePresetControls()
+{
+    const CPresetGeneral& general = m_presets.m_general;
+    m_ui->plainTextEditOpeningText->setPlainText(general.m_openingText);
+    // Not blocked: where a key box or radio button changes, its handler applies the general preset.
+    m_ui->checkBoxAutoCapital->setChecked(general.m_autoCapital);
+    m_ui->checkBoxAutoCapitalAfterFinalPunctuation->setChecked(general.m_autoCapitalAfterFinalPunct);
+    m_ui->checkBoxAutocorrectAvoid->setChecked(general.m_avoidOn);
+    m_ui->checkBoxAutocorrectForce->setChecked(general.m_triggerOn);
+    // Read once: the handlers of the first buttons change the field on the way.
+    const bool forceCtrlSpace = general.m_forceCtrlSpace;
+    m_ui->radioButtonAutocorrectAvoidTab->setChecked(forceCtrlSpace);
+    m_ui->radioButtonAutocorrectAvoidCtrlSpace->setChecked(!forceCtrlSpace);
+    m_ui->radioButtonAutocorrectForceTab->setChecked(!forceCtrlSpace);
+    m_ui->radioButtonAutocorrectForceCtrlSpace->setChecked(forceCtrlSpace);
+
+    const CPresetAppearance& looks = m_presets.m_appearance;
+    {
+        CAppearanceSettingsWidget* panel = m_ui->widgetAppearanceSettingsMain;
+        const QSignalBlocker blocker(panel);
+        panel->GetTextColorPicker()->setCurrentColor(looks.m_color);
+        panel->GetBackgroundColorPicker()->setCurrentColor(looks.m_bgColor);
+        panel->GetFontSizeSpinBox()->setValue(looks.m_fontSize);
+        panel->GetBoldCheckBox()->setChecked(looks.m_bold);
+        panel->GetAutoHideBorderCheckBox()->setChecked(looks.m_noBorder);
+        panel->GetHideScrollbarCheckBox()->setChecked(looks.m_noScroll);
+    }
+    {
+        CAppearanceSettingsWidget* panel = m_ui->widgetAppearanceSettingsSecondscreen;
+        const QSignalBlocker blocker(panel);
+        panel->GetTextColorPicker()->setCurrentColor(looks.m_twinColor);
+        panel->GetBackgroundColorPicker()->setCurrentColor(looks.m_twinBgColor);
+        panel->GetFontSizeSpinBox()->setValue(looks.m_twinFontSize);
+        panel->GetBoldCheckBox()->setChecked(looks.m_twinBold);
+        panel->GetAutoHideBorderCheckBox()->setChecked(looks.m_twinNoBorder);
+    }
+}
+
+void MainWindow::ConnectPanes()
+{
+    CAutoCorrectWidget* const panes[] = {m_ui->widgetAutoCorrectShortform, m_ui->widgetAutoCorrectSpelling,
+                                         m_ui->widgetAutoCorrectMeeting};
+    for (CAutoCorrectWidget* pane : panes)
+        connect(pane, &CAutoCorrectWidget::sig_SiblingShortformChanged, this, &MainWindow::slot_RebuildAutoCorrectList);
+    connect(panes[0], &CAutoCorrectWidget::sig_ShortformChanged, this, &MainWindow::slot_ApplyPresetShortforms);
+    connect(panes[1], &CAutoCorrectWidget::sig_ShortformChanged, this, &MainWindow::slot_ApplyPresetAutocorrect);
+    connect(panes[2], &CAutoCorrectWidget::sig_ShortformChanged, this, &MainWindow::slot_ApplyPresetMeeting);
+    for (CAutoCorrectWidget* pane : panes)
+        connect(pane->InsertSymbolAction(), &QAction::triggered, this, &MainWindow::slot_ShowInsertSpecialSymbolDlg);
+    connect(m_ui->widgetAppearanceSettingsMain, &CAppearanceSettingsWidget::sig_ValueChanged, this,
+            &MainWindow::slot_MainscreenAppearanceValueChanged);
+    connect(m_ui->widgetAppearanceSettingsSecondscreen, &CAppearanceSettingsWidget::sig_ValueChanged, this,
+            &MainWindow::slot_MirrorscreenAppearanceValueChanged);
+    connect(MainPane(), &CMovablePlaintextWidget::sig_WeblabelPositionChanged, this,
+            &MainWindow::slot_WeblabelPositionChanged);
+    connect(m_mirror->GetMovableWidget(), &CMovablePlaintextWidget::sig_WeblabelPositionChanged, this,
+            &MainWindow::slot_WeblabelPositionChanged);
+}
+
+void MainWindow::ConnectMainEditor()
+{
+    CAutoCorrectEdit* editor = MainEditor();
+    connect(editor, &QPlainTextEdit::textChanged, this, &MainWindow::slot_InputTextChanged);
+    connect(editor, &CAutoCorrectEdit::sig_UserIsTyping, this, &MainWindow::slot_UserIsTyping);
+    connect(editor, &CAutoCorrectEdit::sig_NewWord, this, &MainWindow::slot_NewWord);
+    connect(editor, &CAutoCorrectEdit::sig_PossibleEdit, this, &MainWindow::slot_PossibleEdit);
+    connect(editor, &CAutoCorrectEdit::sig_ShortcutEvent, this, &MainWindow::slot_ShortcutEvent);
+}
+
+void MainWindow::slot_ApplyPresetGeneral()
+{
+    const CPresetGeneral& general = m_presets.m_general;
+    CAutoCorrectEdit* editor = MainEditor();
+    editor->SetAutoCapital(general.m_autoCapital, general.m_autoCapitalAfterFinalPunct);
+    if (general.m_forceCtrlSpace) {
+        editor->SetTriggerKey(general.m_triggerOn, Qt::ControlModifier, Qt::Key_Space);
+        editor->SetAvoidKey(general.m_avoidOn, Qt::NoModifier, Qt::Key_Tab);
+    } else {
+        editor->SetTriggerKey(general.m_triggerOn, Qt::NoModifier, Qt::Key_Tab);
+        editor->SetAvoidKey(general.m_avoidOn, Qt::ControlModifier, Qt::Key_Space);
+    }
+
+    if (m_noSaveMode) {
+        MainPane()->HideWeblabels();
+        m_mirror->GetMovableWidget()->HideWeblabels();
+    } else {
+        MainPane()->SetWeblabelTop(general.m_weblinkAtTop);
+        m_mirror->GetMovableWidget()->SetWeblabelTop(general.m_weblinkAtTop);
+    }
+
+    if (editor->document()->isEmpty() || m_openingTextState) {
+        editor->setPlainText(general.m_openingText);
+        editor->moveCursor(QTextCursor::End);
+        m_document.ClearModified();
+        m_openingTextState = true;
+    }
+}
+
+void MainWindow::slot_ApplyPresetAppearance()
+{
+    const CPresetAppearance& looks = m_presets.m_appearance;
+    ApplyLooks(MainPane(), looks.m_color, looks.m_bgColor, looks.m_fontSize, looks.m_bold, looks.m_noBorder);
+    MainEditor()->setVerticalScrollBarPolicy(looks.m_noScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    ApplyLooks(m_mirror->GetMovableWidget(), looks.m_twinColor, looks.m_twinBgColor, looks.m_twinFontSize,
+               looks.m_twinBold, looks.m_twinNoBorder);
+}
+
+void MainWindow::slot_ApplyPresetShortforms()
+{
+    slot_UpdateAutocorrectionSystem();
+}
+
+void MainWindow::slot_ApplyPresetAutocorrect()
+{
+    slot_UpdateAutocorrectionSystem();
+}
+
+void MainWindow::slot_ApplyPresetMeeting()
+{
+    slot_UpdateAutocorrectionSystem();
+}
+
+void MainWindow::slot_UpdateAutocorrectionSystem()
+{
+    CShortforms* shortforms = &m_presets.m_shortform.m_list;
+    CShortforms* autocorrections = &m_presets.m_autocorrect.m_list;
+    CShortforms* speakers = &m_presets.m_speakers.m_list;
+    MainEditor()->SetAutoCorrectLists(shortforms, speakers, autocorrections);
+
+    const QString toShortforms = tr("Move to Shortforms");
+    const QString toAutocorrection = tr("Move to Auto-correction");
+    const QString toSpeakers = tr("Move to Speakers");
+    m_ui->widgetAutoCorrectShortform->AddSiblingList(toAutocorrection, autocorrections);
+    m_ui->widgetAutoCorrectShortform->AddSiblingList(toSpeakers, speakers);
+    m_ui->widgetAutoCorrectSpelling->AddSiblingList(toShortforms, shortforms);
+    m_ui->widgetAutoCorrectSpelling->AddSiblingList(toSpeakers, speakers);
+    m_ui->widgetAutoCorrectMeeting->AddSiblingList(toShortforms, shortforms);
+    m_ui->widgetAutoCorrectMeeting->AddSiblingList(toAutocorrection, autocorrections);
+}
+
+void MainWindow::slot_RebuildAutoCorrectList(CShortforms* pList)
+{
+    if (pList == &m_presets.m_shortform.m_list)
+        m_ui->widgetAutoCorrectShortform->slot_ApplyPresetChange();
+    else if (pList == &m_presets.m_autocorrect.m_list)
+        m_ui->widgetAutoCorrectSpelling->slot_ApplyPresetChange();
+    else if (pList == &m_presets.m_speakers.m_list)
+        m_ui->widgetAutoCorrectMeeting->slot_ApplyPresetChange();
+}
+
+void MainWindow::slot_WeblabelPositionChanged(bool Top)
+{
+    m_presets.m_general.m_weblinkAtTop = Top;
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::slot_MainscreenAppearanceValueChanged()
+{
+    CAppearanceSettingsWidget* panel = m_ui->widgetAppearanceSettingsMain;
+    CPresetAppearance& looks = m_presets.m_appearance;
+    looks.m_fontSize = panel->GetFontSizeSpinBox()->value();
+    looks.m_bold = panel->GetBoldCheckBox()->isChecked();
+    looks.m_color = panel->GetTextColorPicker()->currentColor();
+    looks.m_bgColor = panel->GetBackgroundColorPicker()->currentColor();
+    looks.m_noScroll = panel->GetHideScrollbarCheckBox()->isChecked();
+    looks.m_noBorder = panel->GetAutoHideBorderCheckBox()->isChecked();
+    looks.StorePreset();
+    slot_ApplyPresetAppearance();
+}
+
+void MainWindow::slot_MirrorscreenAppearanceValueChanged()
+{
+    CAppearanceSettingsWidget* panel = m_ui->widgetAppearanceSettingsSecondscreen;
+    CPresetAppearance& looks = m_presets.m_appearance;
+    looks.m_twinFontSize = panel->GetFontSizeSpinBox()->value();
+    looks.m_twinBold = panel->GetBoldCheckBox()->isChecked();
+    looks.m_twinColor = panel->GetTextColorPicker()->currentColor();
+    looks.m_twinBgColor = panel->GetBackgroundColorPicker()->currentColor();
+    looks.m_twinNoBorder = panel->GetAutoHideBorderCheckBox()->isChecked();
+    looks.StorePreset();
+    slot_ApplyPresetAppearance();
+}
+
+void MainWindow::on_checkBoxAutoCapital_clicked()
+{
+    m_presets.m_general.m_autoCapital = m_ui->checkBoxAutoCapital->isChecked();
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_checkBoxAutoCapitalAfterFinalPunctuation_clicked()
+{
+    m_presets.m_general.m_autoCapitalAfterFinalPunct = m_ui->checkBoxAutoCapitalAfterFinalPunctuation->isChecked();
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_checkBoxAutocorrectForce_toggled(bool checked)
+{
+    m_presets.m_general.m_triggerOn = checked;
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_checkBoxAutocorrectAvoid_toggled(bool checked)
+{
+    m_presets.m_general.m_avoidOn = checked;
+    slot_ApplyPresetGeneral();
+}
+
+// The four radio buttons keep trigger and avoid on different keys: choosing a
+// key for one stroke gives the other stroke the other key.
+
+void MainWindow::on_radioButtonAutocorrectForceTab_toggled(bool checked)
+{
+    m_ui->radioButtonAutocorrectAvoidCtrlSpace->setChecked(checked);
+    m_presets.m_general.m_forceCtrlSpace = !checked;
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_radioButtonAutocorrectAvoidCtrlSpace_toggled(bool checked)
+{
+    m_ui->radioButtonAutocorrectForceTab->setChecked(checked);
+    m_presets.m_general.m_forceCtrlSpace = !checked;
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_radioButtonAutocorrectForceCtrlSpace_toggled(bool checked)
+{
+    m_ui->radioButtonAutocorrectAvoidTab->setChecked(checked);
+    m_presets.m_general.m_forceCtrlSpace = checked;
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_radioButtonAutocorrectAvoidTab_toggled(bool checked)
+{
+    m_ui->radioButtonAutocorrectForceCtrlSpace->setChecked(checked);
+    m_presets.m_general.m_forceCtrlSpace = checked;
+    slot_ApplyPresetGeneral();
+}
+
+void MainWindow::on_comboBoxPresetAppearances_textActivated(const QString& name)
+{
+    CPresetAppearance& looks = m_presets.m_appearance;
+    looks.StorePreset();
+    QString selected = name;
+    looks.SelectPreset(selected);
+    UpdatePresetControls();
+    slot_ApplyPresetAppearance();
+}
+
+void MainWindow::on_toolButtonPresetDuplicateAppearance_clicked()
+{
+    QString name;
+    if (!m_prompt->EnterName(this, tr("Specify name for new appearance configuration"), QString(), &name, nullptr))
+        return;
+    CPresetAppearance& looks = m_presets.m_appearance;
+    looks.StorePreset();
+    if (looks.GetPresetNames().contains(name)) {
+        m_prompt->ShowWarning(this, tr("Specify name for new appearance configuration"),
+                              tr("An appearance configuration named '%1' exists already. Please choose another "
+                                 "name.")
+                                  .arg(name));
+        return;
+    }
+    if (!looks.DuplicatePreset(name, m_ui->comboBoxPresetAppearances->currentText()))
+        return;
+    FillAppearanceCombo(name);
+    looks.SelectPreset(name);
+}
+
+void MainWindow::on_toolButtonPresetRemoveAppearance_clicked()
+{
+    const QString name = m_ui->comboBoxPresetAppearances->currentText();
+    if (name == QLatin1String("<default>"))
+        return;
+    if (!m_prompt->AskYesNo(this, tr("Remove appearance configuration"),
+                            tr("Are you sure to remove the appearance configuration '%1'?").arg(name)))
+        return;
+    CPresetAppearance& looks = m_presets.m_appearance;
+    looks.RemovePreset(name);
+    m_ui->comboBoxPresetAppearances->clear();
+    m_ui->comboBoxPresetAppearances->addItems(looks.GetPresetNames());
+    QString current = m_ui->comboBoxPresetAppearances->currentText();
+    looks.SelectPreset(current);
+    UpdatePresetControls();
+    slot_ApplyPresetAppearance();
+}
+
+void MainWindow::on_plainTextEditOpeningText_textChanged()
+{
+    m_presets.m_general.m_openingText = m_ui->plainTextEditOpeningText->toPlainText();
+}
+
+void MainWindow::on_pushButtonShowOpeningText_clicked()
+{
+    if (!m_prompt->AskYesNo(this, tr("Warning"), tr("This will overwrite your existing text! Do you want to proceed?")))
+        return;
+    TakeEditorText();
+    if (!m_document.NewDocument(true))
+        return;
+    CAutoCorrectEdit* editor = MainEditor();
+    const QSignalBlocker blocker(editor);
+    editor->setPlainText(m_presets.m_general.m_openingText);
+    editor->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::slot_InputTextChanged()
+{
+    m_document.SetModified();
+    m_openingTextState = false;
+}
+
+void MainWindow::slot_UserIsTyping()
+{
+    MainEditor()->SetHighlightLastBlocks(0, false);
+    m_mirror->GetEditor()->SetHighlightLastBlocks(0, false);
+}
+
+void MainWindow::slot_ShowInsertSpecialSymbolDlg()
+{
+    const QObject* from = sender();
+    if (m_symbolDialog.exec() != QDialog::Accepted)
+        return;
+    CAutoCorrectWidget* const panes[] = {m_ui->widgetAutoCorrectShortform, m_ui->widgetAutoCorrectSpelling,
+                                         m_ui->widgetAutoCorrectMeeting};
+    for (CAutoCorrectWidget* pane : panes) {
+        if (from == pane->InsertSymbolAction()) {
+            pane->InsertCharacter(m_symbolDialog.GetSelectedChar());
+            return;
+        }
+    }
+}

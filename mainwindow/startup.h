@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CUserPrompt;
+class QTranslator;
+
+// The start-up steps of main that need no main window.
+
+// Loads the program's catalogue for localeName (e.g. "nl_NL", then "nl")
+// from the compiled-in translations and the toolkit's "qt_<localeName>", and
+// installs both whether or not they were found (a missing one leaves English).
+void LoadTranslations(QTranslator& program, QTranslator& toolkit, const QString& localeName);
+
+// The texts of the two refusals of a start, translated.
+QString AlreadyRunningText();
+QString OtherReporterRunningText();
+// Shows a refusal of the start: a warning box "Scribant message" without a
+// parent, before any window exists.
+void ShowStartRefusal(CUserPrompt* prompt, const QString& richText);
+
+// The warning about slow devices, naming each report on a line of its own.
+QString HardwareProblemText(const QStringList& reports);

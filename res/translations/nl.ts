@@ -1,0 +1,687 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CAppearanceSettingsWidget</name>
+    <message>
+        <source>&amp;Font size:</source>
+        <translation>&amp;Lettergrootte:</translation>
+    </message>
+    <message>
+        <source>Shortcut: Ctrl+'-' / Ctrl+'+'</source>
+        <translation>Sneltoets: Ctrl+'-' / Ctrl+'+'</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Text color:</source>
+        <translation>&amp;Tekstkleur:</translation>
+    </message>
+    <message>
+        <source>B&amp;ackground:</source>
+        <translation>&amp;Achtergrond:</translation>
+    </message>
+    <message>
+        <source>Move your mouse pointer outside the text area!</source>
+        <translation>Beweeg de muisaanwijzer buiten het tekstvlak!</translation>
+    </message>
+    <message>
+        <source>Auto &amp;hide border</source>
+        <translation>Rand automatisch &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>Hide &amp;scrollbar always</source>
+        <translation>&amp;Schuifbalk altijd verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoCorrectWidget</name>
+    <message>
+        <source>Preset:</source>
+        <translation>Voorinstelling:</translation>
+    </message>
+    <message>
+        <source>List with shortform presets. Typically one for each individual client or occasion.</source>
+        <translation>Lijst met voorinstellingen voor afkortingen. Meestal één per klant of gelegenheid.</translation>
+    </message>
+    <message>
+        <source>Create/delete/print a preset list.</source>
+        <translation>Een lijst maken, verwijderen of afdrukken.</translation>
+    </message>
+    <message>
+        <source>Type the abbreviation here
+(white spaces are allowed)</source>
+        <translation>Typ hier de afkorting
+(spaties zijn toegestaan)</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nieuw...</translation>
+    </message>
+    <message>
+        <source>Type the full text here</source>
+        <translation>Typ hier de volledige tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Vervang:</translation>
+    </message>
+    <message>
+        <source>Type the false here</source>
+        <translation>Typ hier de foute tekst</translation>
+    </message>
+    <message>
+        <source>False text</source>
+        <translation>Foute tekst</translation>
+    </message>
+    <message>
+        <source>By:</source>
+        <translation>Door:</translation>
+    </message>
+    <message>
+        <source>Type the corrected text here</source>
+        <translation>Typ hier de verbeterde tekst</translation>
+    </message>
+    <message>
+        <source>Corrected text</source>
+        <translation>Verbeterde tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Create &amp;&amp; duplicate</source>
+        <translation>&amp;Maken &amp;&amp; kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Insert &amp;special symbol...</source>
+        <translation>&amp;Speciaal teken invoegen...</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Meeting:</source>
+        <translation>Vergadering:</translation>
+    </message>
+    <message>
+        <source>Specify name for new shortform list</source>
+        <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
+    </message>
+    <message>
+        <source>Create duplicate from list '%1'.</source>
+        <translation>Kopie maken van lijst '%1'.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new list.</source>
+        <translation>Geef een naam voor de nieuwe lijst.</translation>
+    </message>
+    <message>
+        <source>A list named '%1' exists already.
+Please choose another name.</source>
+        <translation>Er bestaat al een lijst met de naam '%1'.
+Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>The list '%1' could not be created.</source>
+        <translation>De lijst '%1' kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Remove shortform list</source>
+        <translation>Afkortingenlijst verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the shortform list '%1'?</source>
+        <translation>Weet u zeker dat u de afkortingenlijst '%1' wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Managing shortforms is easy:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 To define a new shortform, double click "New..." and fill in the abbreviation + hit ENTER.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's text, double click the text, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's abbreviation, double click the abbreviation, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To remove a shortform, double click the abbreviation field, clear it + hit ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;You can also add a new shortform quickly while typing:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Hit the F9 function key, fill in the abbreviation + hit TAB.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;TIP: Try a right-click on the textinput field to insert special symbol.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Afkortingen beheren is eenvoudig:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Voor een nieuwe afkorting dubbelklikt u op "Nieuw...", vult u de afkorting in en drukt u op ENTER.&lt;br&gt;Vul daarna het tekstveld in en druk op ENTER.&lt;br&gt;&lt;br&gt;%1 Om de tekst van een afkorting te wijzigen, dubbelklikt u op de tekst, past u hem aan en drukt u op ENTER.&lt;br&gt;&lt;br&gt;%1 Om een afkorting zelf te wijzigen, dubbelklikt u op de afkorting, past u haar aan en drukt u op ENTER.&lt;br&gt;&lt;br&gt;%1 Om een afkorting te verwijderen, dubbelklikt u op het afkortingsveld, maakt u het leeg en drukt u op ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;U kunt tijdens het typen ook snel een afkorting toevoegen:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Druk op functietoets F9, vul de afkorting in en druk op TAB.&lt;br&gt;Vul daarna het tekstveld in en druk op ENTER.&lt;br&gt;&lt;br&gt;TIP: klik met de rechtermuisknop in het invoerveld om een speciaal teken in te voegen.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Surtitra</source>
+        <translation>Surtitra</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterNameDialog</name>
+    <message>
+        <source>Preset name</source>
+        <translation>Naam van de voorinstelling</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>--OptionalCheckbox--</source>
+        <translation>--OptionalCheckbox--</translation>
+    </message>
+</context>
+<context>
+    <name>CInsertSpecialSymbolsDialog</name>
+    <message>
+        <source>Insert special symbol</source>
+        <translation>Speciaal teken invoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol category:</source>
+        <translation>&amp;Tekencategorie:</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Vorige categorie</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Volgende categorie</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Note: double-click to jump to the upper/lower case counter part&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Tip: dubbelklik om naar de hoofdletter of kleine letter te springen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Copy &amp;to clipboard</source>
+        <translation>Naar &amp;klembord kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>CTextviewerDlg</name>
+    <message>
+        <source>Scribant twin view</source>
+        <translation>Scribant tweede scherm</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Scribant</source>
+        <translation>Scribant</translation>
+    </message>
+    <message>
+        <source>Shortforms [F5]</source>
+        <translation>Afkortingen [F5]</translation>
+    </message>
+    <message>
+        <source>Shortforms</source>
+        <translation>Afkortingen</translation>
+    </message>
+    <message>
+        <source>Auto correction</source>
+        <translation>Autocorrectie</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Sprekers</translation>
+    </message>
+    <message>
+        <source>Start a new line with a Capital</source>
+        <translation>Nieuwe regel met een hoofdletter beginnen</translation>
+    </message>
+    <message>
+        <source>Use Capital letter after punctuation</source>
+        <translation>Hoofdletter na een leesteken</translation>
+    </message>
+    <message>
+        <source>Hit this stroke to avoid the shortform to expand</source>
+        <translation>Druk deze toets om het uitschrijven van de afkorting te voorkomen</translation>
+    </message>
+    <message>
+        <source>Avoid-stroke:</source>
+        <translation>Vermijdtoets:</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <source>Ctrl+Space</source>
+        <translation>Ctrl+Space</translation>
+    </message>
+    <message>
+        <source>Hit this stroke to immediately expand the shortform</source>
+        <translation>Druk deze toets om de afkorting meteen uit te schrijven</translation>
+    </message>
+    <message>
+        <source>Trigger-stroke:</source>
+        <translation>Uitschrijftoets:</translation>
+    </message>
+    <message>
+        <source>Script player [F7]</source>
+        <translation>Scriptspeler [F7]</translation>
+    </message>
+    <message>
+        <source>Appearance [F6]</source>
+        <translation>Weergave [F6]</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Voorinstelling:</translation>
+    </message>
+    <message>
+        <source>List with appearance presets. Typically one for each individual client or occasion.</source>
+        <translation>Lijst met weergave-instellingen. Meestal één per klant of gelegenheid.</translation>
+    </message>
+    <message>
+        <source>Create a duplicate of the current preset.</source>
+        <translation>Een kopie van de huidige voorinstelling maken.</translation>
+    </message>
+    <message>
+        <source>Remove the current preset.</source>
+        <translation>De huidige voorinstelling verwijderen.</translation>
+    </message>
+    <message>
+        <source>Main screen</source>
+        <translation>Hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Second screen/beamer [F12]</source>
+        <translation>Tweede scherm/beamer [F12]</translation>
+    </message>
+    <message>
+        <source>Opening text</source>
+        <translation>Openingstekst</translation>
+    </message>
+    <message>
+        <source>Copies the opening text to the interpreter window.
+(YOUR TEXT WILL BE OVERWRITTEN!)</source>
+        <translation>Zet de openingstekst in het tolkvenster.
+(UW TEKST WORDT OVERSCHREVEN!)</translation>
+    </message>
+    <message>
+        <source>Show now</source>
+        <translation>Nu tonen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmand</source>
+        <translation>&amp;Opdracht</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Scribant...</source>
+        <translation>&amp;Over Scribant...</translation>
+    </message>
+    <message>
+        <source>About Scribant</source>
+        <translation>Over Scribant</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Exit Scribant</source>
+        <translation>Scribant afsluiten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Fullscreen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>O&amp;pslaan</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Appearance dock</source>
+        <translation>&amp;Weergavepaneel</translation>
+    </message>
+    <message>
+        <source>Manage appearance...</source>
+        <translation>Weergave beheren...</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>&amp;Shortforms dock</source>
+        <translation>&amp;Afkortingenpaneel</translation>
+    </message>
+    <message>
+        <source>Manage shortforms...</source>
+        <translation>Afkortingen beheren...</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>&amp;Clear text</source>
+        <translation>Tekst &amp;wissen</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>&amp;Add new shortform quickly</source>
+        <translation>&amp;Snel een afkorting toevoegen</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Script &amp;player</source>
+        <translation>Script&amp;speler</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>S&amp;econd screen</source>
+        <translation>&amp;Tweede scherm</translation>
+    </message>
+    <message>
+        <source>Show text on two screens</source>
+        <translation>Tekst op twee schermen tonen</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>&amp;Next line</source>
+        <translation>&amp;Volgende regel</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse line</source>
+        <translation>Regel &amp;terug</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Skip line</source>
+        <translation>Regel &amp;overslaan</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+Right</source>
+        <translation>Alt+Shift+Right</translation>
+    </message>
+    <message>
+        <source>What is the &amp;time</source>
+        <translation>Hoe laat &amp;is het</translation>
+    </message>
+    <message>
+        <source>Ctrl+F1</source>
+        <translation>Ctrl+F1</translation>
+    </message>
+    <message>
+        <source>Import/Export settings...</source>
+        <translation>Instellingen importeren/exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Voorkeuren</translation>
+    </message>
+    <message>
+        <source>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;De scriptspeler zit niet in deze GRATIS Scribant-software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, het andere programma van ons huis, heeft een scriptspeler: een bibliotheekbeheer voor uw scripts, een scripteditor en een interactieve zoekmachine die de huidige plaats in een toespraak, of in de tekst van een lied, vindt terwijl die wordt uitgesproken of gezongen.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-correction</source>
+        <translation>Autocorrectie</translation>
+    </message>
+    <message>
+        <source>Settings file not readable</source>
+        <translation>Instellingenbestand onleesbaar</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Instellingen niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+%1</source>
+        <translation>De instellingen konden niet worden opgeslagen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read:
+%1
+
+%2%3
+
+Scribant starts with default settings. Before the settings are saved, the unreadable file is kept beside it under a name with ".damaged".</source>
+        <translation>Het instellingenbestand kon niet worden gelezen:
+%1
+
+%2%3
+
+Scribant start met de standaardinstellingen. Voordat de instellingen worden opgeslagen, wordt het onleesbare bestand ernaast bewaard onder een naam met ".damaged".</translation>
+    </message>
+    <message>
+        <source> (line %1)</source>
+        <translation> (regel %1)</translation>
+    </message>
+    <message>
+        <source>Move to Shortforms</source>
+        <translation>Naar afkortingen verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move to Auto-correction</source>
+        <translation>Naar autocorrectie verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move to Speakers</source>
+        <translation>Naar sprekers verplaatsen</translation>
+    </message>
+    <message>
+        <source>Specify name for new appearance configuration</source>
+        <translation>Geef een naam voor de nieuwe weergave-instelling</translation>
+    </message>
+    <message>
+        <source>An appearance configuration named '%1' exists already. Please choose another name.</source>
+        <translation>Er bestaat al een weergave-instelling met de naam '%1'. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Remove appearance configuration</source>
+        <translation>Weergave-instelling verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the appearance configuration '%1'?</source>
+        <translation>Weet u zeker dat u de weergave-instelling '%1' wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>This will overwrite your existing text! Do you want to proceed?</source>
+        <translation>Hiermee wordt uw tekst overschreven! Wilt u doorgaan?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>My name is Rolo Quenby, your interpreter.
+
+If this text is not well readable, please tell me so.</source>
+        <translation>Mijn naam is Rolo Quenby, uw tolk.
+
+Als deze tekst niet goed leesbaar is, laat het me dan weten.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Your work has not been saved! Sure you want to start with an empty document?</source>
+        <translation>Uw werk is niet opgeslagen! Weet u zeker dat u met een leeg document wilt beginnen?</translation>
+    </message>
+    <message>
+        <source>Your work has not been saved!
+
+Do you want to save the changes?</source>
+        <translation>Uw werk is niet opgeslagen!
+
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Tekstbestand openen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.* *)</source>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*.* *)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Bestand opslaan als</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;Open Office Document files (*.odt);;Portable Document Format files (*.pdf);;All files (*.* *)</source>
+        <translation>Tekstbestanden (*.txt);;Open Office-documenten (*.odt);;PDF-bestanden (*.pdf);;Alle bestanden (*.* *)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Cannot read file "%1":
+%2.</source>
+        <translation>Kan bestand "%1" niet lezen:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file "%1":
+%2.</source>
+        <translation>Kan bestand "%1" niet schrijven:
+%2.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scribant is already active!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Check the taskbar or find it by pressing ALT+TAB.</source>
+        <translation>&lt;b&gt;Scribant is al actief!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Kijk in de taakbalk of zoek het programma met ALT+TAB.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The program Surtitra Reporter is active!&lt;/b&gt;&lt;br&gt;&lt;br&gt;You cannot run Scribant and Surtitra Reporter at the same time.</source>
+        <translation>&lt;b&gt;Het programma Surtitra Reporter is actief!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Scribant en Surtitra Reporter kunnen niet tegelijk draaien.</translation>
+    </message>
+    <message>
+        <source>Scribant message</source>
+        <translation>Scribant-melding</translation>
+    </message>
+    <message>
+        <source>Some characters of the file "%1" could not be read and were replaced.
+Saving over this file keeps them replaced.</source>
+        <translation>Sommige tekens van het bestand "%1" konden niet worden gelezen en zijn vervangen.
+Wie dit bestand overschrijft, houdt ze vervangen.</translation>
+    </message>
+    <message>
+        <source>The file "%1" already exists.
+Do you want to replace it?</source>
+        <translation>Het bestand "%1" bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Unable to save odt file.</source>
+        <translation>Kan het odt-bestand niet opslaan.</translation>
+    </message>
+    <message>
+        <source>Unable to save pdf file.</source>
+        <translation>Kan het pdf-bestand niet opslaan.</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nieuw...</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Afkorting</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPicker</name>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+</context>
+</TS>

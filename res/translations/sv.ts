@@ -1,0 +1,687 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>CAppearanceSettingsWidget</name>
+    <message>
+        <source>&amp;Font size:</source>
+        <translation>&amp;Teckenstorlek:</translation>
+    </message>
+    <message>
+        <source>Shortcut: Ctrl+'-' / Ctrl+'+'</source>
+        <translation>Kortkommando: Ctrl+'-' / Ctrl+'+'</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fetstil</translation>
+    </message>
+    <message>
+        <source>&amp;Text color:</source>
+        <translation>&amp;Textfärg:</translation>
+    </message>
+    <message>
+        <source>B&amp;ackground:</source>
+        <translation>B&amp;akgrund:</translation>
+    </message>
+    <message>
+        <source>Move your mouse pointer outside the text area!</source>
+        <translation>Flytta muspekaren utanför textytan!</translation>
+    </message>
+    <message>
+        <source>Auto &amp;hide border</source>
+        <translation>Dölj kanten &amp;automatiskt</translation>
+    </message>
+    <message>
+        <source>Hide &amp;scrollbar always</source>
+        <translation>Dölj alltid &amp;rullningslisten</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoCorrectWidget</name>
+    <message>
+        <source>Preset:</source>
+        <translation>Förinställning:</translation>
+    </message>
+    <message>
+        <source>List with shortform presets. Typically one for each individual client or occasion.</source>
+        <translation>Lista med förinställningar för förkortningar. Oftast en för varje kund eller tillfälle.</translation>
+    </message>
+    <message>
+        <source>Create/delete/print a preset list.</source>
+        <translation>Skapa, ta bort eller skriv ut en lista.</translation>
+    </message>
+    <message>
+        <source>Type the abbreviation here
+(white spaces are allowed)</source>
+        <translation>Skriv förkortningen här
+(mellanslag är tillåtna)</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
+    </message>
+    <message>
+        <source>Type the full text here</source>
+        <translation>Skriv hela texten här</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Lägg till</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Ersätt:</translation>
+    </message>
+    <message>
+        <source>Type the false here</source>
+        <translation>Skriv den felaktiga texten här</translation>
+    </message>
+    <message>
+        <source>False text</source>
+        <translation>Felaktig text</translation>
+    </message>
+    <message>
+        <source>By:</source>
+        <translation>Med:</translation>
+    </message>
+    <message>
+        <source>Type the corrected text here</source>
+        <translation>Skriv den rättade texten här</translation>
+    </message>
+    <message>
+        <source>Corrected text</source>
+        <translation>Rättad text</translation>
+    </message>
+    <message>
+        <source>&amp;Create &amp;&amp; duplicate</source>
+        <translation>&amp;Skapa &amp;&amp; kopiera</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Insert &amp;special symbol...</source>
+        <translation>Infoga &amp;specialtecken...</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Språk:</translation>
+    </message>
+    <message>
+        <source>Meeting:</source>
+        <translation>Möte:</translation>
+    </message>
+    <message>
+        <source>Specify name for new shortform list</source>
+        <translation>Ange ett namn för den nya förkortningslistan</translation>
+    </message>
+    <message>
+        <source>Create duplicate from list '%1'.</source>
+        <translation>Skapa en kopia av listan '%1'.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new list.</source>
+        <translation>Ange ett namn för den nya listan.</translation>
+    </message>
+    <message>
+        <source>A list named '%1' exists already.
+Please choose another name.</source>
+        <translation>Det finns redan en lista med namnet '%1'.
+Välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>The list '%1' could not be created.</source>
+        <translation>Listan '%1' kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>Remove shortform list</source>
+        <translation>Ta bort förkortningslista</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the shortform list '%1'?</source>
+        <translation>Är du säker på att du vill ta bort förkortningslistan '%1'?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Managing shortforms is easy:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 To define a new shortform, double click "New..." and fill in the abbreviation + hit ENTER.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's text, double click the text, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's abbreviation, double click the abbreviation, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To remove a shortform, double click the abbreviation field, clear it + hit ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;You can also add a new shortform quickly while typing:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Hit the F9 function key, fill in the abbreviation + hit TAB.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;TIP: Try a right-click on the textinput field to insert special symbol.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Det är enkelt att hantera förkortningar:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 För en ny förkortning dubbelklickar du på "Ny...", fyller i förkortningen och trycker på ENTER.&lt;br&gt;Fyll sedan i textfältet och tryck på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ändra texten till en förkortning dubbelklickar du på texten, ändrar den och trycker på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ändra själva förkortningen dubbelklickar du på förkortningen, ändrar den och trycker på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ta bort en förkortning dubbelklickar du på förkortningsfältet, tömmer det och trycker på ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;Du kan också snabbt lägga till en förkortning medan du skriver:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Tryck på funktionstangenten F9, fyll i förkortningen och tryck på TAB.&lt;br&gt;Fyll sedan i textfältet och tryck på ENTER.&lt;br&gt;&lt;br&gt;TIPS: högerklicka i inmatningsfältet för att infoga ett specialtecken.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Surtitra</source>
+        <translation>Surtitra</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterNameDialog</name>
+    <message>
+        <source>Preset name</source>
+        <translation>Förinställningens namn</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>--OptionalCheckbox--</source>
+        <translation>--OptionalCheckbox--</translation>
+    </message>
+</context>
+<context>
+    <name>CInsertSpecialSymbolsDialog</name>
+    <message>
+        <source>Insert special symbol</source>
+        <translation>Infoga specialtecken</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol category:</source>
+        <translation>&amp;Teckenkategori:</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Föregående kategori</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Nästa kategori</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Note: double-click to jump to the upper/lower case counter part&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Obs: dubbelklicka för att hoppa till motsvarande versal eller gemen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Copy &amp;to clipboard</source>
+        <translation>Kopiera till &amp;urklipp</translation>
+    </message>
+</context>
+<context>
+    <name>CTextviewerDlg</name>
+    <message>
+        <source>Scribant twin view</source>
+        <translation>Scribant andra skärm</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Scribant</source>
+        <translation>Scribant</translation>
+    </message>
+    <message>
+        <source>Shortforms [F5]</source>
+        <translation>Förkortningar [F5]</translation>
+    </message>
+    <message>
+        <source>Shortforms</source>
+        <translation>Förkortningar</translation>
+    </message>
+    <message>
+        <source>Auto correction</source>
+        <translation>Autokorrigering</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talare</translation>
+    </message>
+    <message>
+        <source>Start a new line with a Capital</source>
+        <translation>Börja en ny rad med versal</translation>
+    </message>
+    <message>
+        <source>Use Capital letter after punctuation</source>
+        <translation>Versal efter skiljetecken</translation>
+    </message>
+    <message>
+        <source>Hit this stroke to avoid the shortform to expand</source>
+        <translation>Tryck på denna tangent för att förhindra att förkortningen skrivs ut</translation>
+    </message>
+    <message>
+        <source>Avoid-stroke:</source>
+        <translation>Undvik-tangent:</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <source>Ctrl+Space</source>
+        <translation>Ctrl+Space</translation>
+    </message>
+    <message>
+        <source>Hit this stroke to immediately expand the shortform</source>
+        <translation>Tryck på denna tangent för att genast skriva ut förkortningen</translation>
+    </message>
+    <message>
+        <source>Trigger-stroke:</source>
+        <translation>Utlösartangent:</translation>
+    </message>
+    <message>
+        <source>Script player [F7]</source>
+        <translation>Manusspelare [F7]</translation>
+    </message>
+    <message>
+        <source>Appearance [F6]</source>
+        <translation>Utseende [F6]</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Förinställning:</translation>
+    </message>
+    <message>
+        <source>List with appearance presets. Typically one for each individual client or occasion.</source>
+        <translation>Lista med förinställningar för utseendet. Oftast en för varje kund eller tillfälle.</translation>
+    </message>
+    <message>
+        <source>Create a duplicate of the current preset.</source>
+        <translation>Skapa en kopia av den aktuella förinställningen.</translation>
+    </message>
+    <message>
+        <source>Remove the current preset.</source>
+        <translation>Ta bort den aktuella förinställningen.</translation>
+    </message>
+    <message>
+        <source>Main screen</source>
+        <translation>Huvudskärm</translation>
+    </message>
+    <message>
+        <source>Second screen/beamer [F12]</source>
+        <translation>Andra skärm/projektor [F12]</translation>
+    </message>
+    <message>
+        <source>Opening text</source>
+        <translation>Inledningstext</translation>
+    </message>
+    <message>
+        <source>Copies the opening text to the interpreter window.
+(YOUR TEXT WILL BE OVERWRITTEN!)</source>
+        <translation>Kopierar inledningstexten till tolkfönstret.
+(DIN TEXT SKRIVS ÖVER!)</translation>
+    </message>
+    <message>
+        <source>Show now</source>
+        <translation>Visa nu</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmand</source>
+        <translation>K&amp;ommando</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Scribant...</source>
+        <translation>&amp;Om Scribant...</translation>
+    </message>
+    <message>
+        <source>About Scribant</source>
+        <translation>Om Scribant</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Exit Scribant</source>
+        <translation>Avsluta Scribant</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Fullscreen</source>
+        <translation>&amp;Helskärm</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öppna...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Spara s&amp;om...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Appearance dock</source>
+        <translation>&amp;Utseendepanel</translation>
+    </message>
+    <message>
+        <source>Manage appearance...</source>
+        <translation>Hantera utseendet...</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>&amp;Shortforms dock</source>
+        <translation>&amp;Förkortningspanel</translation>
+    </message>
+    <message>
+        <source>Manage shortforms...</source>
+        <translation>Hantera förkortningar...</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>&amp;Clear text</source>
+        <translation>&amp;Rensa texten</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>&amp;Add new shortform quickly</source>
+        <translation>&amp;Lägg snabbt till en förkortning</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Script &amp;player</source>
+        <translation>Manus&amp;spelare</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>S&amp;econd screen</source>
+        <translation>A&amp;ndra skärm</translation>
+    </message>
+    <message>
+        <source>Show text on two screens</source>
+        <translation>Visa texten på två skärmar</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>&amp;Next line</source>
+        <translation>&amp;Nästa rad</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse line</source>
+        <translation>&amp;Föregående rad</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Skip line</source>
+        <translation>&amp;Hoppa över rad</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+Right</source>
+        <translation>Alt+Shift+Right</translation>
+    </message>
+    <message>
+        <source>What is the &amp;time</source>
+        <translation>Vad är &amp;klockan</translation>
+    </message>
+    <message>
+        <source>Ctrl+F1</source>
+        <translation>Ctrl+F1</translation>
+    </message>
+    <message>
+        <source>Import/Export settings...</source>
+        <translation>Importera/exportera inställningar...</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;Manusspelaren ingår inte i denna GRATIS Scribant-programvara.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, vårt andra program, har en manusspelare: en bibliotekshanterare för dina manus, en manusredigerare och en interaktiv sökmotor som hittar den aktuella platsen i ett tal, eller i texten till en sång, i realtid medan den talas eller sjungs.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-correction</source>
+        <translation>Autokorrigering</translation>
+    </message>
+    <message>
+        <source>Settings file not readable</source>
+        <translation>Inställningsfilen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Inställningarna sparades inte</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+%1</source>
+        <translation>Inställningarna kunde inte sparas.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read:
+%1
+
+%2%3
+
+Scribant starts with default settings. Before the settings are saved, the unreadable file is kept beside it under a name with ".damaged".</source>
+        <translation>Inställningsfilen kunde inte läsas:
+%1
+
+%2%3
+
+Scribant startar med standardinställningarna. Innan inställningarna sparas behålls den oläsbara filen bredvid under ett namn med ".damaged".</translation>
+    </message>
+    <message>
+        <source> (line %1)</source>
+        <translation> (rad %1)</translation>
+    </message>
+    <message>
+        <source>Move to Shortforms</source>
+        <translation>Flytta till förkortningar</translation>
+    </message>
+    <message>
+        <source>Move to Auto-correction</source>
+        <translation>Flytta till autokorrigering</translation>
+    </message>
+    <message>
+        <source>Move to Speakers</source>
+        <translation>Flytta till talare</translation>
+    </message>
+    <message>
+        <source>Specify name for new appearance configuration</source>
+        <translation>Ange ett namn för den nya utseendeinställningen</translation>
+    </message>
+    <message>
+        <source>An appearance configuration named '%1' exists already. Please choose another name.</source>
+        <translation>Det finns redan en utseendeinställning med namnet '%1'. Välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>Remove appearance configuration</source>
+        <translation>Ta bort utseendeinställning</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the appearance configuration '%1'?</source>
+        <translation>Är du säker på att du vill ta bort utseendeinställningen '%1'?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>This will overwrite your existing text! Do you want to proceed?</source>
+        <translation>Detta skriver över din text! Vill du fortsätta?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>My name is Rolo Quenby, your interpreter.
+
+If this text is not well readable, please tell me so.</source>
+        <translation>Jag heter Rolo Quenby och är din tolk.
+
+Säg till om den här texten inte är lätt att läsa.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Your work has not been saved! Sure you want to start with an empty document?</source>
+        <translation>Ditt arbete har inte sparats! Vill du verkligen börja med ett tomt dokument?</translation>
+    </message>
+    <message>
+        <source>Your work has not been saved!
+
+Do you want to save the changes?</source>
+        <translation>Ditt arbete har inte sparats!
+
+Vill du spara ändringarna?</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Öppna textfil</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.* *)</source>
+        <translation>Textfiler (*.txt);;Alla filer (*.* *)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Spara filen som</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;Open Office Document files (*.odt);;Portable Document Format files (*.pdf);;All files (*.* *)</source>
+        <translation>Textfiler (*.txt);;Open Office-dokument (*.odt);;PDF-filer (*.pdf);;Alla filer (*.* *)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Cannot read file "%1":
+%2.</source>
+        <translation>Kan inte läsa filen "%1":
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file "%1":
+%2.</source>
+        <translation>Kan inte skriva filen "%1":
+%2.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scribant is already active!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Check the taskbar or find it by pressing ALT+TAB.</source>
+        <translation>&lt;b&gt;Scribant är redan igång!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Titta i aktivitetsfältet eller hitta programmet med ALT+TAB.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The program Surtitra Reporter is active!&lt;/b&gt;&lt;br&gt;&lt;br&gt;You cannot run Scribant and Surtitra Reporter at the same time.</source>
+        <translation>&lt;b&gt;Programmet Surtitra Reporter är igång!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Scribant och Surtitra Reporter kan inte köras samtidigt.</translation>
+    </message>
+    <message>
+        <source>Scribant message</source>
+        <translation>Meddelande från Scribant</translation>
+    </message>
+    <message>
+        <source>Some characters of the file "%1" could not be read and were replaced.
+Saving over this file keeps them replaced.</source>
+        <translation>Vissa tecken i filen "%1" kunde inte läsas och ersattes.
+Om filen sparas över förblir de ersatta.</translation>
+    </message>
+    <message>
+        <source>The file "%1" already exists.
+Do you want to replace it?</source>
+        <translation>Filen "%1" finns redan.
+Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>Unable to save odt file.</source>
+        <translation>Kan inte spara odt-filen.</translation>
+    </message>
+    <message>
+        <source>Unable to save pdf file.</source>
+        <translation>Kan inte spara pdf-filen.</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Förkortning</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPicker</name>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program: Scribant runs under Xvfb with a
+# private home, config, runtime and current folder, and xdotool types into it
+# as a reporter would. Usage: scribant_e2e.sh <path of Scribant>
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+
+app="$1"
+for tool in Xvfb xdotool flock; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+sandbox="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$sandbox"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for log in "$sandbox"/*.log "$data"/autocorrect.json "$data"/Scribant.ini; do
+        [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+    exit 1
+}
+
+mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/run" "$sandbox/cwd"
+chmod 0700 "$sandbox/run"
+export HOME="$sandbox/home"
+export XDG_CONFIG_HOME="$sandbox/config"
+export XDG_RUNTIME_DIR="$sandbox/run"
+export QT_QPA_PLATFORM=xcb
+unset QT_IM_MODULE XMODIFIERS LC_ALL LANGUAGE
+export LANG=C.UTF-8
+data="$XDG_CONFIG_HOME/.karnodex"
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sandbox/display" 2>"$sandbox/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$sandbox/display" ] && break
+    sleep 0.1
+done
+[ -s "$sandbox/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$sandbox/display")"
+
+# Waits for a visible window whose title is exactly $1 and prints its id.
+wait_window() {
+    local id
+    id="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
+    [ -n "$id" ] || fail "no window \"$1\""
+    echo "$id"
+}
+
+# Waits at most 30 s for process $1 to end; its exit code goes to $code.
+wait_exit() {
+    code=0
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "Scribant did not end"
+    wait "$1" || code=$?
+}
+
+focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.3
+}
+
+seed_settings() {
+    mkdir -p "$data"
+    printf '%s' '{"general": {"<default>": {"openingtext": ""}}, "shortform": {"<default>": {"shortforms": {"ts": "test", "gr": "great", "cf": "café"}}}, "shortform-selection": {"name": "<default>"}, "unknownkey": {"kept": [1, 2.5, "x"]}}' \
+        >"$data/autocorrect.json"
+}
+
+# Starts Scribant in the current folder of the test, with its output in $1.log
+# and any further arguments as environment; its process id goes to $pid.
+start_scribant() {
+    local log="$sandbox/$1.log"
+    shift
+    (cd "$sandbox/cwd" && exec env "$@" "$app" >>"$log" 2>&1) &
+    pid=$!
+    pids+=("$pid")
+}
+
+echo "== type, expand, save, quit"
+seed_settings
+# The platform's debug lines prove that the console handler is in place from the start.
+start_scribant scribant QT_LOGGING_RULES=qt.qpa.xcb=true
+win="$(wait_window Scribant)"
+focus "$win"
+xdotool type --delay 60 "ts is gr. so ts"
+xdotool key --delay 60 Return
+xdotool type --delay 60 "gr cf work."
+xdotool key ctrl+s
+dialog="$(wait_window "Save file as")"
+focus "$dialog"
+xdotool type --delay 30 "$sandbox/cwd/talk.txt"
+xdotool key Return
+for _ in $(seq 100); do
+    [ -f "$sandbox/cwd/talk.txt" ] && break
+    sleep 0.1
+done
+[ -f "$sandbox/cwd/talk.txt" ] || fail "the text was not saved"
+# Past the moment the update check would run: a fresh profile shows no other window.
+sleep 3.5
+others="$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | grep -v '^Scribant$' | grep -v '^talk.txt' || true)"
+[ -z "$others" ] || fail "unexpected windows: $others"
+focus "$win"
+xdotool key ctrl+q
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code"
+
+expected="$(printf 'Test is great. So test\nGreat caf\xc3\xa9 work.')"
+[ "$(cat "$sandbox/cwd/talk.txt")" = "$expected" ] || fail "saved text: $(od -c "$sandbox/cwd/talk.txt")"
+grep -q $'\r' "$sandbox/cwd/talk.txt" && fail "the saved text has CR line ends"
+settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
+[[ "$settings" == *'"shortforms":{"cf":"café","gr":"great","ts":"test"}'* ]] || fail "the list is missing from the settings file"
+[[ "$settings" == *'"unknownkey":{"kept":[1,2.5,"x"]}'* ]] || fail "the unknown key was not kept as it was"
+ls "$data" | grep -Eq '^autocorrect-[0-9]{14}\.json$' || fail "no backup of the settings file"
+grep -q '^SHORTFORMSVISIBLE=true' "$data/Scribant.ini" || fail "Scribant.ini was not written"
+grep -q '^EDITFRAME=' "$data/Scribant.ini" || fail "Scribant.ini lacks EDITFRAME"
+# Every line on standard error comes through the console handler.
+[ -s "$sandbox/scribant.log" ] || fail "nothing was logged"
+if grep -Evq '^[0-9]{8} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} \| ' "$sandbox/scribant.log"; then
+    fail "stderr lines without the time stamp"
+fi
+
+echo "== a second instance is refused"
+start_scribant first
+first=$pid
+win="$(wait_window Scribant)"
+start_scribant second
+second=$pid
+box="$(wait_window "Scribant message")"
+focus "$box"
+xdotool key Return
+wait_exit "$second"
+[ "$code" = 0 ] || fail "the second instance ended with $code"
+kill -0 "$first" 2>/dev/null || fail "the first instance was disturbed"
+focus "$win"
+xdotool key ctrl+q
+wait_exit "$first"
+[ "$code" = 0 ] || fail "exit code $code"
+
+echo "== the other reporter program refuses the start"
+flock --nonblock --close "$XDG_RUNTIME_DIR/SurtitraReporter.lock" sleep 60 &
+holder=$!
+pids+=("$holder")
+sleep 0.5
+start_scribant refused
+box="$(wait_window "Scribant message")"
+focus "$box"
+xdotool key Return
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "the refused start ended with $code"
+kill "$holder"
+
+echo "== Swedish: no saving, quitting asks nothing"
+rm -f "$data/Scribant.ini"
+start_scribant swedish LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8
+win="$(wait_window Scribant)"
+focus "$win"
+xdotool type --delay 60 "unsaved words"
+xdotool key ctrl+q
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code"
+[ -f "$data/Scribant.ini" ] || fail "the Swedish run did not write Scribant.ini"
+
+echo "PASS"
