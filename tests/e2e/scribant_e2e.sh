@@ -177,6 +177,15 @@ wait_exit "$pid"
 [ -f "$data/Scribant.ini" ] || fail "the Swedish run did not write Scribant.ini"
 
 echo "== commands by key"
+# Waits until no visible window is titled exactly $1 any more.
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" stayed open"
+}
+
 rm -f "$data/Scribant.ini"
 seed_settings
 start_scribant commands
@@ -191,11 +200,13 @@ xdotool key F4
 box="$(wait_window "Confirm clearing all text")"
 focus "$box"
 xdotool key Return
+wait_gone "Confirm clearing all text"
 focus "$win"
 xdotool key F12
 box="$(wait_window "No second screen found")"
 focus "$box"
 xdotool key n
+wait_gone "No second screen found"
 focus "$win"
 # The text is empty now, so quitting asks nothing.
 xdotool key ctrl+q
