@@ -124,15 +124,74 @@ void BM_WordEndMatchThreeWordsAllUpper(benchmark::State& state)
     lookUp(state, listsOfSize(int(state.range(0))).threeWordKey.toUpper(), true);
 }
 
+// Three lists of `size` entries each, as listsOfSize makes them.
+const std::array<CShortforms, 3>& eachOfSize(int size, quint32 seed)
+{
+    static std::map<std::pair<int, quint32>, std::array<CShortforms, 3>> cache;
+    auto found = cache.find({size, seed});
+    if (found != cache.end())
+        return found->second;
+    std::array<CShortforms, 3>& lists = cache[{size, seed}];
+    QRandomGenerator random{seed};
+    for (CShortforms& list : lists) {
+        while (list.size() < size) {
+            QString key = syllables(random, 1 + int(random.bounded(3)));
+            if (random.bounded(10) >= 7)
+                key += QLatin1Char(' ') + syllables(random, 1 + int(random.bounded(2)));
+            list.insert(key, syllables(random, 2 + int(random.bounded(3))) + QStringLiteral(" ")
+                                 + syllables(random, 2 + int(random.bounded(3))));
+        }
+        const QVariantMap map = ShortformsToVariantMap(list);
+        VariantMapToShortforms(&list, map, false);
+    }
+    return lists;
+}
+
 void BM_SetLists(benchmark::State& state)
 {
-    const CLists& lists = listsOfSize(int(state.range(0)));
-    // As in the editor, each rebuild also drops the previous dictionary.
+    // Two sets of lists by turns, so that every call rebuilds; as in the
+    // editor, each rebuild also drops the previous dictionary.
+    const std::array<CShortforms, 3>* sets[2] = {&eachOfSize(int(state.range(0)), 1), &eachOfSize(int(state.range(0)), 2)};
     CAbbreviationDictionary dictionary;
+    int turn = 0;
     for (auto _ : state) {
-        dictionary.SetLists(&lists.lists[0], &lists.lists[1], &lists.lists[2]);
+        const std::array<CShortforms, 3>& lists = *sets[turn++ % 2];
+        dictionary.SetLists(&lists[0], &lists[1], &lists[2]);
         benchmark::DoNotOptimize(dictionary.IsEmpty());
     }
+}
+
+// One entry of the shortform list added or removed by turns, then the lists
+// handed over again, as after a cell edit or a quick add. With `withCopy` the
+// time includes the list's own copy on that write: the dictionary shares the
+// list, so the first write after a hand-over copies it.
+void changeOneEntry(benchmark::State& state, bool withCopy)
+{
+    std::array<CShortforms, 3> lists = eachOfSize(int(state.range(0)), 1);
+    CAbbreviationDictionary dictionary;
+    dictionary.SetLists(&lists[0], &lists[1], &lists[2]);
+    const QString key = QStringLiteral("zzq");
+    for (auto _ : state) {
+        if (!withCopy)
+            state.PauseTiming();
+        if (lists[0].contains(key))
+            lists[0].remove(key);
+        else
+            lists[0].insert(key, QStringLiteral("quick add"));
+        if (!withCopy)
+            state.ResumeTiming();
+        dictionary.SetLists(&lists[0], &lists[1], &lists[2]);
+    }
+}
+
+void BM_OneChangedEntry(benchmark::State& state)
+{
+    changeOneEntry(state, false);
+}
+
+void BM_OneChangedEntryWithListCopy(benchmark::State& state)
+{
+    changeOneEntry(state, true);
 }
 
 } // namespace
@@ -140,7 +199,10 @@ void BM_SetLists(benchmark::State& state)
 BENCHMARK(BM_WordEndNoMatch)->Arg(1000)->Arg(10000)->Arg(150000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WordEndMatchOneWord)->Arg(1000)->Arg(10000)->Arg(150000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WordEndMatchThreeWordsAllUpper)->Arg(1000)->Arg(10000)->Arg(150000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SetLists)->Arg(150000)->Unit(benchmark::kMillisecond);
+// Arguments of the last three: entries in each of the three lists.
+BENCHMARK(BM_SetLists)->Arg(50000)->Arg(150000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneChangedEntry)->Arg(150000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneChangedEntryWithListCopy)->Arg(150000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

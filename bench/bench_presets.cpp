@@ -1,5 +1,7 @@
 // Load, complete, store and save a settings file with three lists of 100,000
-// entries each, and the memory that the loaded store holds per entry.
+// entries each, and the memory that the loaded store and the editor's
+// dictionary of its lists hold per entry.
+#include "editor/abbreviationdictionary.h"
 #include "presets/presets.h"
 #include "presets/settingsjsonwriter.h"
 
@@ -144,9 +146,10 @@ void BM_StoreAndSave(benchmark::State& state)
     state.counters["file_MB"] = double(QFileInfo(TheFixture().path).size()) / 1e6;
 }
 
-// Memory held per entry by a loaded and completed store, then after a store
-// (which keeps the selection's old values alive beside the new ones), and the
-// peak while loading.
+// Memory held per entry by a loaded and completed store with the editor's
+// dictionary of its three lists, then after an edit, its hand-over to the
+// dictionary and a store (which keeps the selection's old values alive beside
+// the new ones), and the peak while loading.
 void BM_MemoryPerEntry(benchmark::State& state)
 {
     const QString path = TheFixture().path;
@@ -159,11 +162,18 @@ void BM_MemoryPerEntry(benchmark::State& state)
             presets.LoadFromFile(path);
             presets.InitAll();
             const double peak = StatusBytes("VmHWM");
+            const double heapStore = HeapInUse();
+            CAbbreviationDictionary dictionary;
+            dictionary.SetLists(&presets.m_shortform.m_list, &presets.m_speakers.m_list,
+                                &presets.m_autocorrect.m_list);
+            state.counters["dictionary_B_per_entry"] = (HeapInUse() - heapStore) / kEntries;
             state.counters["heap_B_per_entry_loaded"] = (HeapInUse() - heapBefore) / kEntries;
             state.counters["rss_B_per_entry_loaded"] = (StatusBytes("VmRSS") - rssBefore) / kEntries;
             state.counters["rss_peak_B_per_entry_load"] = (peak - rssBefore) / kEntries;
             ResetPeakRss();
             presets.m_shortform.m_list.insert(QStringLiteral("edit"), QStringLiteral("x"));
+            dictionary.SetLists(&presets.m_shortform.m_list, &presets.m_speakers.m_list,
+                                &presets.m_autocorrect.m_list);
             presets.StoreAll();
             presets.SaveToFile();
             state.counters["heap_B_per_entry_after_save"] = (HeapInUse() - heapBefore) / kEntries;

@@ -3,12 +3,12 @@
 #include "editor/wordchars.h"
 
 #include <QTextCursor>
+#include <QThreadPool>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <set>
+#include <iterator>
 
 namespace {
 
@@ -86,52 +86,42 @@ bool equalsAllUpper(QStringView form, const QString& text)
     return true;
 }
 
-// The hashes of the distinct case forms of one abbreviation, in the order they
-// are tried; a form equal to an earlier one is left out.
-struct FormHashes
+// The hash under which a text is indexed and looked up: that of its upper
+// case. ASCII text is upper-cased unit by unit while hashing, without a new string.
+quint32 upperHash(int wordCount, const QString& text)
 {
-    quint32 asStored = 0;
-    std::optional<quint32> firstUpper;
-    std::optional<quint32> allUpper;
+    if (!isAscii(text))
+        return formHash(wordCount, text.toUpper());
+    quint32 hash = hashStart(wordCount);
+    for (QChar c : text)
+        hash = hashUnit(hash, asciiUpper(c));
+    return hashFinish(hash);
+}
+
+// The keys of one abbreviation: the hashes of the upper case of each of its
+// case forms, each distinct text once. All forms of an ASCII abbreviation have
+// one upper case; other scripts may map a first letter on its own differently.
+struct UpperHashes
+{
+    std::array<quint32, 3> hashes = {};
+    int count = 0;
 };
 
-FormHashes hashForms(int wordCount, const QString& key)
+UpperHashes upperHashes(int wordCount, const QString& abbreviation)
 {
-    FormHashes hashes;
-    const quint32 start = hashStart(wordCount);
-    const QChar first = key.at(0);
-    const QChar upperFirst = first.toUpper();
-    quint32 stored = hashUnit(start, first);
-    quint32 firstUp = hashUnit(start, upperFirst);
-    if (isAscii(key)) {
-        quint32 allUp = firstUp;
-        bool restChanges = false; // upper-casing changes more than the first unit
-        for (qsizetype i = 1; i < key.size(); ++i) {
-            const QChar c = key.at(i);
-            const QChar upper = asciiUpper(c);
-            restChanges = restChanges || upper != c;
-            stored = hashUnit(stored, c);
-            firstUp = hashUnit(firstUp, c);
-            allUp = hashUnit(allUp, upper);
-        }
-        hashes.asStored = hashFinish(stored);
-        if (upperFirst != first)
-            hashes.firstUpper = hashFinish(firstUp);
-        if (restChanges)
-            hashes.allUpper = hashFinish(allUp);
-        return hashes;
+    UpperHashes result;
+    if (isAscii(abbreviation)) {
+        result.hashes[0] = upperHash(wordCount, abbreviation);
+        result.count = 1;
+        return result;
     }
-    for (qsizetype i = 1; i < key.size(); ++i) {
-        stored = hashUnit(stored, key.at(i));
-        firstUp = hashUnit(firstUp, key.at(i));
+    const QString allUpper = abbreviation.toUpper();
+    const QString uppers[3] = {allUpper, firstUpper(abbreviation).toUpper(), allUpper.toUpper()};
+    for (int i = 0; i < 3; ++i) {
+        if (std::find(uppers, uppers + i, uppers[i]) == uppers + i)
+            result.hashes[size_t(result.count++)] = formHash(wordCount, uppers[i]);
     }
-    hashes.asStored = hashFinish(stored);
-    if (upperFirst != first)
-        hashes.firstUpper = hashFinish(firstUp);
-    const QString upper = key.toUpper();
-    if (upper != key && !equalsFirstUpper(upper, key))
-        hashes.allUpper = formHash(wordCount, upper);
-    return hashes;
+    return result;
 }
 
 // UTF-16 code-unit order, as QString's own comparison, written out so that the
@@ -146,6 +136,30 @@ int compareCodeUnits(const QString& a, const QString& b)
             return x[i].unicode() < y[i].unicode() ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// The case forms of an abbreviation, in the order they are tried.
+enum FormKind : quint32 { kAsStored = 1, kFirstUpper = 2, kAllUpper = 3 };
+
+// The first case form of `abbreviation` that equals `typed`, or 0.
+quint32 formKind(const QString& typed, const QString& abbreviation)
+{
+    if (typed == abbreviation)
+        return kAsStored;
+    if (equalsFirstUpper(typed, abbreviation))
+        return kFirstUpper;
+    if (equalsAllUpper(typed, abbreviation))
+        return kAllUpper;
+    return 0;
+}
+
+// The position of `abbreviation` in a sorted list copy.
+template <typename Copy>
+auto lowerBound(Copy& copy, const QString& abbreviation)
+{
+    return std::lower_bound(copy.begin(), copy.end(), abbreviation, [](const auto& entry, const QString& key) {
+        return compareCodeUnits(*entry.abbreviation, key) < 0;
+    });
 }
 
 } // namespace
@@ -165,57 +179,138 @@ int AbbreviationWordCount(const QString& abbreviation)
 void CAbbreviationDictionary::SetLists(const CShortforms* shortforms, const CShortforms* speakers,
                                        const CShortforms* autocorrections)
 {
-    m_entries.clear();
-    m_slots.clear();
-    m_wordCounts.clear();
-    Pending pending;
-    mergeLists({shortforms, speakers, autocorrections}, pending);
-    m_wordCounts.assign(pending.wordCounts.cbegin(), pending.wordCounts.cend());
+    const std::array<const CShortforms*, 3> lists = {shortforms, speakers, autocorrections};
+    size_t total = 0;
+    for (const CShortforms* list : lists)
+        total += list ? size_t(list->size()) : 0;
+    // Re-indexing one abbreviation costs about a sixteenth of its share of a
+    // rebuild; past that many a rebuild is faster.
+    Changes changes;
+    changes.limit = std::max<size_t>(64, total / 16);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        CShortforms list = lists[i] ? *lists[i] : CShortforms();
+        if (list.isSharedWith(m_lists[i]))
+            continue;
+        takeOver(list, m_copies[i], changes);
+        std::swap(m_lists[i], list);
+        release(std::move(list));
+    }
+    if (changes.overflow) {
+        rebuild();
+        return;
+    }
+    for (const QString& abbreviation : changes.abbreviations)
+        update(abbreviation);
+}
 
-    // A table at most half full; the cell of a form a few places ahead is fetched
-    // into the cache early, since the cells are met in random order.
-    const std::vector<Slot>& forms = pending.forms;
-    size_t capacity = 16;
-    while (capacity < forms.size() * 2)
-        capacity *= 2;
-    m_slots.assign(capacity, Slot());
-    const size_t mask = capacity - 1;
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < forms.size(); ++i) {
-#if defined(__GNUC__)
-        if (i + kAhead < forms.size())
-            __builtin_prefetch(&m_slots[forms[i + kAhead].hash & mask], 1);
-#endif
-        addForm(forms[i]);
+void CAbbreviationDictionary::Changes::Note(const QString& abbreviation)
+{
+    if (abbreviations.size() < limit)
+        abbreviations.push_back(abbreviation);
+    else
+        overflow = true;
+}
+
+void CAbbreviationDictionary::release(CShortforms list)
+{
+    // Freeing the nodes of a long list takes longer than a keystroke. The
+    // strings in them are shared with the new list, and sharing counts are
+    // atomic, so another thread may drop them; this thread keeps no reference
+    // that could end up the last one.
+    constexpr qsizetype kFreeAtOnce = 4096;
+    if (list.size() <= kFreeAtOnce)
+        return;
+    auto* unused = new CShortforms(std::move(list));
+    QThreadPool::globalInstance()->start([unused] { delete unused; });
+}
+
+void CAbbreviationDictionary::takeOver(const CShortforms& source, ListCopy& copy, Changes& changes)
+{
+    // The caller's write copied the list's nodes but shares their strings:
+    // the walk compares string data pointers, reading neither old nodes nor text.
+    const auto unchanged = [](CShortforms::const_iterator it, const ListEntry& entry) {
+        return it.key().constData() == entry.abbreviationData && it.value().constData() == entry.longFormData;
+    };
+    ListCopy next;
+    next.reserve(size_t(source.size()));
+    size_t j = 0;
+    for (auto it = source.cbegin(); it != source.cend() || j < copy.size();) {
+        int order = 0; // < 0: only the list has it, > 0: only the copy
+        if (j == copy.size())
+            order = -1;
+        else if (it == source.cend())
+            order = 1;
+        else if (!unchanged(it, copy[j]) && it.key().constData() != copy[j].abbreviationData)
+            order = compareCodeUnits(it.key(), *copy[j].abbreviation);
+        if (order > 0) {
+            changes.Note(*copy[j++].abbreviation);
+            continue;
+        }
+        if (order < 0)
+            changes.Note(it.key());
+        else
+            ++j;
+        next.push_back({&it.key(), &it.value(), it.key().constData(), it.value().constData()});
+        ++it;
+    }
+    copy.swap(next);
+}
+
+const QString* CAbbreviationDictionary::longFormOf(const QString& abbreviation) const
+{
+    for (const ListCopy& copy : m_copies) {
+        const auto it = lowerBound(copy, abbreviation);
+        if (it != copy.end() && *it->abbreviation == abbreviation)
+            return it->longForm;
+    }
+    return nullptr;
+}
+
+void CAbbreviationDictionary::update(const QString& abbreviation)
+{
+    // An empty abbreviation (word count 0) is never selected; a lone blank (also
+    // word count 0) never equals the empty selection of zero words; neither is indexed.
+    const int wordCount = AbbreviationWordCount(abbreviation);
+    if (wordCount == 0)
+        return;
+    const qint64 index = findEntry(abbreviation, wordCount);
+    const bool held = longFormOf(abbreviation) != nullptr;
+    if (held && index < 0) {
+        std::vector<Slot> pending;
+        addEntry(abbreviation, wordCount, pending);
+        for (const Slot& slot : pending)
+            insertSlot(slot);
+    } else if (!held && index >= 0) {
+        removeEntry(quint32(index));
     }
 }
 
-void CAbbreviationDictionary::mergeLists(const std::array<const CShortforms*, 3>& lists, Pending& pending)
+void CAbbreviationDictionary::rebuild()
 {
-    struct Range
-    {
-        CShortforms::const_iterator it;
-        CShortforms::const_iterator end;
-    };
-    std::array<Range, 3> ranges;
-    qsizetype total = 0;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i]) {
-            ranges[i] = {lists[i]->cbegin(), lists[i]->cend()};
-            total += lists[i]->size();
-        }
+    m_entries.clear();
+    m_freeEntries.clear();
+    m_wordCountUses.clear();
+    m_wordCounts.clear();
+
+    // The union of the three lists' abbreviations, each once: one walk over
+    // the sorted copies together.
+    std::array<ListCopy::const_iterator, 3> at;
+    size_t total = 0;
+    for (size_t i = 0; i < m_copies.size(); ++i) {
+        at[i] = m_copies[i].cbegin();
+        total += m_copies[i].size();
     }
-    m_entries.reserve(size_t(total));
-    pending.forms.reserve(size_t(total) * 3);
+    m_entries.reserve(total);
+    std::vector<Slot> pending;
+    pending.reserve(total);
     for (;;) {
-        // The first range that holds the smallest abbreviation gives the long
-        // form; every range that holds it moves on.
         int smallest = -1;
         std::array<bool, 3> holds = {};
         for (int r = 0; r < 3; ++r) {
-            if (ranges[r].it == ranges[r].end)
+            if (at[r] == m_copies[r].cend())
                 continue;
-            const int order = smallest < 0 ? -1 : compareCodeUnits(ranges[r].it.key(), ranges[smallest].it.key());
+            const int order =
+                smallest < 0 ? -1 : compareCodeUnits(*at[r]->abbreviation, *at[smallest]->abbreviation);
             if (order < 0) {
                 smallest = r;
                 holds = {};
@@ -224,100 +319,179 @@ void CAbbreviationDictionary::mergeLists(const std::array<const CShortforms*, 3>
         }
         if (smallest < 0)
             break;
-        addEntry(ranges[smallest].it.key(), ranges[smallest].it.value(), pending);
+        // Hashed right away, while the abbreviation's text is still in the cache.
+        const QString& abbreviation = *at[smallest]->abbreviation;
+        const int wordCount = AbbreviationWordCount(abbreviation);
+        if (wordCount > 0)
+            addEntry(abbreviation, wordCount, pending);
         for (int r = 0; r < 3; ++r) {
             if (holds[r])
-                ++ranges[r].it;
+                ++at[r];
         }
+    }
+
+    allocateSlots(pending.size());
+    // The cells are met in random order: the cell of a slot a few places
+    // ahead is fetched into the cache early.
+    const size_t mask = m_slots.size() - 1;
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < pending.size(); ++i) {
+#if defined(__GNUC__)
+        if (i + kAhead < pending.size())
+            __builtin_prefetch(&m_slots[pending[i + kAhead].hash & mask], 1);
+#endif
+        insertSlot(pending[i]);
     }
 }
 
-void CAbbreviationDictionary::addEntry(const QString& abbreviation, const QString& longForm, Pending& pending)
+void CAbbreviationDictionary::addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& pending)
 {
-    // Hashed right away, while the abbreviation's text is still in the cache.
-    // An empty abbreviation (word count 0) is never selected; a lone blank (also
-    // word count 0) never equals the empty selection of zero words; neither
-    // needs a form.
-    const quint32 index = quint32(m_entries.size());
+    quint32 index = 0;
+    if (m_freeEntries.empty()) {
+        index = quint32(m_entries.size());
+        m_entries.push_back(abbreviation);
+    } else {
+        index = m_freeEntries.back();
+        m_freeEntries.pop_back();
+        m_entries[index] = abbreviation;
+    }
+    countWordCount(wordCount, 1);
+    const UpperHashes keys = upperHashes(wordCount, abbreviation);
+    for (int i = 0; i < keys.count; ++i)
+        pending.push_back({keys.hashes[size_t(i)], index + 1});
+}
+
+void CAbbreviationDictionary::removeEntry(quint32 index)
+{
+    const QString abbreviation = m_entries[index];
     const int wordCount = AbbreviationWordCount(abbreviation);
-    m_entries.push_back({abbreviation, longForm, wordCount});
-    if (wordCount == 0)
-        return;
-    pending.wordCounts.insert(wordCount);
-    const FormHashes hashes = hashForms(wordCount, abbreviation);
-    pending.forms.push_back({hashes.asStored, index * 4 + kAsStored});
-    if (hashes.firstUpper)
-        pending.forms.push_back({*hashes.firstUpper, index * 4 + kFirstUpper});
-    if (hashes.allUpper)
-        pending.forms.push_back({*hashes.allUpper, index * 4 + kAllUpper});
+    const UpperHashes keys = upperHashes(wordCount, abbreviation);
+    const size_t mask = m_slots.size() - 1;
+    for (int k = 0; k < keys.count; ++k) {
+        const quint32 hash = keys.hashes[size_t(k)];
+        for (size_t i = hash & mask; m_slots[i].ref != 0; i = (i + 1) & mask) {
+            if (m_slots[i].ref == index + 1 && m_slots[i].hash == hash) {
+                eraseSlot(i);
+                break;
+            }
+        }
+    }
+    countWordCount(wordCount, -1);
+    m_entries[index] = QString();
+    m_freeEntries.push_back(index);
+}
+
+void CAbbreviationDictionary::countWordCount(int wordCount, int change)
+{
+    const int uses = (m_wordCountUses[wordCount] += change);
+    if (uses == 0)
+        m_wordCountUses.erase(wordCount);
+    // Only a word count that comes or goes changes the list of counts.
+    if (uses == change || uses == 0) {
+        m_wordCounts.clear();
+        for (const auto& [count, entries] : m_wordCountUses)
+            m_wordCounts.push_back(count);
+    }
 }
 
 bool CAbbreviationDictionary::IsEmpty() const
 {
-    return m_entries.empty();
+    return std::all_of(m_copies.cbegin(), m_copies.cend(), [](const ListCopy& copy) { return copy.empty(); });
 }
 
-void CAbbreviationDictionary::addForm(Slot form)
+void CAbbreviationDictionary::allocateSlots(size_t entries)
 {
-    const int wordCount = m_entries[form.ref / 4].wordCount;
-    const size_t mask = m_slots.size() - 1;
-    QString buffer;
-    for (size_t i = form.hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = m_slots[i];
-        if (slot.ref == 0) {
-            slot = form;
-            return;
+    // At most two thirds full after a rebuild, so that changes rarely need a
+    // larger table; the table grows past four fifths.
+    size_t capacity = 16;
+    while (capacity * 2 < entries * 3)
+        capacity *= 2;
+    m_slots.assign(capacity, Slot());
+    m_usedSlots = 0;
+}
+
+void CAbbreviationDictionary::insertSlot(Slot slot)
+{
+    if ((m_usedSlots + 1) * 5 > m_slots.size() * 4) {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        allocateSlots(std::max<size_t>(m_usedSlots + 1, old.size()));
+        for (const Slot& cell : old) {
+            if (cell.ref != 0)
+                insertSlot(cell);
         }
-        // Forms come in ascending order of abbreviation: a form already present
-        // belongs to a smaller abbreviation and stays.
-        if (slot.hash == form.hash && m_entries[slot.ref / 4].wordCount == wordCount
-            && formEquals(slot.ref, formText(form.ref, buffer)))
-            return;
     }
+    const size_t mask = m_slots.size() - 1;
+    size_t i = slot.hash & mask;
+    while (m_slots[i].ref != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = slot;
+    ++m_usedSlots;
 }
 
-QStringView CAbbreviationDictionary::formText(quint32 ref, QString& buffer) const
+void CAbbreviationDictionary::eraseSlot(size_t cell)
 {
-    const QString& key = m_entries[ref / 4].abbreviation;
-    switch (FormKind(ref % 4)) {
-    case kAsStored:
-        return key;
-    case kFirstUpper:
-        buffer = firstUpper(key);
-        return buffer;
-    case kAllUpper:
-        buffer = key.toUpper();
-        return buffer;
+    // Backward-shift deletion: a later cell of the same probe run moves into
+    // the gap unless its home lies after the gap, so that every probe run
+    // stays unbroken without tombstones.
+    const size_t mask = m_slots.size() - 1;
+    size_t gap = cell;
+    for (size_t i = (gap + 1) & mask; m_slots[i].ref != 0; i = (i + 1) & mask) {
+        const size_t home = m_slots[i].hash & mask;
+        const bool stays = gap <= i ? (gap < home && home <= i) : (gap < home || home <= i);
+        if (!stays) {
+            m_slots[gap] = m_slots[i];
+            gap = i;
+        }
     }
-    return key;
+    m_slots[gap] = Slot();
+    --m_usedSlots;
 }
 
-quint32 CAbbreviationDictionary::findForm(int wordCount, QStringView form, quint32 hash) const
+qint64 CAbbreviationDictionary::findEntry(const QString& abbreviation, int wordCount) const
+{
+    if (m_slots.empty())
+        return -1;
+    // The upper case of the abbreviation itself is always one of its keys.
+    const quint32 hash = upperHash(wordCount, abbreviation);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].ref != 0; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.hash == hash && m_entries[slot.ref - 1] == abbreviation)
+            return qint64(slot.ref - 1);
+    }
+    return -1;
+}
+
+quint32 CAbbreviationDictionary::findTyped(int wordCount, const QString& typed) const
 {
     if (m_slots.empty())
         return 0;
+    // The abbreviations under the typed text's upper case (ab, Ab and AB all
+    // are under "AB"): the smallest whose case form equals the text wins.
+    const quint32 hash = upperHash(wordCount, typed);
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    quint32 best = 0;
+    for (size_t i = hash & mask; m_slots[i].ref != 0; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
-        if (slot.ref == 0)
-            return 0;
-        if (slot.hash == hash && m_entries[slot.ref / 4].wordCount == wordCount && formEquals(slot.ref, form))
-            return slot.ref;
+        if (slot.hash != hash)
+            continue;
+        const QString& abbreviation = m_entries[slot.ref - 1];
+        const quint32 kind = formKind(typed, abbreviation);
+        if (kind == 0 || AbbreviationWordCount(abbreviation) != wordCount)
+            continue;
+        const quint32 match = (slot.ref - 1) * 4 + kind;
+        if (best == 0 || matchLess(match, best))
+            best = match;
     }
+    return best;
 }
 
-bool CAbbreviationDictionary::formEquals(quint32 ref, QStringView form) const
+bool CAbbreviationDictionary::matchLess(quint32 a, quint32 b) const
 {
-    const QString& key = m_entries[ref / 4].abbreviation;
-    switch (FormKind(ref % 4)) {
-    case kAsStored:
-        return form == key;
-    case kFirstUpper:
-        return equalsFirstUpper(form, key);
-    case kAllUpper:
-        return equalsAllUpper(form, key);
-    }
-    return false;
+    if (a / 4 == b / 4)
+        return a % 4 < b % 4;
+    return compareCodeUnits(m_entries[a / 4], m_entries[b / 4]) < 0;
 }
 
 CAbbreviationDictionary::Match CAbbreviationDictionary::FindMatch(const QTextDocument* document, int position) const
@@ -337,27 +511,29 @@ CAbbreviationDictionary::Match CAbbreviationDictionary::FindMatch(const QTextDoc
         const QString typed = cursor.selectedText();
         if (typed.isEmpty())
             continue;
-        const quint32 ref = findForm(wordCount, typed, formHash(wordCount, typed));
-        if (ref != 0 && (best == 0 || ref < best)) {
-            best = ref;
+        const quint32 found = findTyped(wordCount, typed);
+        if (found != 0 && (best == 0 || matchLess(found, best))) {
+            best = found;
             match.start = cursor.selectionStart();
             match.end = cursor.selectionEnd();
         }
     }
     if (best == 0)
         return Match();
-    const Entry& entry = m_entries[best / 4];
+    match.abbreviation = m_entries[best / 4];
+    const QString* longForm = longFormOf(match.abbreviation);
+    if (!longForm)
+        return Match();
     match.found = true;
-    match.abbreviation = entry.abbreviation;
     switch (FormKind(best % 4)) {
     case kAsStored:
-        match.replacement = entry.longForm;
+        match.replacement = *longForm;
         break;
     case kFirstUpper:
-        match.replacement = firstUpper(entry.longForm);
+        match.replacement = firstUpper(*longForm);
         break;
     case kAllUpper:
-        match.replacement = entry.longForm.toUpper();
+        match.replacement = longForm->toUpper();
         break;
     }
     return match;

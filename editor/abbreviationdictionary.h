@@ -6,7 +6,7 @@
 #include <QStringView>
 
 #include <array>
-#include <set>
+#include <map>
 #include <vector>
 
 class QTextDocument;
@@ -21,8 +21,17 @@ class QTextDocument;
 //
 // A look-up costs one word selection per distinct word count of the
 // abbreviations and one hash probe for each, whatever the size of the lists:
-// SetLists indexes, per word count, each case form of every abbreviation to the
-// smallest abbreviation that has that form. Not thread-safe; rebuilt as a whole.
+// every abbreviation is indexed under the upper-case text of its case forms
+// (one key for most), and the few abbreviations under the typed text's upper
+// case are then compared exactly.
+//
+// The dictionary keeps each list as handed over, sharing the caller's data, so
+// a list that was not changed since is recognised at once. A changed list (the
+// caller's write gave it data of its own) is walked beside a flat copy of the
+// old one, comparing string identities rather than text, and only the
+// abbreviations that came or went are re-indexed; a changed long form needs no
+// index. The old list, which only the dictionary still held, is freed on a pool
+// thread. Not thread-safe.
 class CAbbreviationDictionary
 {
 public:
@@ -35,7 +44,7 @@ public:
         QString replacement;  // the long form in the typed case form
     };
 
-    // Rebuilds the dictionary from the three lists; a null list is skipped.
+    // Takes over the three lists; a null list counts as empty.
     void SetLists(const CShortforms* shortforms, const CShortforms* speakers, const CShortforms* autocorrections);
     bool IsEmpty() const;
 
@@ -44,48 +53,71 @@ public:
     Match FindMatch(const QTextDocument* document, int position) const;
 
 private:
-    // The case forms of an abbreviation, in the order they are tried.
-    enum FormKind : quint32 { kAsStored = 1, kFirstUpper = 2, kAllUpper = 3 };
-
-    struct Entry
+    // One entry of a held list: its strings, in the list's node, and the data
+    // they held when copied. The held list keeps that data alive and never
+    // changes (a caller's write copies the list first), so equal data pointers
+    // mean an unchanged entry without reading the node.
+    struct ListEntry
     {
-        QString abbreviation;
-        QString longForm;
-        int wordCount = 0;
+        const QString* abbreviation;
+        const QString* longForm;
+        const QChar* abbreviationData;
+        const QChar* longFormData;
     };
+    using ListCopy = std::vector<ListEntry>;
 
-    // One cell of the open-addressing table. `ref` is 0 for a free cell, else
-    // entry index * 4 + form kind, so that a smaller ref means a smaller abbreviation.
+    // One cell of the open-addressing table (linear probing). `ref` is 0 for a
+    // free cell, else the entry's index + 1.
     struct Slot
     {
         quint32 hash = 0;
         quint32 ref = 0;
     };
 
-    // The forms waiting to be entered, in the order of entry: ascending
-    // abbreviation, then stored, first-upper, all-upper.
-    struct Pending
+    // The abbreviations that came or went, up to a limit.
+    struct Changes
     {
-        std::vector<Slot> forms;
-        std::set<int> wordCounts;
+        void Note(const QString& abbreviation);
+        std::vector<QString> abbreviations;
+        size_t limit = 0;
+        bool overflow = false; // more than the limit came or went
     };
 
-    // Fills m_entries from lists in falling precedence: for an abbreviation in
-    // several lists the first list's long form is kept.
-    void mergeLists(const std::array<const CShortforms*, 3>& lists, Pending& pending);
-    void addEntry(const QString& abbreviation, const QString& longForm, Pending& pending);
-    // Enters one form unless a smaller abbreviation of the same word count has it.
-    void addForm(Slot form);
-    // The text of a form: the abbreviation itself, or `buffer` holding the case form.
-    QStringView formText(quint32 ref, QString& buffer) const;
-    // The ref of the smallest abbreviation of `wordCount` words that has `form`
-    // as one of its case forms, or 0.
-    quint32 findForm(int wordCount, QStringView form, quint32 hash) const;
-    bool formEquals(quint32 ref, QStringView form) const;
+    // Brings `copy` up to `list`, noting the abbreviations that came or went.
+    static void takeOver(const CShortforms& list, ListCopy& copy, Changes& changes);
+    // Frees a list that only the dictionary still holds.
+    static void release(CShortforms list);
+    // Indexes the copies from scratch.
+    void rebuild();
+    // Indexes or drops one abbreviation as the copies now hold it.
+    void update(const QString& abbreviation);
+    // The long form of the list that wins, or null when no list holds it.
+    const QString* longFormOf(const QString& abbreviation) const;
 
-    std::vector<Entry> m_entries;   // merged, ascending by abbreviation, unique
-    std::vector<Slot> m_slots;      // size is a power of two (or 0)
-    std::vector<int> m_wordCounts;  // the distinct word counts above 0, ascending
+    void addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& pending);
+    void removeEntry(quint32 index);
+    void countWordCount(int wordCount, int change);
+
+    // Table operations.
+    void allocateSlots(size_t entries);
+    void insertSlot(Slot slot);
+    void eraseSlot(size_t cell);
+    // The entry index of an indexed abbreviation, or -1.
+    qint64 findEntry(const QString& abbreviation, int wordCount) const;
+    // The smallest match for `typed` of `wordCount` words, as entry index * 4 +
+    // form kind (1 as stored, 2 first letter upper, 3 all upper), or 0.
+    quint32 findTyped(int wordCount, const QString& typed) const;
+    bool matchLess(quint32 a, quint32 b) const;
+
+    // Shortforms, speakers, auto-corrections: as handed over, and flat.
+    std::array<CShortforms, 3> m_lists;
+    std::array<ListCopy, 3> m_copies;
+    std::vector<QString> m_entries;        // indexed abbreviations; null when free
+    std::vector<quint32> m_freeEntries;
+    std::vector<Slot> m_slots;             // size is a power of two (or 0)
+    size_t m_usedSlots = 0;
+    std::map<int, int> m_wordCountUses;    // word count -> entries of that count
+    std::vector<int> m_wordCounts;         // the keys of m_wordCountUses, ascending
 };
 
 // The number of words an abbreviation spans for the previous-word movement: its

@@ -1,13 +1,18 @@
 #include "editor/autocorrectedit.h"
 
 #include "editor/myhighlighter.h"
+#include "editor/paragraphchangelayout.h"
 #include "editor/typingrules.h"
 #include "editor/wordchars.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -72,6 +77,9 @@ CAutoCorrectEdit::CAutoCorrectEdit(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     qRegisterMetaType<shortcut_command_t>("shortcut_command_t");
+    auto* text = new QTextDocument(this);
+    text->setDocumentLayout(new CParagraphChangeLayout(text));
+    setDocument(text);
     viewport()->setCursor(Qt::ArrowCursor);
 }
 
@@ -156,7 +164,8 @@ QTextCursor CAutoCorrectEdit::CursorAtPosition() const
 
 shortcut_command_t CAutoCorrectEdit::FindTypedCommand()
 {
-    if (!m_pShortcutTable)
+    // Without a named row no text can name a command: the word moves are spared.
+    if (!m_pShortcutTable || !m_pShortcutTable->HasNamedRows())
         return 0;
     QTextCursor cursor = CursorAtPosition();
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, 2);
@@ -379,10 +388,32 @@ void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
     // was typed over a selection that took the abbreviation), the text before
     // it is no longer what matched: change nothing.
     const QTextCursor current = textCursor();
-    if (current.hasSelection() || (current.position() != match.end + 1 && current.position() != match.end))
+    const int keyEnd = current.position();
+    if (current.hasSelection() || (keyEnd != match.end + 1 && keyEnd != match.end))
         return;
-    if (DocumentText(document(), match.start, match.end) == pending.typed)
+    if (DocumentText(document(), match.start, match.end) != pending.typed)
+        return;
+    const QString keyText = DocumentText(document(), match.end, keyEnd);
+    // An empty long form leaves nothing to put in last, and a key that
+    // inserted nothing has nothing to put back: the abbreviation alone goes.
+    if (match.replacement.isEmpty() || keyText.isEmpty()) {
         ApplyMatch(match);
+        return;
+    }
+    // The key's character is taken out with the abbreviation and put back:
+    // undoing the expansion then leaves the cursor behind the key, where the
+    // reporter left it, not between the abbreviation and the key. The long
+    // form goes in last, in front of the key, so that the text typed on
+    // behind the key stays an undo step of its own.
+    QTextCursor cursor(document());
+    cursor.setPosition(match.start);
+    cursor.setPosition(keyEnd, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(keyText);
+    cursor.setPosition(match.start);
+    cursor.insertText(match.replacement);
+    cursor.endEditBlock();
 }
 
 // Joins the two words before the cursor by removing the blanks between them
@@ -436,9 +467,22 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
     const QString text = event->text();
     const int start = textCursor().selectionStart();
     QPlainTextEdit::keyPressEvent(event);
-    if (!capitalise || !IsOneCharacter(text))
+    if (capitalise)
+        UpperCaseInserted(start, text);
+}
+
+bool CAutoCorrectEdit::StepCapitalRules(const QString& text)
+{
+    const bool atLineStart = StepLineStartRule(m_bCapitalAtLineStart, m_iLineState, text);
+    const bool afterPunctuation = StepPunctuationRule(m_bCapitalAfterPunctuation, m_iPunctuationState, text);
+    return atLineStart || afterPunctuation;
+}
+
+void CAutoCorrectEdit::UpperCaseInserted(int start, const QString& text)
+{
+    if (!IsOneCharacter(text))
         return;
-    // Only the character this key inserted is upper-cased, never one that
+    // Only the character just inserted is upper-cased, never one that
     // already stood before the cursor (after clear or setPlainText the next
     // key may just be End).
     QTextCursor cursor = textCursor();
@@ -448,6 +492,23 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
     const QString upper = text.toUpper();
     if (upper != text && cursor.selectedText() == text)
         cursor.insertText(upper);
+}
+
+void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // Text that an input method commits (dead keys, compose) is typed text:
+    // the capital rules take it as they take a key's character.
+    const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
+    m_bCapitaliseNext = false;
+    const int start = textCursor().selectionStart();
+    QPlainTextEdit::inputMethodEvent(event);
+    if (capitalise)
+        UpperCaseInserted(start, committed);
 }
 
 bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
@@ -499,6 +560,7 @@ void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
 
 void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 {
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const QString text = event->text();
@@ -529,11 +591,9 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
 
-    bool capitalise = m_bCapitaliseNext;
-    if (StepLineStartRule(m_bCapitalAtLineStart, m_iLineState, text))
-        capitalise = true;
-    if (StepPunctuationRule(m_bCapitalAfterPunctuation, m_iPunctuationState, text))
-        capitalise = true;
+    // A modifier key alone (Shift for a quotation mark) leaves the rules'
+    // states; capitalise-next is still used up below like by any other key.
+    const bool capitalise = (!IsModifierKey(key) && StepCapitalRules(text)) || m_bCapitaliseNext;
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
     const bool isCommand = m_pShortcutTable && command != 0;
@@ -608,15 +668,23 @@ void CAutoCorrectEdit::HandleMouseStep()
     emit sig_CursorMoved(textCursor().atEnd(), 0);
 }
 
+void CAutoCorrectEdit::mousePressEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
+    QPlainTextEdit::mousePressEvent(event);
+}
+
 void CAutoCorrectEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     HandleMouseStep();
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 void CAutoCorrectEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     HandleMouseStep();
+    const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
@@ -628,7 +696,17 @@ void CAutoCorrectEdit::resizeEvent(QResizeEvent* event)
 
 QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
 {
-    if (contextMenuPolicy() == Qt::NoContextMenu)
+    if (contextMenuPolicy() != Qt::NoContextMenu)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    // Nothing leaves this editor. Null stops a copy or a drag, but the
+    // toolkit hands a selection made by keys or mouse to the X11 selection
+    // clipboard, where null would empty it: that gets back what it held.
+    if (!m_selectingByUser)
         return nullptr;
-    return QPlainTextEdit::createMimeDataFromSelection();
+    auto* kept = new QMimeData;
+    if (const QMimeData* held = QGuiApplication::clipboard()->mimeData(QClipboard::Selection)) {
+        for (const QString& format : held->formats())
+            kept->setData(format, held->data(format));
+    }
+    return kept;
 }

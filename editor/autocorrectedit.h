@@ -21,7 +21,8 @@ class QMimeData;
 // text outside the words before the cursor. An expansion is one undo step.
 //
 // Text from an input method (dead keys, compose, IBus/fcitx) arrives as an
-// input-method event and takes none of these steps; on Linux, AltGr
+// input-method event: the capital rules take its committed text as they take
+// a key's character, but it ends no word and sends no signal. On Linux, AltGr
 // characters carry no Ctrl and so end words like any other character.
 //
 // clear() and setPlainText() are not virtual in QPlainTextEdit: call them
@@ -101,10 +102,12 @@ signals:
     void sig_LongwordsCollectorSelectNext();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
@@ -145,6 +148,12 @@ private:
     void JoinWordsBeforeCursor();
     // The toolkit editor's handling of a key that reaches it, with the capital.
     void PassKeyToEditor(QKeyEvent* event, bool capitalise);
+    // Moves both capital rules on by one typed text; true when either makes
+    // its character a capital.
+    bool StepCapitalRules(const QString& text);
+    // Upper-cases the one character that a key or an input method has just
+    // inserted at start, when the cursor stands right behind it.
+    void UpperCaseInserted(int start, const QString& text);
     void HandleMouseStep();
 
     CMyHighlighter* m_pHighlighter = nullptr;
@@ -169,4 +178,7 @@ private:
     SpecialKey m_triggerKey;
     SpecialKey m_avoidKey;
     SpecialKey m_spacingKey;
+    // Set while the toolkit handles a key or a mouse button, which may hand
+    // the selection to the X11 selection clipboard.
+    bool m_selectingByUser = false;
 };

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCtrl = Qt::ControlModifier;
@@ -60,6 +62,11 @@ shortcut_command_t CShortcutTable::CommandForName(const QString& text) const
             return entry.command;
     }
     return 0;
+}
+
+bool CShortcutTable::HasNamedRows() const
+{
+    return std::any_of(cbegin(), cend(), [](const CShortcutEntry& entry) { return entry.name && entry.name[0]; });
 }
 
 bool CShortcutTable::ExpandsFirst(shortcut_command_t command) const

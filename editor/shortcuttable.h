@@ -36,6 +36,8 @@ public:
     // The command of the first row whose name equals text (case-sensitive);
     // 0 for an empty text or no match.
     shortcut_command_t CommandForName(const QString& text) const;
+    // Whether any row has a name, i.e. whether CommandForName can ever find one.
+    bool HasNamedRows() const;
     // The expand-first flag of the first row carrying command; false for none.
     bool ExpandsFirst(shortcut_command_t command) const;
 };

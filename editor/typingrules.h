@@ -33,3 +33,8 @@ bool StepLineStartRule(bool on, int& state, const QString& text);
 // white space, then a lower-case letter, which is capitalised. state starts
 // at 0; returns whether the capital is due for text.
 bool StepPunctuationRule(bool on, int& state, const QString& text);
+
+// Modifier keys pressed alone (Shift, Caps Lock, Alt, AltGr, Meta, Num Lock
+// and the like) type nothing: they leave both capital rules' states as they
+// were, so that a mark that needs Shift counts like any other.
+bool IsModifierKey(int key);

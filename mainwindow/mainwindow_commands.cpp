@@ -237,7 +237,5 @@ void MainWindow::on_action_Add_new_shortform_quickly_triggered()
     pane->slot_ApplyPresetChange();
 }
 
-// Not built yet: the settings wizard, the about box and the update check.
+// Not built yet: the settings wizard.
 void MainWindow::on_actionImport_Export_settings_triggered() {}
-void MainWindow::on_actionAbout_triggered() {}
-void MainWindow::slot_Startup() {}

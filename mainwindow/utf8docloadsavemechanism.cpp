@@ -83,6 +83,45 @@ QString withExtension(const QString& path, const QString& format)
     return path + extension;
 }
 
+// The text that bytes hold, read as UTF-8 unless a byte-order mark names
+// UTF-16 or UTF-32 (the mark is dropped). False when the text is not exactly
+// what the bytes hold: invalid bytes or a character cut off at the end (an
+// odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, or an unpaired
+// surrogate came through that a UTF-8 save cannot write. Decoded stateless, a
+// cut-off end is replaced instead of silently dropped; the UTF-8 decoder then
+// reports every such case, the UTF-16 and UTF-32 decoders do not, so their
+// text is encoded again and compared.
+bool decodeExactly(const QByteArray& bytes, QString* text)
+{
+    const auto marked = QStringConverter::encodingForData(bytes);
+    const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    *text = decoder.decode(bytes);
+    if (decoder.hasError() || !text->isValidUtf16())
+        return false;
+    if (encoding == QStringConverter::Utf8)
+        return true;
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return QByteArray(encoder.encode(*text)) == bytes;
+}
+
+// CR LF becomes LF in one pass over the text, in place.
+void dropCarriageReturnsBeforeLineFeeds(QString& text)
+{
+    const qsizetype first = text.indexOf(QLatin1String("\r\n"));
+    if (first < 0)
+        return;
+    const qsizetype size = text.size();
+    QChar* const data = text.data();
+    qsizetype out = first;
+    for (qsizetype in = first; in < size; ++in) {
+        if (data[in] == u'\r' && in + 1 < size && data[in + 1] == u'\n')
+            continue;
+        data[out++] = data[in];
+    }
+    text.truncate(out);
+}
+
 } // namespace
 
 CUtf8DocLoadSaveMechanism::CUtf8DocLoadSaveMechanism() = default;
@@ -95,6 +134,13 @@ bool CUtf8DocLoadSaveMechanism::IsEmpty() const
 
 bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
 {
+    // A FIFO or a device would block the window or never end: only regular
+    // files (or links to them) are read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        ShowReadError(path, QCoreApplication::translate("QObject", "This is not a regular file"));
+        return false;
+    }
     // Raw bytes: the text mode of the file would also drop 0x0D bytes inside
     // UTF-16 and UTF-32 characters.
     QFile file(path);
@@ -104,18 +150,15 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
     }
 
     bool readFailed = false;
-    bool undecodable = false;
+    bool exact = true;
     QString text;
     {
         CWaitCursor wait;
         const QByteArray bytes = file.readAll();
         readFailed = file.error() != QFileDevice::NoError;
         if (!readFailed) {
-            const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
-            QStringDecoder decoder(encoding);
-            text = decoder.decode(bytes);
-            undecodable = decoder.hasError();
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            exact = decodeExactly(bytes, &text);
+            dropCarriageReturnsBeforeLineFeeds(text);
         }
     }
     if (readFailed) {
@@ -128,7 +171,7 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
         ClearModified();
         SetCurrentFile(path);
     }
-    if (undecodable) {
+    if (!exact) {
         // The text was opened anyway; saving over the file would keep the
         // replacement characters, so the reporter has to know.
         const QString warning = QCoreApplication::translate(

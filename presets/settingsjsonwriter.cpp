@@ -21,6 +21,8 @@ private:
     void WriteObject(const QVariantMap& map, int depth, bool inArray);
     void WriteArray(const QVariantList& list, int depth);
     void WriteString(const QString& text);
+    // The text as UTF-8 with the seven escapes, without quotation marks.
+    void WriteUtf8(QStringView text);
     void WriteDouble(double number);
 
     QByteArray* m_out;
@@ -77,8 +79,35 @@ void CWriter::WriteArray(const QVariantList& list, int depth)
 
 void CWriter::WriteString(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
     m_out->append('"');
+    if (text.isValidUtf16()) {
+        WriteUtf8(text);
+    } else {
+        // UTF-8 has no form for an unpaired surrogate (the parser makes one
+        // from an escape such as \ud800); it is written as that escape, so
+        // that it reads back as the same value instead of "?".
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (!c.isSurrogate())
+                continue;
+            WriteUtf8(QStringView(text).mid(run, i - run));
+            m_out->append("\\u");
+            m_out->append(QByteArray::number(c.unicode(), 16));
+            run = i + 1;
+        }
+        WriteUtf8(QStringView(text).mid(run));
+    }
+    m_out->append('"');
+}
+
+void CWriter::WriteUtf8(QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
     const char* begin = utf8.constData();
     const char* const end = begin + utf8.size();
     // Copy runs of plain bytes in one piece; only seven characters are escaped.
@@ -101,7 +130,6 @@ void CWriter::WriteString(const QString& text)
         run = p + 1;
     }
     m_out->append(run, end - run);
-    m_out->append('"');
 }
 
 void CWriter::WriteDouble(double number)

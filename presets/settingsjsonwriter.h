@@ -9,7 +9,8 @@
 // ascending UTF-16 order. The same map always gives the same bytes.
 //
 // Strings escape only backslash, quotation mark, \b, \f, \n, \r and \t; every
-// other character is written as raw UTF-8. Integers stay integers; a
+// other character is written as raw UTF-8, except an unpaired surrogate, which
+// UTF-8 cannot hold: it is written as its \uXXXX escape. Integers stay integers; a
 // floating-point number uses %g with 6 significant digits when that reads back
 // as the same value, and the shortest exact form otherwise, so numbers that
 // other products put into the file are never changed.

@@ -97,6 +97,71 @@ class Canvas:
             f.write(png)
 
 
+    def save_gif(self, name):
+        """A GIF89a of the picture: one colour per opaque pixel colour, the rest transparent."""
+        palette = [(0, 0, 0)]
+        index = {}
+        pixels = []
+        for r, g, b, a in self.pixels:
+            if a < 128:
+                pixels.append(0)
+                continue
+            if (r, g, b) not in index:
+                index[(r, g, b)] = len(palette)
+                palette.append((r, g, b))
+            pixels.append(index[(r, g, b)])
+        assert len(palette) <= 256, name
+        bits = max(2, (len(palette) - 1).bit_length())
+        gif = bytearray(b"GIF89a")
+        gif += struct.pack("<HHBBB", self.width, self.height, 0x80 | (bits - 1) << 4 | (bits - 1), 0, 0)
+        for i in range(1 << bits):
+            gif += bytes(palette[i] if i < len(palette) else (0, 0, 0))
+        gif += b"\x21\xf9\x04\x01\x00\x00\x00\x00"  # colour 0 is transparent
+        gif += b"\x2c" + struct.pack("<HHHHB", 0, 0, self.width, self.height, 0)
+        gif.append(bits)
+        # LZW with a fresh table (clear code) whenever it is full.
+        clear, end = 1 << bits, (1 << bits) + 1
+        state = {"size": bits + 1, "next": end + 1, "acc": 0, "count": 0}
+        table = {}
+        data = bytearray()
+
+        def put(code):
+            state["acc"] |= code << state["count"]
+            state["count"] += state["size"]
+            while state["count"] >= 8:
+                data.append(state["acc"] & 0xFF)
+                state["acc"] >>= 8
+                state["count"] -= 8
+
+        put(clear)
+        prefix = pixels[0]
+        for k in pixels[1:]:
+            if (prefix, k) in table:
+                prefix = table[(prefix, k)]
+                continue
+            put(prefix)
+            if state["next"] < 4096:
+                table[(prefix, k)] = state["next"]
+                state["next"] += 1
+                if state["next"] > (1 << state["size"]) and state["size"] < 12:
+                    state["size"] += 1
+            else:
+                put(clear)
+                table.clear()
+                state["size"], state["next"] = bits + 1, end + 1
+            prefix = k
+        put(prefix)
+        put(end)
+        if state["count"]:
+            data.append(state["acc"] & 0xFF)
+        for i in range(0, len(data), 255):
+            gif.append(len(data[i:i + 255]))
+            gif += data[i:i + 255]
+        gif += b"\x00;"
+        with open(os.path.join(RES, name), "wb") as f:
+            f.write(gif)
+
+
 # A 5 x 7 pixel font for the few letters the pictures write.
 FONT = {
     "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
@@ -228,6 +293,53 @@ def icons():
     c.save("preferences.png")
 
 
+def book(c):
+    c.rect(2, 1, 12, 15, BLUE)
+    c.rect(10, 2, 12, 14, PAPER)
+    c.rect(4, 1, 5, 15, LIGHTBLUE)
+    c.rect(6, 4, 9, 6, PAPER)
+
+
+def list_icons():
+    """The list pane's preset button and its menu."""
+    c = Canvas(16, 16)
+    book(c)
+    c.line(14.5, 6.5, 7.5, 13.5, 2.6, GOLD)
+    c.line(7.5, 13.5, 6, 15, 1.4, BROWN)
+    c.save("book_edit.png")
+
+    c = Canvas(16, 16)
+    book(c)
+    c.ellipse(11.5, 11.5, 4.5, 4.5, GREEN)
+    c.rect(9, 11, 14, 13, WHITE)
+    c.rect(11, 9, 13, 14, WHITE)
+    c.save("book_add.png")
+
+    c = Canvas(16, 16)
+    book(c)
+    c.ellipse(11.5, 11.5, 4.5, 4.5, RED)
+    c.rect(9, 11, 14, 13, WHITE)
+    c.save("book_delete.png")
+
+    c = Canvas(16, 16)
+    c.rect(4, 1, 12, 6, DARKGREY)
+    c.rect(5, 2, 11, 6, PAPER)
+    c.rect(1, 6, 15, 12, DARKGREY)
+    c.rect(2, 7, 14, 11, GREY)
+    c.rect(12, 8, 13, 9, GREEN)
+    c.rect(4, 10, 12, 15, DARKGREY)
+    c.rect(5, 10, 11, 14, PAPER)
+    c.save_gif("action_print.gif")
+
+    c = Canvas(16, 16)
+    c.ellipse(8, 8, 7.5, 7.5, BLUE)
+    c.ellipse(8, 4.5, 1.4, 1.4, WHITE)
+    c.rect(7, 7, 9, 13, WHITE)
+    c.rect(6, 7, 7, 8, WHITE)
+    c.rect(6, 12, 10, 13, WHITE)
+    c.save_gif("icon_info.gif")
+
+
 def images():
     c = Canvas(480, 240, (0, 0, 0, 0))
     c.rect(10, 10, 470, 230, (0, 0, 0, 235))
@@ -259,4 +371,5 @@ def images():
 if __name__ == "__main__":
     program_icon()
     icons()
+    list_icons()
     images()

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
     qt6-translations-l10n qt6-qpa-plugins libgl1-mesa-dev
-    libbenchmark-dev libudev-dev pkg-config
+    libbenchmark-dev libudev-dev pkg-config clang libclang-rt-14-dev
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
     libssl3 ca-certificates

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Scribant with its tests and benchmarks into
-# build/test (warnings are errors) and runs all tests.
+# build/test (warnings are errors), runs the list readers' fuzz targets briefly
+# (build/fuzz) and all tests; then runs the tests again in build/sanitize,
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, so that a memory
+# error or a leak of our own anywhere fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SCRIBANT_TEST_DIR:-$root/build/test}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIBANT_BUILD_TESTS=ON \
     -DSCRIBANT_BUILD_BENCH=ON -DSCRIBANT_WERROR=ON
+
+# Ten seconds per fuzz target with a fixed seed: any finding fails.
+bash "$root/bench/run-fuzzers.sh" 10
 
 # A private runtime folder and home: the tests never touch the real ones.
 sandbox="$(mktemp -d)"
@@ -21,3 +27,16 @@ unset QT_IM_MODULE
 
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"
+
+sanitize="${SCRIBANT_SANITIZE_DIR:-$root/build/sanitize}"
+bash "$root/scripts/build.sh" "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIBANT_BUILD_TESTS=ON \
+    -DSCRIBANT_BUILD_BENCH=OFF -DSCRIBANT_WERROR=ON -DSCRIBANT_SANITIZE=ON
+# Leaks inside system libraries (fonts, the windowing plugins) are not ours:
+# they are suppressed in a committed list; everything else fails the test.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer-leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$sanitize"
+# The end-to-end test drives the real program under Xvfb within fixed waits;
+# it runs in the first pass, where the program is built as users get it.
+ctest --output-on-failure --parallel "$(nproc)" -E '^scribant_e2e$'

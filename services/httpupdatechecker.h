@@ -79,6 +79,9 @@ public:
     int GetResultCode() const { return m_resultCode; }
     QString GetResultText() const { return m_resultText; }
     QString GetWebVersion() const { return m_webVersion; }
+    // Days from the attempt before the last download to today; -1 when none
+    // was recorded.
+    int DaysSincePreviousAttempt() const { return m_daysSincePreviousAttempt; }
     QString StyleForCode(const QString& baseStyle) const;
     QString ResultTextHtml(bool asHtml, const QString& baseStyle) const;
 

@@ -65,6 +65,49 @@ Sneltoets: cursor omlaag</translation>
     </message>
 </context>
 <context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>About Scribant</source>
+        <translation>Over Scribant</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
+&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="font-size:10pt;"&gt;Ease of use transcription tool for LIVE situations. For information about the Karnodex keyboard and its applications, please visit &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Credits:&lt;br /&gt;The Qt toolkit: https://www.qt.io&lt;br /&gt;The GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 the Scribant team. All rights reserved.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;This program is provided AS IS with NO WARRANTY OF ANY KIND.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
+&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="font-size:10pt;"&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Met dank aan:&lt;br /&gt;De Qt-toolkit: https://www.qt.io&lt;br /&gt;De GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 het Scribant-team. Alle rechten voorbehouden.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Dit programma wordt geleverd ZOALS HET IS, ZONDER ENIGE GARANTIE.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Check for new version online</source>
+        <translation>Online op een nieuwe versie controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>CAppearanceSettingsWidget</name>
     <message>
         <source>&amp;Font size:</source>
@@ -235,6 +278,149 @@ Kies een andere naam.</translation>
     <message>
         <source>--OptionalCheckbox--</source>
         <translation>--OptionalCheckbox--</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpUpdateChecker</name>
+    <message>
+        <source>Cannot retrieve version information (file is corrupt)</source>
+        <translation>Kan de versie-informatie niet ophalen (bestand is beschadigd)</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (no Internet)</source>
+        <translation>Kan de versie-informatie niet ophalen (geen internet)</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (file not found)</source>
+        <translation>Kan de versie-informatie niet ophalen (bestand niet gevonden)</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (code %1)</source>
+        <translation>Kan de versie-informatie niet ophalen (code %1)</translation>
+    </message>
+    <message>
+        <source>Cannot verify version (other platform)</source>
+        <translation>Kan de versie niet controleren (ander platform)</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available on the web!</source>
+        <translation>Er is een nieuwe versie (%1) beschikbaar op internet!</translation>
+    </message>
+    <message>
+        <source>Your %1 version is up-to-date.</source>
+        <translation>Uw versie van %1 is actueel.</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available on the web!
+This is based on information retrieved %2 days ago.</source>
+        <translation>Er is een nieuwe versie (%1) beschikbaar op internet!
+Dit is gebaseerd op informatie van %2 dagen geleden.</translation>
+    </message>
+    <message>
+        <source>Your %1 version seems up-to-date.
+This is based on information retrieved %2 days ago.</source>
+        <translation>Uw versie van %1 lijkt actueel.
+Dit is gebaseerd op informatie van %2 dagen geleden.</translation>
+    </message>
+    <message>
+        <source>Your %1 version may be out of date!
+It has been %2 days ago your version was verified.
+</source>
+        <translation>Uw versie van %1 is mogelijk verouderd!
+Uw versie is %2 dagen geleden voor het laatst gecontroleerd.
+</translation>
+    </message>
+    <message>
+        <source>Your %1 version may be out of date!
+It has been %2 days since the previous test, but somehow we never succeeded verification.
+</source>
+        <translation>Uw versie van %1 is mogelijk verouderd!
+De vorige controle was %2 dagen geleden, maar de versie kon nog nooit worden gecontroleerd.
+</translation>
+    </message>
+    <message>
+        <source>Your %1 version may be out of date!
+It could not be verified yet.
+</source>
+        <translation>Uw versie van %1 is mogelijk verouderd!
+De versie kon nog niet worden gecontroleerd.
+</translation>
+    </message>
+    <message>
+        <source>Downloading version information...</source>
+        <translation>Versie-informatie downloaden...</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpUpdateCheckerDialog</name>
+    <message>
+        <source>Checking %1 version</source>
+        <translation>Versie van %1 controleren</translation>
+    </message>
+    <message>
+        <source>What's new in %1</source>
+        <translation>Wat is er nieuw in %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpUpdateCheckerWidget</name>
+    <message>
+        <source>Checking the web for a new version...</source>
+        <translation>Op internet naar een nieuwe versie zoeken...</translation>
+    </message>
+    <message>
+        <source>&amp;Check again now!</source>
+        <translation>&amp;Nu opnieuw controleren!</translation>
+    </message>
+    <message>
+        <source>&amp;Another time</source>
+        <translation>&amp;Een andere keer</translation>
+    </message>
+    <message>
+        <source>Check another time, only if I have &amp;Internet access</source>
+        <translation>Een andere keer controleren, alleen als ik &amp;internettoegang heb</translation>
+    </message>
+    <message>
+        <source>Show me what's &amp;new!</source>
+        <translation>Laat zien wat er &amp;nieuw is!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Please &amp;don't remind me about this for the next %1 days</source>
+        <translation>&amp;Herinner me hier de komende %1 dagen niet meer aan</translation>
+    </message>
+    <message>
+        <source>Check in %1 days</source>
+        <translation>Over %1 dagen controleren</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Please connect to the Internet now and click 'Check again now!' to be absolutely sure you are using the last version.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Maak nu verbinding met internet en klik op 'Nu opnieuw controleren!' om zeker te weten dat u de nieuwste versie gebruikt.</translation>
+    </message>
+    <message>
+        <source>We were unable to check the web for a new version of %1. </source>
+        <translation>We konden op internet niet controleren of er een nieuwe versie van %1 is. </translation>
+    </message>
+    <message>
+        <source>We were unable to check the web for a new version of %1 for %2 days. </source>
+        <translation>We konden al %2 dagen op internet niet controleren of er een nieuwe versie van %1 is. </translation>
+    </message>
+    <message>
+        <source>We are contineously working on this software, so we strongly advice to keep your software up-to-date.
+If you have Internet access you can check for updates now. Click 'Another time' to cancel.</source>
+        <translation>We werken voortdurend aan deze software en raden u daarom sterk aan uw software actueel te houden.
+Als u internettoegang hebt, kunt u nu op updates controleren. Klik op 'Een andere keer' om te annuleren.</translation>
+    </message>
+    <message>
+        <source>Please visit our download page at &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Bezoek onze downloadpagina op &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>What's new in version %1</source>
+        <translation>Wat is er nieuw in versie %1</translation>
     </message>
 </context>
 <context>
@@ -661,6 +847,14 @@ Do you want Scribant Reporter to try to extend your desktop for you?</source>
 Zorg ervoor dat er een tweede scherm of beamer op uw computer is aangesloten.
 
 Wilt u dat Scribant Reporter probeert uw bureaublad voor u uit te breiden?</translation>
+    </message>
+    <message>
+        <source>and download Scribant there.</source>
+        <translation>en download Scribant daar.</translation>
+    </message>
+    <message>
+        <source>Scribant also comes within the Karnodex tool collection; download that instead if you need further Karnodex programs too.</source>
+        <translation>Scribant zit ook in de Karnodex-gereedschapsverzameling; download die in plaats daarvan als u ook andere Karnodex-programma's nodig hebt.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,49 @@ Kortkommando: pil ned</translation>
     </message>
 </context>
 <context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>About Scribant</source>
+        <translation>Om Scribant</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
+&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="font-size:10pt;"&gt;Ease of use transcription tool for LIVE situations. For information about the Karnodex keyboard and its applications, please visit &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Credits:&lt;br /&gt;The Qt toolkit: https://www.qt.io&lt;br /&gt;The GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 the Scribant team. All rights reserved.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;This program is provided AS IS with NO WARRANTY OF ANY KIND.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
+&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="font-size:10pt;"&gt;Lättanvänt transkriptionsverktyg för LIVE-situationer. Information om Karnodex-tangentbordet och dess tillämpningar finns på &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Tack till:&lt;br /&gt;Qt-verktygslådan: https://www.qt.io&lt;br /&gt;GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 Scribant-teamet. Alla rättigheter förbehållna.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Detta program tillhandahålls I BEFINTLIGT SKICK UTAN NÅGON SOM HELST GARANTI.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Check for new version online</source>
+        <translation>Sök efter ny version på nätet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
     <name>CAppearanceSettingsWidget</name>
     <message>
         <source>&amp;Font size:</source>
@@ -235,6 +278,149 @@ Välj ett annat namn.</translation>
     <message>
         <source>--OptionalCheckbox--</source>
         <translation>--OptionalCheckbox--</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpUpdateChecker</name>
+    <message>
+        <source>Cannot retrieve version information (file is corrupt)</source>
+        <translation>Kan inte hämta versionsinformation (filen är skadad)</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (no Internet)</source>
+        <translation>Kan inte hämta versionsinformation (inget internet)</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (file not found)</source>
+        <translation>Kan inte hämta versionsinformation (filen hittades inte)</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (code %1)</source>
+        <translation>Kan inte hämta versionsinformation (kod %1)</translation>
+    </message>
+    <message>
+        <source>Cannot verify version (other platform)</source>
+        <translation>Kan inte kontrollera versionen (annan plattform)</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available on the web!</source>
+        <translation>En ny version (%1) finns på webben!</translation>
+    </message>
+    <message>
+        <source>Your %1 version is up-to-date.</source>
+        <translation>Din version av %1 är aktuell.</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available on the web!
+This is based on information retrieved %2 days ago.</source>
+        <translation>En ny version (%1) finns på webben!
+Detta bygger på information som hämtades för %2 dagar sedan.</translation>
+    </message>
+    <message>
+        <source>Your %1 version seems up-to-date.
+This is based on information retrieved %2 days ago.</source>
+        <translation>Din version av %1 verkar vara aktuell.
+Detta bygger på information som hämtades för %2 dagar sedan.</translation>
+    </message>
+    <message>
+        <source>Your %1 version may be out of date!
+It has been %2 days ago your version was verified.
+</source>
+        <translation>Din version av %1 kan vara inaktuell!
+Din version kontrollerades senast för %2 dagar sedan.
+</translation>
+    </message>
+    <message>
+        <source>Your %1 version may be out of date!
+It has been %2 days since the previous test, but somehow we never succeeded verification.
+</source>
+        <translation>Din version av %1 kan vara inaktuell!
+Det har gått %2 dagar sedan förra kontrollen, men versionen har aldrig kunnat kontrolleras.
+</translation>
+    </message>
+    <message>
+        <source>Your %1 version may be out of date!
+It could not be verified yet.
+</source>
+        <translation>Din version av %1 kan vara inaktuell!
+Den har ännu inte kunnat kontrolleras.
+</translation>
+    </message>
+    <message>
+        <source>Downloading version information...</source>
+        <translation>Hämtar versionsinformation...</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpUpdateCheckerDialog</name>
+    <message>
+        <source>Checking %1 version</source>
+        <translation>Kontrollerar versionen av %1</translation>
+    </message>
+    <message>
+        <source>What's new in %1</source>
+        <translation>Nyheter i %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpUpdateCheckerWidget</name>
+    <message>
+        <source>Checking the web for a new version...</source>
+        <translation>Söker efter en ny version på webben...</translation>
+    </message>
+    <message>
+        <source>&amp;Check again now!</source>
+        <translation>&amp;Kontrollera igen nu!</translation>
+    </message>
+    <message>
+        <source>&amp;Another time</source>
+        <translation>&amp;En annan gång</translation>
+    </message>
+    <message>
+        <source>Check another time, only if I have &amp;Internet access</source>
+        <translation>Kontrollera en annan gång, bara när jag har &amp;internetåtkomst</translation>
+    </message>
+    <message>
+        <source>Show me what's &amp;new!</source>
+        <translation>Visa vad som är &amp;nytt!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Please &amp;don't remind me about this for the next %1 days</source>
+        <translation>&amp;Påminn mig inte om detta de kommande %1 dagarna</translation>
+    </message>
+    <message>
+        <source>Check in %1 days</source>
+        <translation>Kontrollera om %1 dagar</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Please connect to the Internet now and click 'Check again now!' to be absolutely sure you are using the last version.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Anslut till internet nu och klicka på 'Kontrollera igen nu!' för att vara helt säker på att du använder den senaste versionen.</translation>
+    </message>
+    <message>
+        <source>We were unable to check the web for a new version of %1. </source>
+        <translation>Vi kunde inte söka efter en ny version av %1 på webben. </translation>
+    </message>
+    <message>
+        <source>We were unable to check the web for a new version of %1 for %2 days. </source>
+        <translation>Vi har inte kunnat söka efter en ny version av %1 på webben på %2 dagar. </translation>
+    </message>
+    <message>
+        <source>We are contineously working on this software, so we strongly advice to keep your software up-to-date.
+If you have Internet access you can check for updates now. Click 'Another time' to cancel.</source>
+        <translation>Vi arbetar ständigt med den här programvaran och rekommenderar därför starkt att du håller den uppdaterad.
+Om du har internetåtkomst kan du söka efter uppdateringar nu. Klicka på 'En annan gång' för att avbryta.</translation>
+    </message>
+    <message>
+        <source>Please visit our download page at &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Besök vår nedladdningssida på &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>What's new in version %1</source>
+        <translation>Nyheter i version %1</translation>
     </message>
 </context>
 <context>
@@ -661,6 +847,14 @@ Do you want Scribant Reporter to try to extend your desktop for you?</source>
 Se till att en andra skärm eller projektor är ansluten till datorn.
 
 Vill du att Scribant Reporter ska försöka utöka skrivbordet åt dig?</translation>
+    </message>
+    <message>
+        <source>and download Scribant there.</source>
+        <translation>och ladda ner Scribant där.</translation>
+    </message>
+    <message>
+        <source>Scribant also comes within the Karnodex tool collection; download that instead if you need further Karnodex programs too.</source>
+        <translation>Scribant ingår också i Karnodex verktygssamling; ladda ner den i stället om du även behöver andra Karnodex-program.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,57 @@ public:
         m_keys = keys;
     }
 
+    // A key as newKey makes them, remembered for the texts.
+    QString addKey()
+    {
+        const QString key = newKey(m_keys);
+        m_keys << key;
+        return key;
+    }
+
+    int bounded(int limit) { return int(m_random.bounded(limit)); }
+
+    // One random change of the kind a list pane makes: a long form edited, an
+    // entry added, removed, renamed or moved to another list; now and then a
+    // list cleared or filled anew. Returns what it did.
+    QString change(CShortforms lists[3])
+    {
+        CShortforms& list = lists[bounded(3)];
+        const int kind = bounded(20);
+        const QString key = list.isEmpty() ? QString() : std::next(list.cbegin(), bounded(int(list.size()))).key();
+        if (kind == 0) {
+            list.clear();
+            return QStringLiteral("clear a list");
+        }
+        if (kind == 1) {
+            for (int i = bounded(m_maxKeys); i >= 0; --i)
+                list.insert(addKey(), randomLongForm());
+            return QStringLiteral("fill a list");
+        }
+        if (key.isNull() || kind < 7) {
+            const QString added = addKey();
+            list.insert(added, randomLongForm());
+            return QStringLiteral("add [%1]").arg(added);
+        }
+        if (kind < 10) {
+            list.insert(key, randomLongForm());
+            return QStringLiteral("edit [%1]").arg(key);
+        }
+        if (kind < 14) {
+            list.remove(key);
+            return QStringLiteral("remove [%1]").arg(key);
+        }
+        if (kind < 17) {
+            const QString renamed = bounded(2) ? caseVariant(key) : addKey();
+            const QString longForm = list.take(key);
+            list.insert(renamed, longForm);
+            return QStringLiteral("rename [%1] to [%2]").arg(key, renamed);
+        }
+        CShortforms& target = lists[bounded(3)];
+        MoveShortform(&list, key, &target);
+        return QStringLiteral("move [%1]").arg(key);
+    }
+
     QString text()
     {
         const QStringList separators = {QStringLiteral(" "), QStringLiteral("  "), QStringLiteral(", "),
@@ -443,6 +494,95 @@ private slots:
         }
         // The generator must produce matches, or the comparison proves little.
         QVERIFY2(matchedPositions > cases, qPrintable(QString::number(matchedPositions)));
+    }
+
+    // Lists changed step by step, each step handed to the same dictionary, as
+    // the list panes change them: after every step the dictionary answers as
+    // one built afresh and as the straight walk, at every position of a few
+    // texts. The lists are changed in place, as the settings store holds them.
+    void changeSequences_data()
+    {
+        QTest::addColumn<QString>("alphabet");
+        QTest::addColumn<quint32>("firstSeed");
+        QTest::addColumn<int>("sequences");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("maxKeys");
+        QTest::addRow("two letters in both cases") << "aAbB  .,\n" << 500000u << 60 << 40 << 13;
+        QTest::addRow("case mappings that change length") << QStringLiteral("sSßiIİıﬁF ..\n") << 600000u << 60 << 40
+                                                          << 13;
+        QTest::addRow("marks and surrogate pairs") << QStringLiteral("aAe\u0301_\U0001D49C ,'\n") << 700000u << 60
+                                                   << 40 << 13;
+        QTest::addRow("hundreds of keys, lists cleared and refilled") << QStringLiteral("aAbBcCßﬁ _.,\n") << 800000u
+                                                                      << 8 << 60 << 400;
+    }
+
+    void changeSequences()
+    {
+        QFETCH(QString, alphabet);
+        QFETCH(quint32, firstSeed);
+        QFETCH(int, sequences);
+        QFETCH(int, steps);
+        QFETCH(int, maxKeys);
+        int matchedPositions = 0;
+        QTextDocument document;
+        for (quint32 seed = firstSeed; seed < firstSeed + quint32(sequences); ++seed) {
+            CCaseGenerator generator(seed, alphabet, maxKeys);
+            CShortforms lists[3];
+            generator.fillLists(lists);
+            CAbbreviationDictionary changed;
+            changed.SetLists(&lists[0], &lists[1], &lists[2]);
+            QStringList history;
+            for (int step = 0; step < steps; ++step) {
+                history << generator.change(lists);
+                changed.SetLists(&lists[0], &lists[1], &lists[2]);
+                CAbbreviationDictionary fresh;
+                fresh.SetLists(&lists[0], &lists[1], &lists[2]);
+                CDictionaryWalk walk;
+                walk.SetLists(&lists[0], &lists[1], &lists[2]);
+                QCOMPARE(changed.IsEmpty(), walk.IsEmpty());
+                setText(document, generator.text());
+                for (int position = 0; position < document.characterCount(); ++position) {
+                    const CAbbreviationDictionary::Match expected = walk.FindMatch(&document, position);
+                    const CAbbreviationDictionary::Match match = changed.FindMatch(&document, position);
+                    if (!sameMatch(match, expected) || !sameMatch(fresh.FindMatch(&document, position), expected)) {
+                        QFAIL(qPrintable(QStringLiteral("seed %1 after {%2}: shortforms {%3}, speakers {%4}, "
+                                                        "autocorrections {%5}, text [%6] at %7: changed %8, walk %9")
+                                             .arg(seed)
+                                             .arg(history.join(QStringLiteral("; ")), dump(lists[0]), dump(lists[1]),
+                                                  dump(lists[2]), document.toPlainText())
+                                             .arg(position)
+                                             .arg(describe(match), describe(expected))));
+                    }
+                    if (expected.found)
+                        ++matchedPositions;
+                }
+            }
+        }
+        QVERIFY2(matchedPositions > sequences * steps / 4, qPrintable(QString::number(matchedPositions)));
+    }
+
+    // Many abbreviations that share a probe run of the index, added and removed
+    // in random order: every one still present is found, none removed is.
+    void manyChangesKeepTheIndexWhole()
+    {
+        QRandomGenerator random(42);
+        CShortforms list;
+        CAbbreviationDictionary dictionary;
+        QTextDocument document;
+        for (int step = 0; step < 3000; ++step) {
+            const QString key = QStringLiteral("k%1").arg(random.bounded(400));
+            if (list.contains(key) && random.bounded(2))
+                list.remove(key);
+            else
+                list.insert(key, key + QStringLiteral("long"));
+            dictionary.SetLists(&list, nullptr, nullptr);
+        }
+        for (int i = 0; i < 400; ++i) {
+            const QString key = QStringLiteral("k%1").arg(i);
+            setText(document, QStringLiteral("x ") + key);
+            const CAbbreviationDictionary::Match match = dictionary.FindMatch(&document, document.characterCount() - 1);
+            QVERIFY2(match.found == list.contains(key), qPrintable(key));
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -39,6 +40,8 @@ const NamedKey kNamedKeys[] = {
     { "Down", Qt::Key_Down, "" },     { "Home", Qt::Key_Home, "" },      { "End", Qt::Key_End, "" },
     { "Shift", Qt::Key_Shift, "" },   { "Ctrl", Qt::Key_Control, "" },   { "Ins", Qt::Key_Insert, "" },
     { "F4", Qt::Key_F4, "" },         { "SOH", Qt::Key_unknown, "\x01" },
+    { "Caps", Qt::Key_CapsLock, "" }, { "AltGr", Qt::Key_AltGr, "" },  { "Alt", Qt::Key_Alt, "" },
+    { "Meta", Qt::Key_Meta, "" },     { "NumLock", Qt::Key_NumLock, "" },
     { "NEL", Qt::Key_unknown, "\x85" },
 };
 
@@ -135,11 +138,15 @@ private slots:
     void expansionIsOneUndoStep_data();
     void expansionIsOneUndoStep();
     void emptyListsExpandNothing();
+    void undoLeavesTheCursorBehindTheKey_data();
+    void undoLeavesTheCursorBehindTheKey();
 
     void capitals_data();
     void capitals();
     void capitalAfterClearOrReplace_data();
     void capitalAfterClearOrReplace();
+    void inputMethodTextTakesTheCapitalRules_data();
+    void inputMethodTextTakesTheCapitalRules();
     void defaultsAndPlainAccessors();
     void clearForgetsTheHandledWord();
 
@@ -164,6 +171,8 @@ private slots:
 
     void copyWithoutContextMenu_data();
     void copyWithoutContextMenu();
+    void selectionClipboardWithoutContextMenu_data();
+    void selectionClipboardWithoutContextMenu();
     void lockedRegion();
     void keepCursorAtEnd();
     void highlighterOnDocument();
@@ -374,6 +383,38 @@ void TestAutoCorrectEdit::expansionIsOneUndoStep()
     QCOMPARE(editor->toPlainText(), afterUndo);
 }
 
+void TestAutoCorrectEdit::undoLeavesTheCursorBehindTheKey_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("afterUndo");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("text");
+
+    // "ab |" -> "about |" -> undo -> "ab |": typing goes on behind the key.
+    QTest::addRow("space") << "ab " << "ab " << "cd" << "ab cd";
+    QTest::addRow("full stop") << "ab." << "ab." << " x" << "ab. x";
+    QTest::addRow("Return") << "ab<Ret>" << "ab\n" << "cd" << "ab\ncd";
+    QTest::addRow("control character that inserts nothing") << "ab<SOH>" << "ab" << "c" << "abc";
+}
+
+void TestAutoCorrectEdit::undoLeavesTheCursorBehindTheKey()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, afterUndo);
+    QFETCH(QString, more);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("ab=about"));
+    typeKeys(editor.get(), keys);
+    QVERIFY(editor->toPlainText().startsWith(QStringLiteral("about")));
+    typeKeys(editor.get(), QStringLiteral("<C-Z>"));
+    QCOMPARE(editor->toPlainText(), afterUndo);
+    QCOMPARE(editor->textCursor().position(), int(afterUndo.size()));
+    QVERIFY(!editor->textCursor().hasSelection());
+    typeKeys(editor.get(), more);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
 void TestAutoCorrectEdit::emptyListsExpandNothing()
 {
     auto editor = makeEditor(QStringLiteral("teh=the"));
@@ -396,13 +437,18 @@ void TestAutoCorrectEdit::capitals_data()
     QTest::addRow("line start: after blank lines") << true << false << "a<Ret><Ret>b" << "A\n\nB";
     QTest::addRow("line start: only the first letter") << true << false << "a<Ret>bc d" << "A\nBc d";
     QTest::addRow("line start: digit first") << true << false << "a<Ret>1b" << "A\n1b";
-    QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><Shift>b" << "A\nb";
+    QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><F4>b" << "A\nb";
+    QTest::addRow("line start: modifier keys alone keep the rule")
+        << true << false << "a<Ret><Shift><Caps><AltGr><Alt><Meta><NumLock>b" << "A\nB";
     QTest::addRow("line start: Ctrl+Return is a line break too") << true << false << "a<C-Ret>b" << "A\nB";
     QTest::addRow("line start: U+0085 is no white space") << true << false << "a<Ret><NEL>b" << "A\nb";
     QTest::addRow("line start off") << false << false << "a<Ret>b" << "a\nb";
     QTest::addRow("line start: erased text arms nothing") << true << false << "a<BS>x" << "x";
     QTest::addRow("punctuation: full stop and blank") << false << true << "ok. next" << "ok. Next";
     QTest::addRow("punctuation: quotation mark between") << false << true << "ok.\" next" << "ok.\" Next";
+    // As a real keyboard sends it: Shift arrives alone before the mark.
+    QTest::addRow("punctuation: quotation mark typed with Shift") << false << true << "ok.<Shift><S-\"> next"
+                                                                  << "ok.\" Next";
     QTest::addRow("punctuation: question and exclamation") << false << true << "ok? yes! no" << "ok? Yes! No";
     QTest::addRow("punctuation: several blanks") << false << true << "ok.  next" << "ok.  Next";
     QTest::addRow("punctuation: Return is white space") << false << true << "ok.<Ret>next" << "ok.\nNext";
@@ -474,6 +520,39 @@ void TestAutoCorrectEdit::capitalAfterClearOrReplace()
         QCOMPARE(cursorSpy.at(0).at(0).toBool(), true);
     }
     typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+void TestAutoCorrectEdit::inputMethodTextTakesTheCapitalRules_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("text");
+
+    // Dead acute, then e: a preedit "\u00b4" and the committed "\u00e9",
+    // between the keys typed before and after.
+    QTest::addRow("capital due after clear") << "" << "t" << "\u00c9t";
+    QTest::addRow("line start after Return") << "a<Ret>" << "t" << "A\n\u00c9t";
+    QTest::addRow("after a sentence end") << "ok. " << "t" << "Ok. \u00c9t";
+    QTest::addRow("inside a word it stays as it is") << "ok t" << "s" << "Ok t\u00e9s";
+}
+
+void TestAutoCorrectEdit::inputMethodTextTakesTheCapitalRules()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor();
+    editor->SetAutoCapital(true, true);
+    editor->clear();
+    typeKeys(editor.get(), before);
+    QInputMethodEvent preedit(QStringLiteral("\u00b4"), {});
+    QCoreApplication::sendEvent(editor.get(), &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u00e9"));
+    QCoreApplication::sendEvent(editor.get(), &commit);
+    typeKeys(editor.get(), after);
     QCOMPARE(editor->toPlainText(), text);
 }
 
@@ -835,6 +914,58 @@ void TestAutoCorrectEdit::copyWithoutContextMenu()
     typeKeys(editor.get(), key);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(editor->toPlainText(), text);
+}
+
+// The X11 selection clipboard takes whatever text is selected; an editor
+// without a context menu hands nothing out and must leave it as it was.
+void TestAutoCorrectEdit::selectionClipboardWithoutContextMenu_data()
+{
+    QTest::addColumn<bool>("contextMenu");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("selection");
+
+    QTest::addRow("keys select and hand the text out") << true << "keys" << "text";
+    QTest::addRow("no menu: keys leave it") << false << "keys" << "before";
+    QTest::addRow("no menu: Ctrl+A leaves it") << false << "all" << "before";
+    QTest::addRow("no menu: a double click leaves it") << false << "double click" << "before";
+    QTest::addRow("no menu: a mouse drag leaves it") << false << "drag" << "before";
+}
+
+void TestAutoCorrectEdit::selectionClipboardWithoutContextMenu()
+{
+    QFETCH(bool, contextMenu);
+    QFETCH(QString, how);
+    QFETCH(QString, selection);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+
+    auto editor = makeEditor();
+    editor->setContextMenuPolicy(contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    editor->setPlainText(QStringLiteral("some text"));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("before"));
+
+    QWidget* viewport = editor->viewport();
+    const QRect first = editor->cursorRect(QTextCursor(editor->document()));
+    if (how == QLatin1String("keys")) {
+        typeKeys(editor.get(), QStringLiteral("<End><S-Left><S-Left><S-Left><S-Left>"));
+    } else if (how == QLatin1String("all")) {
+        typeKeys(editor.get(), QStringLiteral("<C-A>"));
+    } else if (how == QLatin1String("double click")) {
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, first.center() + QPoint(2, 0));
+    } else {
+        QTextCursor end(editor->document());
+        end.movePosition(QTextCursor::End);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, first.center());
+        QTest::mouseMove(viewport, editor->cursorRect(end).center());
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, editor->cursorRect(end).center());
+    }
+    QVERIFY(editor->textCursor().hasSelection());
+    QTest::qWait(50); // the X server answers the clipboard asynchronously
+    QCOMPARE(clipboard->text(QClipboard::Selection), selection);
 }
 
 void TestAutoCorrectEdit::lockedRegion()

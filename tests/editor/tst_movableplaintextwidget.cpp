@@ -34,6 +34,14 @@ struct Fixture
     }
 };
 
+// The splitter's sizes for a failure message. QTest::toString hands over a
+// new[] buffer, which the message must free.
+QByteArray sizesText(const QSplitter* splitter)
+{
+    const std::unique_ptr<char[]> text(QTest::toString(splitter->sizes()));
+    return QByteArray(text.get());
+}
+
 // True when each margin of the splitter is one twentieth of what it spreads.
 bool atDefaultProportions(const QSplitter* splitter)
 {
@@ -206,8 +214,8 @@ private slots:
             QCOMPARE(vertical->sizes().first(), 0);
             QCOMPARE(vertical->sizes().last(), 0);
         } else {
-            QVERIFY2(atDefaultProportions(horizontal), qPrintable(QTest::toString(horizontal->sizes())));
-            QVERIFY2(atDefaultProportions(vertical), qPrintable(QTest::toString(vertical->sizes())));
+            QVERIFY2(atDefaultProportions(horizontal), sizesText(horizontal).constData());
+            QVERIFY2(atDefaultProportions(vertical), sizesText(vertical).constData());
         }
     }
 
@@ -250,8 +258,8 @@ private slots:
         QTest::mouseClick(widget, button, {}, at);
 
         if (reset) {
-            QVERIFY2(atDefaultProportions(horizontal), qPrintable(QTest::toString(horizontal->sizes())));
-            QVERIFY2(atDefaultProportions(vertical), qPrintable(QTest::toString(vertical->sizes())));
+            QVERIFY2(atDefaultProportions(horizontal), sizesText(horizontal).constData());
+            QVERIFY2(atDefaultProportions(vertical), sizesText(vertical).constData());
         } else {
             QCOMPARE(horizontal->sizes(), draggedH);
             QCOMPARE(vertical->sizes(), draggedV);

@@ -155,6 +155,8 @@ void TestShortcutTable::commandForName()
         table.append(CShortcutEntry{ 23, "caf\xe9", 0, 0, false });
     }
     QCOMPARE(int(table.CommandForName(text)), command);
+    // The editor skips the typed-command search exactly when no row has a name.
+    QCOMPARE(table.HasNamedRows(), withNamedRows);
 }
 
 void TestShortcutTable::expandsFirst_data()

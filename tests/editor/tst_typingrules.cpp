@@ -128,6 +128,29 @@ private slots:
         QCOMPARE(RunRule(StepPunctuationRule, keys), marked);
     }
 
+    void modifierKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("modifier");
+        QTest::addRow("Shift") << int(Qt::Key_Shift) << true;
+        QTest::addRow("Caps Lock") << int(Qt::Key_CapsLock) << true;
+        QTest::addRow("Alt") << int(Qt::Key_Alt) << true;
+        QTest::addRow("AltGr") << int(Qt::Key_AltGr) << true;
+        QTest::addRow("Meta") << int(Qt::Key_Meta) << true;
+        QTest::addRow("Num Lock") << int(Qt::Key_NumLock) << true;
+        QTest::addRow("Ctrl") << int(Qt::Key_Control) << true;
+        QTest::addRow("F4 types nothing but is no modifier") << int(Qt::Key_F4) << false;
+        QTest::addRow("a letter") << int(Qt::Key_A) << false;
+        QTest::addRow("unknown key") << int(Qt::Key_unknown) << false;
+    }
+
+    void modifierKey()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, modifier);
+        QCOMPARE(IsModifierKey(key), modifier);
+    }
+
     void rulesSwitchedOff()
     {
         int state = 0;

@@ -16,6 +16,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -430,15 +432,31 @@ private slots:
         QCOMPARE(m_doc->GetCurrentFile(), path);
     }
 
-    // A character that cannot be read is replaced, and the reporter is told
-    // so before saving over the file.
-    void undecodableTextLoadsWithAWarning()
+    // Bytes that do not decode exactly are replaced (U+FFFD) or kept as an
+    // unpaired surrogate that UTF-8 cannot hold, and the reporter is told so
+    // before saving over the file.
+    void inexactTextLoadsWithAWarning_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("invalid UTF-8 inside") << QByteArray("caf\xe9 ok") << QStringLiteral("caf\uFFFD ok");
+        QTest::addRow("UTF-8 cut off at the end") << QByteArray("5 \xe2\x82") << QStringLiteral("5 \uFFFD\uFFFD");
+        QTest::addRow("odd-length UTF-16") << QByteArray::fromHex("fffe 6100 6200 63") << QStringLiteral("ab\uFFFD");
+        QTest::addRow("unpaired UTF-16 surrogate")
+            << QByteArray::fromHex("fffe 6100 00d8 6200") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+        QTest::addRow("partial last UTF-32 unit")
+            << QByteArray::fromHex("fffe0000 61000000 6200") << QStringLiteral("a\uFFFD");
+    }
+
+    void inexactTextLoadsWithAWarning()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
         const QString path = m_work + "/<b>latin1&amp;.txt";
-        writeBytes(path, "caf\xe9 ok");
+        writeBytes(path, bytes);
         m_dialogs->answers << QMessageBox::Ok;
         QVERIFY(m_doc->LoadFile(path, true));
-        QCOMPARE(m_doc->GetText(), QStringLiteral("caf\uFFFD ok"));
+        QCOMPARE(m_doc->GetText(), text);
         QCOMPARE(m_doc->GetCurrentFile(), path);
         QCOMPARE(m_dialogs->messages.size(), 1);
         const auto& box = m_dialogs->messages.first();
@@ -450,15 +468,22 @@ private slots:
 
     void unreadableFileChangesNothing_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addRow("missing file") << "missing.txt";
-        QTest::addRow("a folder") << "folder";
+        QTest::addColumn<QString>("path"); // "@" stands for the work folder
+        QTest::addColumn<QString>("reason"); // empty: the system's
+        QTest::addRow("missing file") << "@/missing.txt" << "";
+        QTest::addRow("a folder") << "@/folder" << "This is not a regular file";
+        // Reading either would block the window or never end.
+        QTest::addRow("a FIFO") << "@/fifo" << "This is not a regular file";
+        QTest::addRow("a device") << "/dev/null" << "This is not a regular file";
     }
 
     void unreadableFileChangesNothing()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        path.replace('@', m_work);
         QVERIFY(QDir().mkpath(m_work + "/folder"));
+        QCOMPARE(mkfifo(QFile::encodeName(m_work + "/fifo").constData(), 0600), 0);
         const QString current = m_work + "/current.txt";
         writeBytes(current, "current");
         m_doc->SetCurrentFile(current);
@@ -467,12 +492,14 @@ private slots:
         const QStringList recent = m_doc->GetRecentFiles();
 
         m_dialogs->answers << QMessageBox::Ok;
-        QVERIFY(!m_doc->LoadFile(m_work + "/" + name, true));
+        QVERIFY(!m_doc->LoadFile(path, true));
         QCOMPARE(m_dialogs->messages.size(), 1);
         const auto& box = m_dialogs->messages.first();
         QCOMPARE(box.title, QStringLiteral("Error"));
-        QVERIFY(box.text.startsWith("Cannot read file \"" + m_work + "/" + name + "\":\n"));
+        QVERIFY(box.text.startsWith("Cannot read file \"" + path + "\":\n"));
         QVERIFY(box.text.endsWith(QLatin1Char('.')));
+        if (!reason.isEmpty())
+            QCOMPARE(box.text, "Cannot read file \"" + path + "\":\n" + reason + ".");
         QCOMPARE(box.defaultButton, QMessageBox::NoButton);
         QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));
         QCOMPARE(m_doc->GetCurrentFile(), current);
@@ -650,25 +677,38 @@ private slots:
     void failedWrite_data()
     {
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("target"); // "full": the disk fills up; else a missing folder
+        QTest::addColumn<QString>("target"); // "full": the disk fills up; "locked": a read-only folder; else a missing folder
         QTest::addRow("text, missing folder") << kTextFilter << "missing";
         QTest::addRow("odt, missing folder") << kOdtFilter << "missing";
         QTest::addRow("pdf, missing folder") << kPdfFilter << "missing";
         QTest::addRow("text, disk full") << kTextFilter << "full";
         QTest::addRow("odt, disk full") << kOdtFilter << "full";
         QTest::addRow("pdf, disk full") << kPdfFilter << "full";
+        // The file itself stays writable: the save must still never write
+        // into it, where a full disk would leave it cut short.
+        QTest::addRow("text, read-only folder, disk full") << kTextFilter << "locked";
+        QTest::addRow("odt, read-only folder, disk full") << kOdtFilter << "locked";
+        QTest::addRow("pdf, read-only folder, disk full") << kPdfFilter << "locked";
     }
 
     void failedWrite()
     {
         QFETCH(QString, filter);
         QFETCH(QString, target);
-        const bool full = target == QLatin1String("full");
+        const bool locked = target == QLatin1String("locked");
+        if (locked && geteuid() == 0)
+            QSKIP("Runs as root, which may create files in a read-only folder");
+        const bool full = target == QLatin1String("full") || locked;
         const QString extension = filter == kPdfFilter ? ".pdf" : filter == kOdtFilter ? ".odt" : ".txt";
-        const QString path = full ? m_work + "/old" + extension : m_work + "/missing/new" + extension;
+        const QString folder = locked ? m_work + "/locked" : m_work;
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = full ? folder + "/old" + extension : m_work + "/missing/new" + extension;
         const QByteArray old("old contents that must survive");
         if (full)
             writeBytes(path, old);
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser;
+        if (locked)
+            QVERIFY(QFile::setPermissions(folder, readOnly));
 
         const QString previous = m_work + "/previous.txt";
         m_doc->SetCurrentFileSaved(previous);
@@ -684,6 +724,8 @@ private slots:
             CFileSizeLimit limit(full ? 512 : RLIM_INFINITY);
             saved = m_doc->SaveAs(QString(), false);
         }
+        if (locked)
+            QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteUser);
         QVERIFY(!saved);
         QCOMPARE(m_dialogs->messages.size(), 1);
         const auto& box = m_dialogs->messages.first();
@@ -692,6 +734,10 @@ private slots:
         QVERIFY2(box.text.startsWith("Cannot write file \"" + path + "\":\n"), qPrintable(box.text));
         QVERIFY(box.text.size() > QString("Cannot write file \"" + path + "\":\n.").size());
         QVERIFY2(!box.text.contains(QLatin1String("Unknown error")), qPrintable(box.text));
+        if (locked) {
+            QVERIFY2(box.text.contains("\"" + folder + "\""), qPrintable(box.text));
+            QVERIFY2(box.text.contains("Permission denied"), qPrintable(box.text));
+        }
         QCOMPARE(box.buttons, QMessageBox::Ok);
         QVERIFY(m_doc->IsModified());
         QCOMPARE(m_doc->GetCurrentFile(), previous);
@@ -699,7 +745,7 @@ private slots:
         QCOMPARE(m_doc->GetLastSaveFormat(), QString());
         if (full) {
             QCOMPARE(readAll(path), old);
-            QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({"old" + extension}));
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"old" + extension}));
         } else {
             QVERIFY(!QFile::exists(path));
         }

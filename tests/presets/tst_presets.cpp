@@ -14,6 +14,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -350,14 +351,19 @@ private slots:
 
     void failedSaveKeepsTheOldFile_data()
     {
-        QTest::addColumn<bool>("parentIsAFile");
-        QTest::addRow("folder of the file is a file") << true;
-        QTest::addRow("write fails after the file was opened") << false;
+        QTest::addColumn<QString>("failure");
+        QTest::addRow("folder of the file is a file") << "parent is a file";
+        QTest::addRow("write fails after the file was opened") << "size limit";
+        // The file stays writable, but no temporary file can be made beside
+        // it: the save must not fall back to writing into the file itself.
+        QTest::addRow("read-only folder, write cut short") << "read-only folder";
     }
 
     void failedSaveKeepsTheOldFile()
     {
-        QFETCH(bool, parentIsAFile);
+        QFETCH(QString, failure);
+        if (failure == QLatin1String("read-only folder") && geteuid() == 0)
+            QSKIP("Runs as root, which may create files in a read-only folder");
         const QByteArray old = "{\"general\":{\"mine\":{}}}";
         writeFile(m_path, old);
         CPresets presets;
@@ -367,13 +373,17 @@ private slots:
             presets.m_shortform.m_list.insert(QString::number(i), QStringLiteral("a long form of some length"));
         presets.StoreAll();
 
-        if (parentIsAFile) {
+        if (failure == QLatin1String("parent is a file")) {
             writeFile(inDir("plain"), "x");
             QVERIFY(!presets.SaveToFile(inDir("plain/autocorrect.json")));
             QVERIFY(!presets.GetSaveError().isEmpty());
             QCOMPARE(readFile(inDir("plain")), QByteArray("x"));
             return;
         }
+        const QString folder = inDir("data");
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser;
+        if (failure == QLatin1String("read-only folder"))
+            QVERIFY(QFile::setPermissions(folder, readOnly));
         // A file-size limit makes the write itself fail, as a full disk would.
         struct rlimit before;
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -384,9 +394,15 @@ private slots:
         const bool saved = presets.SaveToFile();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
+        QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteUser);
 
         QVERIFY(!saved);
         QVERIFY(!presets.GetSaveError().isEmpty());
+        if (failure == QLatin1String("read-only folder")) {
+            QVERIFY2(presets.GetSaveError().contains("\"" + QDir::toNativeSeparators(folder) + "\""),
+                     qPrintable(presets.GetSaveError()));
+            QVERIFY2(presets.GetSaveError().contains("Permission denied"), qPrintable(presets.GetSaveError()));
+        }
         QCOMPARE(readFile(m_path), old);
         QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect.json"}));
     }

@@ -69,6 +69,10 @@ private slots:
         QTest::addRow("other controls and non-ASCII raw")
             << QVariant(QStringLiteral("\x01\x1f/é ß ") + QChar(0x2029) + QStringLiteral("日本"))
             << QByteArray("\"\x01\x1f/\xc3\xa9 \xc3\x9f \xe2\x80\xa9\xe6\x97\xa5\xe6\x9c\xac\"");
+        QTest::addRow("unpaired surrogates as escapes, a pair as UTF-8")
+            << QVariant(QChar(0xDC00) + QStringLiteral("a\"") + QChar(0xD800) + QStringLiteral("\U0001F600")
+                        + QChar(0xDFFF))
+            << QByteArray("\"\\udc00a\\\"\\ud800\xf0\x9f\x98\x80\\udfff\"");
         QTest::addRow("integer") << QVariant(qlonglong(-42)) << QByteArray("-42");
         QTest::addRow("int") << QVariant(26) << QByteArray("26");
         QTest::addRow("big integer stays exact") << QVariant(qlonglong(9007199254740993LL))
@@ -103,6 +107,24 @@ private slots:
         const QVariantMap root = mapFromJson(json);
         QCOMPARE(mapFromJson(SettingsMapToJson(root)), root);
         QCOMPARE(mapFromJson(SettingsMapToJson(root)).value("b").typeId(), int(QMetaType::LongLong));
+    }
+
+    // Whatever the parser accepts comes back as the same value.
+    void stringsReadBackUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addRow("unpaired surrogates in key and value")
+            << QByteArray(R"({"k\udc00":"x\ud800y\ud83d\ude00z\udfff","\ud800":"\udbff"})");
+        QTest::addRow("control characters") << QByteArray(R"({"a":"\u0001\u001f\u007f\b\f\n\r\t"})");
+        QTest::addRow("escaped non-ASCII") << QByteArray(R"({"\u00e9":"\u2029\uffff\ufeff"})");
+    }
+
+    void stringsReadBackUnchanged()
+    {
+        QFETCH(QByteArray, json);
+        const QVariantMap root = mapFromJson(json);
+        QVERIFY(!root.isEmpty());
+        QCOMPARE(mapFromJson(SettingsMapToJson(root)), root);
     }
 
     void keysAreEscapedLikeValues()

@@ -1,0 +1,17 @@
+// The Word ".acl" parse on any bytes.
+#include "importexport/importshortformmsword.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Raw data, not a copy: a copy ends in a terminating zero that would
+    // hide a read one byte past the end from the address sanitizer.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    CShortforms list;
+    CImportShortformMsWord::ParseAcl(bytes, &list);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "importexport/importshortformjaff.h"
+
+#include "importexport/importshortformmsword.h"
+#include "platform/registry.h"
+
+bool CImportShortformJaff::IsInstalled() const
+{
+    return CRegistry::ChildKeys(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Applications\\Jaff.exe"))
+        .contains(QLatin1String("shell"));
+}
+
+QStringList CImportShortformJaff::GetUsers() const
+{
+    return {CImportShortformMsWord::UserName()};
+}

@@ -1,0 +1,35 @@
+#include "mainwindow/mainwindow.h"
+
+#include "mainwindow/aboutdialog.h"
+#include "platform/productinfo.h"
+#include "services/dialogs/httpupdatecheckerdialog.h"
+#include "services/httpupdatechecker.h"
+
+// The update check at start-up and the about box.
+
+namespace {
+
+constexpr int kMaxAgeDays = 28;
+constexpr int kSkipDays = 14;
+
+} // namespace
+
+void MainWindow::slot_Startup()
+{
+    CHttpUpdateCheckerDialog dialog(this, QStringLiteral("Scribant"), CHttpUpdateChecker::DefaultVersionFileUrl(), true,
+                                    &m_settings, kMaxAgeDays, kSkipDays);
+    dialog.SetDownloadInfo(tr("Scribant"), QString::fromUtf8(kDownloadPageText), QString::fromUtf8(kDownloadPageUrl),
+                           tr("and download Scribant there."),
+                           tr("Scribant also comes within the Karnodex tool collection; download that instead if "
+                              "you need further Karnodex programs too."));
+    dialog.SetStyles(QStringLiteral("#0098FD"), QString(), QString(), QString(), QStringLiteral("color: #444444;"),
+                     QString(), QString(), QString());
+    if (dialog.IsCheckNeeded())
+        dialog.exec();
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    CAboutDialog dialog(this, &m_settings);
+    dialog.exec();
+}

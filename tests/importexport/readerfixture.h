@@ -1,0 +1,80 @@
+#pragma once
+
+// Shared by the reader tests: fixture bytes from hex, and each reader's file
+// step, so one contract runs the same way against every reader.
+
+#include "importexport/importshortformmsword.h"
+#include "importexport/importshortformnoteed.h"
+#include "importexport/importshortformprotype.h"
+#include "importexport/importshortformspeedtext.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace ReaderFixture {
+
+enum Reader { Protype, Noteed, Speedtext, MsWord };
+
+// Bytes from hex digits; blanks between them are for reading only.
+inline QByteArray Hex(const char* digits)
+{
+    return QByteArray::fromHex(QByteArray(digits));
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Points the test registry at root as the ProType folder, through an open
+// command as Windows writes it (a backslash before the program's name).
+inline void InstallProtype(const QString& root)
+{
+    CRegistry::ClearForTests();
+    CRegistry::SetValueForTests(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\ProType.Document\\shell\\open\\command"), QString(),
+        QLatin1Char('"') + root + QStringLiteral("\\ProType.exe\" \"%1\""));
+}
+
+// Puts bytes where the reader reads its list (inside dir) and reads them
+// into out; without bytes the file is missing.
+inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QByteArray* bytes, CShortforms* out)
+{
+    const auto place = [&](const QString& relative) {
+        const QString path = dir.filePath(relative);
+        if (bytes && !WriteFile(path, *bytes))
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    };
+    switch (reader) {
+    case Protype: {
+        InstallProtype(dir.path());
+        place(QStringLiteral("Users/Anna/Court/wordlist.dat"));
+        return CImportShortformProtype().Import(out, QStringLiteral("Anna"), QStringLiteral("Court"));
+    }
+    case Noteed: {
+        CImportShortformNoteed noteed;
+        noteed.SetFileName(place(QStringLiteral("list.abb")));
+        return noteed.Import(out, QString(), QString());
+    }
+    case Speedtext: {
+        CImportShortformSpeedtext speedtext;
+        speedtext.SetFileName(place(QStringLiteral("list.abb")));
+        return speedtext.Import(out, QString(), QString());
+    }
+    case MsWord: {
+        CImportShortformMsWord word;
+        word.SetFileName(place(QStringLiteral("MSO1033.acl")));
+        return word.Import(out, QString(), QString());
+    }
+    }
+    return false;
+}
+
+} // namespace ReaderFixture

@@ -1,0 +1,103 @@
+// The Note-Ed rule (lines in pairs) and the decoding that Note-Ed and
+// Speedtext files share: byte-order marks, Windows-1252 without one, and line
+// ends dropped on characters rather than on bytes.
+#include "importexport/importshortformnoteed.h"
+
+#include "tests/common/listtext.h"
+#include "tests/importexport/readerfixture.h"
+#include "tests/common/testsupport.h"
+
+#include <QTest>
+
+using namespace ReaderFixture;
+
+class tst_ImportShortformNoteed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ScribantTest::failOnConnectionWarnings(); }
+
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+
+        QTest::addRow("pairs with LF") << QByteArray("a\nalpha\nb\nbeta\n") << QStringLiteral("a -> alpha\nb -> beta");
+        QTest::addRow("pairs with CR LF") << QByteArray("a\r\nalpha\r\nb\r\nbeta\r\n")
+                                          << QStringLiteral("a -> alpha\nb -> beta");
+        QTest::addRow("no line end at the end") << QByteArray("a\r\nalpha") << QStringLiteral("a -> alpha");
+        QTest::addRow("abbreviation, empty line, one more line")
+            << QByteArray("a\r\n\r\nb\r\n") << QStringLiteral("a -> ");
+        QTest::addRow("two empty lines are an entry") << QByteArray("\n\n") << QStringLiteral(" -> ");
+        QTest::addRow("one line alone") << QByteArray("a") << QString();
+        QTest::addRow("blanks and case kept") << QByteArray(" A \n b \n") << QStringLiteral(" A  ->  b ");
+        QTest::addRow("lone carriage return stays") << QByteArray("a\rb\nc\n") << QStringLiteral("a\rb -> c");
+        QTest::addRow("only the carriage return before the line feed goes")
+            << QByteArray("a\r\r\nb\n") << QStringLiteral("a\r -> b");
+        QTest::addRow("carriage return at the very end stays") << QByteArray("a\nb\r") << QStringLiteral("a -> b\r");
+
+        QTest::addRow("0x80 without mark is the euro sign") << Hex("80 0a 45 55 52") << QStringLiteral("€ -> EUR");
+        QTest::addRow("Windows-1252 letters") << Hex("e9 0d0a c4d6dc 0d0a") << QStringLiteral("é -> ÄÖÜ");
+        QTest::addRow("half a UTF-8 mark is Windows-1252") << Hex("efbb 0a 78") << QStringLiteral("ï» -> x");
+        QTest::addRow("UTF-8 mark never reaches the first key") << Hex("efbbbf c3a9 0d0a 78 0d0a")
+                                                                << QStringLiteral("é -> x");
+        QTest::addRow("invalid UTF-8 after the mark becomes U+FFFD") << Hex("efbbbf 61 0a ff 0a")
+                                                                     << QStringLiteral("a -> \ufffd");
+        // U+010D is the unit 0x010D and U+0D0A the unit 0x0D0A: their bytes
+        // 0D 01 and 0A 0D must not be taken for line ends.
+        QTest::addRow("UTF-16LE with CR LF and 0x0D bytes inside characters")
+            << Hex("fffe 0d01 0d000a00 0a0d 0d000a00 6100 0d000a00 6200") << QStringLiteral("a -> b\nč -> ഊ");
+        QTest::addRow("UTF-16BE") << Hex("feff 00e9 000d000a 0078") << QStringLiteral("é -> x");
+        QTest::addRow("UTF-32LE mark is not taken for UTF-16LE")
+            << Hex("fffe0000 61000000 0a000000 62000000") << QStringLiteral("a -> b");
+        QTest::addRow("UTF-32BE") << Hex("0000feff 0001f600 0000000a 00000078")
+                                  << QStringLiteral("\U0001F600 -> x");
+        QTest::addRow("mark alone") << Hex("fffe") << QString();
+        QTest::addRow("UTF-16LE with an odd last byte") << Hex("fffe 6100 0a00 6200 0a00 63")
+                                                        << QStringLiteral("a -> b");
+    }
+
+    void parse()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        CShortforms list;
+        QVERIFY(CImportShortformNoteed::Parse(bytes, &list));
+        QCOMPARE(ScribantTest::ListToText(list), expected);
+        QVERIFY(!CImportShortformNoteed::Parse(bytes, nullptr));
+    }
+
+    // The undefined Windows-1252 bytes read as the C1 controls of the same value.
+    void undefinedWindows1252BytesPassThrough()
+    {
+        CShortforms list;
+        QVERIFY(CImportShortformNoteed::Parse(Hex("81 0a 8d 0a 8f 0a 90 0a 9d 0a 31"), &list));
+        CShortforms expected;
+        expected.insert(QStringLiteral("\u0081"), QStringLiteral("\u008d"));
+        expected.insert(QStringLiteral("\u008f"), QStringLiteral("\u0090"));
+        expected.insert(QStringLiteral("\u009d"), QStringLiteral("1"));
+        QCOMPARE(list, expected);
+    }
+
+    void setFileNameStoresEvenAMissingPath()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("list.abb"));
+        CImportShortformNoteed reader;
+        QVERIFY(!reader.SetFileName(path));
+        CShortforms list;
+        QVERIFY(!reader.Import(&list, QString(), QString()));
+        // The stored path is read when Import runs, not when it was set.
+        QVERIFY(WriteFile(path, "a\nb\n"));
+        QVERIFY(reader.Import(&list, QString(), QString()));
+        QCOMPARE(ScribantTest::ListToText(list), QStringLiteral("a -> b"));
+        QVERIFY(reader.SetFileName(path));
+        QVERIFY(!reader.SetFileName(QString()));
+        QVERIFY(!reader.Import(&list, QString(), QString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ImportShortformNoteed)
+#include "tst_importshortformnoteed.moc"

@@ -1,0 +1,172 @@
+#include "mainwindow/aboutdialog.h"
+#include "platform/settings.h"
+#include "services/httpupdatechecker.h"
+#include "tests/common/testsupport.h"
+#include "tests/support/loopbackhttpserver.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using ScribantTest::HttpAnswer;
+using ScribantTest::LoopbackHttpServer;
+
+namespace {
+
+const QByteArray kPath = "/downloads/sw/versioninfo/Scribant.json";
+
+template <typename T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* widget = parent->findChild<T*>(QLatin1String(name));
+    if (widget == nullptr)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+} // namespace
+
+class TestAboutDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CSettings> m_settings;
+
+    void SetIni(const char* key, const QVariant& value)
+    {
+        m_settings->setValue(QLatin1String("VERSIONCHECKER/") + QLatin1String(key), value);
+    }
+
+private slots:
+    void init()
+    {
+        ScribantTest::failOnConnectionWarnings();
+        QVERIFY(m_dir.isValid());
+        ScribantTest::sandboxHome(m_dir);
+        QFile::remove(m_dir.filePath(QLatin1String(kIniFileName)));
+        m_settings = std::make_unique<CSettings>(m_dir.filePath(QLatin1String(kIniFileName)));
+        SetIni("currentversion", QStringLiteral("2.2.3.215"));
+    }
+    void cleanup()
+    {
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(QString());
+        m_settings.reset();
+    }
+
+    void insertVersion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("one placeholder") << "Scribant [version]" << "Scribant 2.2.3";
+        QTest::addRow("every placeholder") << "[version]/[version][version]" << "2.2.3/2.2.32.2.3";
+        QTest::addRow("other spellings stay") << "[Version] [ version] version [version" << "[Version] [ version] version [version";
+        QTest::addRow("no placeholder") << "Scribant" << "Scribant";
+    }
+    void insertVersion()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        CAboutDialog::InsertVersion(text);
+        QCOMPARE(text, expected);
+    }
+
+    void builtWithVersionAndEmptyResult()
+    {
+        CAboutDialog dialog(nullptr, m_settings.get());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("About Scribant"));
+        QCOMPARE(dialog.minimumSize(), QSize(700, 380));
+        QCOMPARE(dialog.maximumSize(), QSize(700, 380));
+        const QString about = Child<QLabel>(&dialog, "labelAboutText")->text();
+        QVERIFY(about.contains(QLatin1String("Scribant 2.2.3")));
+        QVERIFY(!about.contains(QLatin1Char('[')));
+        QVERIFY(Child<QLabel>(&dialog, "labelUpdateResult")->text().isEmpty());
+        QVERIFY(!Child<QLabel>(&dialog, "label")->pixmap().isNull());
+    }
+
+    void languageChangeKeepsTheVersion()
+    {
+        CAboutDialog dialog(nullptr, m_settings.get());
+        auto* result = Child<QLabel>(&dialog, "labelUpdateResult");
+        result->setText(QStringLiteral("last answer"));
+        QTranslator dutch;
+        QVERIFY(dutch.load(QStringLiteral(":/translations/res/translations/nl.qm")));
+        QCoreApplication::installTranslator(&dutch);
+        // The language change reaches the window as a posted event.
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Over Scribant"));
+        const QString about = Child<QLabel>(&dialog, "labelAboutText")->text();
+        QCoreApplication::removeTranslator(&dutch);
+
+        QVERIFY(about.contains(QLatin1String("Scribant 2.2.3")));
+        QVERIFY(!about.contains(QLatin1Char('[')));
+        QCOMPARE(result->text(), QStringLiteral("last answer"));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("About Scribant"));
+        QVERIFY(Child<QLabel>(&dialog, "labelAboutText")->text().contains(QLatin1String("Scribant 2.2.3")));
+    }
+
+    void checkOnRequest_data()
+    {
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<int>("lastSuccessDaysAgo");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("style");
+        QTest::addRow("up to date in green") << 3 << true << -1 << "Your Scribant version is up-to-date."
+                                             << "color:green; font:bold;";
+        QTest::addRow("a newer version in red") << 4 << true << -1 << "A new version (2.2.4) is available on the web!"
+                                                << "color:red; font:bold;";
+        QTest::addRow("an earlier answer in orange")
+            << 3 << false << 5
+            << "Your Scribant version seems up-to-date.\nThis is based on information retrieved 5 days ago."
+            << "color:orange; font:bold;";
+        QTest::addRow("never checked and no connection in red")
+            << 3 << false << -1 << "Your Scribant version may be out of date!\nIt could not be verified yet.\n"
+            << "color:red;";
+    }
+    void checkOnRequest()
+    {
+        QFETCH(int, revision);
+        QFETCH(bool, serverUp);
+        QFETCH(int, lastSuccessDaysAgo);
+        QFETCH(QString, text);
+        QFETCH(QString, style);
+        LoopbackHttpServer server;
+        QVERIFY(server.Listen());
+        HttpAnswer answer;
+        answer.body = QByteArray("{\"win\": {\"major\": 2, \"minor\": 2, \"revision\": ") + QByteArray::number(revision)
+                      + "}}";
+        server.SetAnswer(kPath, answer);
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(
+            serverUp ? server.Url(kPath)
+                     : QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::ClosedPort())
+                           + QString::fromUtf8(kPath));
+        if (lastSuccessDaysAgo >= 0) {
+            const QDateTime now = QDateTime::currentDateTime();
+            SetIni("prevtestdate", now.addDays(-1));
+            SetIni("webversiondate", now.addDays(-lastSuccessDaysAgo));
+            SetIni("webversion", QStringLiteral("2.2.3"));
+        }
+        CAboutDialog dialog(nullptr, m_settings.get());
+        dialog.show();
+
+        QTest::mouseClick(Child<QPushButton>(&dialog, "pushButtonUpdateChecker"), Qt::LeftButton);
+
+        auto* result = Child<QLabel>(&dialog, "labelUpdateResult");
+        QCOMPARE(result->text(), text);
+        QCOMPARE(result->styleSheet(), style);
+        QCOMPARE(server.Requests().size(), serverUp ? 1 : 0);
+        // The about box starts no reminder pause.
+        QVERIFY(!m_settings->value(QStringLiteral("VERSIONCHECKER/suppressuntil")).isValid());
+    }
+};
+
+QTEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"
