@@ -2,8 +2,11 @@
 
 #include "editor/insertspecialsymbolsdialog.h"
 #include "editor/shortcuttable.h"
-#include "platform/settings.h"
+#include "mainwindow/clocktext.h"
+#include "mainwindow/fullscreennotice.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
+#include "platform/desktopextension.h"
+#include "platform/settings.h"
 #include "presets/presets.h"
 
 #include <QDir>
@@ -15,6 +18,7 @@ class CMovablePlaintextWidget;
 class CShortforms;
 class CTextviewerDlg;
 class CUserPrompt;
+class QLabel;
 class Ui_MainWindow;
 
 // The one main window: the main text pane between the list panes and the
@@ -23,7 +27,8 @@ class Ui_MainWindow;
 // file, document controller) and is the one place that applies the presets
 // to the editors and panes and keeps controls and presets in step.
 // Its code is split by concern: construction and closing here, presets and
-// lists in mainwindow_presets.cpp, commands in mainwindow_commands.cpp.
+// lists in mainwindow_presets.cpp, commands in mainwindow_commands.cpp, the
+// mirror window, full screen and the clock in mainwindow_screens.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -36,6 +41,11 @@ public:
 
     bool IsNoSaveMode() const { return m_noSaveMode; }
     CTextviewerDlg* GetMirror() const { return m_mirror; }
+    // The way to extend the desktop onto a second screen (not owned); nullptr
+    // restores the platform's own.
+    void SetDesktopExtension(CDesktopExtension* extension);
+    // How long the clock band and the full-screen notice stay; tests shorten them.
+    void SetDisplayTimes(int clockShownMs, int fullscreenNoticeMs);
 
 public slots:
     void slot_ShowWithActivate();
@@ -51,6 +61,7 @@ public slots:
     void slot_WeblabelPositionChanged(bool Top);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -115,6 +126,10 @@ private:
     void ConnectMainEditor();
     // Hands the main editor's text to the document controller, which judges it.
     void TakeEditorText();
+    // The main screen's font size one step larger (1) or smaller (-1).
+    void ChangeMainFontSize(int step);
+    // Puts the tail of the main text into the mirror while it is shown.
+    void UpdateMirror();
 
     CAutoCorrectEdit* MainEditor() const;
     CMovablePlaintextWidget* MainPane() const;
@@ -122,6 +137,8 @@ private:
     Ui_MainWindow* m_ui;
     CTextviewerDlg* m_mirror = nullptr;
     CInsertSpecialSymbolsDialog m_symbolDialog;
+    // The clock band: made on first use as a child of the main text pane, then kept.
+    QLabel* m_clockLabel = nullptr;
     CShortcutTable m_shortcutTable;
     bool m_noSaveMode = false;
     QDir m_dataDir;
@@ -135,4 +152,7 @@ private:
     CUserPrompt* m_prompt;
     // Why the settings file could not be read; told once when the window is up.
     QString m_settingsLoadProblem;
+    CDesktopExtension* m_desktopExtension = CDesktopExtension::Default();
+    int m_clockShownMs = kClockShownMs;
+    int m_fullscreenNoticeMs = kFullscreenNoticeMs;
 };

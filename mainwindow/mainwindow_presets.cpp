@@ -8,6 +8,7 @@
 #include "editor/movableplaintextwidget.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
+#include "mainwindow/fontsize.h"
 #include "mainwindow/textviewerdlg.h"
 #include "widgets/qtcolorpicker.h"
 #include "widgets/userprompt.h"
@@ -25,15 +26,13 @@ namespace {
 
 const char kSettingsFileName[] = "autocorrect.json";
 const int kBorderAutoHideMs = 5000;
-const int kMinFontSize = 10;
-const int kMaxFontSize = 200;
 
 // The editor's style sheet, made only of colour names and a clamped size, so
 // no preset text reaches the style sheet parser.
 QString EditorStyleSheet(const QColor& color, const QColor& background, int fontSize, bool bold)
 {
     return QStringLiteral("QPlainTextEdit{color: %1;background: %2;font: %3pt %4'Arial';}")
-        .arg(color.name(), background.name(), QString::number(qBound(kMinFontSize, fontSize, kMaxFontSize)),
+        .arg(color.name(), background.name(), QString::number(ClampFontSize(fontSize)),
              bold ? QStringLiteral("bold ") : QString());
 }
 

@@ -78,3 +78,8 @@ bool CUserPrompt::EnterName(QWidget* parent, const QString& title, const QString
         *checked = dialog.m_ticked;
     return true;
 }
+
+int CUserPrompt::RunDialog(QDialog* dialog)
+{
+    return dialog->exec();
+}

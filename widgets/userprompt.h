@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // Every question, message and file or name dialog that the program shows goes
@@ -53,4 +54,8 @@ public:
     // box's state in checked.
     virtual bool EnterName(QWidget* parent, const QString& title, const QString& checkboxText, QString* name,
                            bool* checked);
+
+    // Runs a dialog that the caller built and filled, modally; returns its
+    // result code. The caller reads the dialog's values afterwards.
+    virtual int RunDialog(QDialog* dialog);
 };

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CAddShortformDialog</name>
+    <message>
+        <source>Add abbreviation</source>
+        <translation>Afkorting toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Abbreviation:</source>
+        <translation>&amp;Afkorting:</translation>
+    </message>
+    <message>
+        <source>(white spaces are allowed)</source>
+        <translation>(spaties zijn toegestaan)</translation>
+    </message>
+    <message>
+        <source>Warning: uppercase letter detected</source>
+        <translation>Let op: hoofdletter gevonden</translation>
+    </message>
+    <message>
+        <source>&amp;Full text:</source>
+        <translation>&amp;Volledige tekst:</translation>
+    </message>
+    <message>
+        <source>Get one more word
+Shortcut: cursor up</source>
+        <translation>Eén woord meer ophalen
+Sneltoets: cursor omhoog</translation>
+    </message>
+    <message>
+        <source>+1 word</source>
+        <translation>+1 woord</translation>
+    </message>
+    <message>
+        <source>Get one less word
+Shortcut: cursor down</source>
+        <translation>Eén woord minder ophalen
+Sneltoets: cursor omlaag</translation>
+    </message>
+    <message>
+        <source>-1 word</source>
+        <translation>-1 woord</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Add to &amp;shortforms</source>
+        <translation>Aan a&amp;fkortingen toevoegen</translation>
+    </message>
+    <message>
+        <source>Add to a&amp;uto correction</source>
+        <translation>Aan a&amp;utocorrectie toevoegen</translation>
+    </message>
+    <message>
+        <source>Add to &amp;speakers</source>
+        <translation>Aan &amp;sprekers toevoegen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;special symbol...</source>
+        <translation>&amp;Speciaal teken invoegen...</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>About Scribant</source>
@@ -754,6 +817,36 @@ Scribant start met de standaardinstellingen. Voordat de instellingen worden opge
     <message>
         <source>This will overwrite your existing text! Do you want to proceed?</source>
         <translation>Hiermee wordt uw tekst overschreven! Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>Press F11 to leave full screen mode.</source>
+        <translation>Druk op F11 om het volledige scherm te verlaten.</translation>
+    </message>
+    <message>
+        <source>Confirm clearing all text</source>
+        <translation>Wissen van alle tekst bevestigen</translation>
+    </message>
+    <message>
+        <source>You are about to erase all text. This cannot be undone.
+
+Are you sure to clear all text?</source>
+        <translation>U staat op het punt alle tekst te wissen. Dit kan niet ongedaan worden gemaakt.
+
+Weet u zeker dat u alle tekst wilt wissen?</translation>
+    </message>
+    <message>
+        <source>No second screen found</source>
+        <translation>Geen tweede scherm gevonden</translation>
+    </message>
+    <message>
+        <source>In order to show text on a secondary screen you need to extend your desktop.
+Make sure a second screen or beamer is attached to your computer.
+
+Do you want Scribant Reporter to try to extend your desktop for you?</source>
+        <translation>Om tekst op een tweede scherm te tonen, moet u uw bureaublad uitbreiden.
+Zorg ervoor dat er een tweede scherm of beamer op uw computer is aangesloten.
+
+Wilt u dat Scribant Reporter probeert uw bureaublad voor u uit te breiden?</translation>
     </message>
     <message>
         <source>and download Scribant there.</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>CAddShortformDialog</name>
+    <message>
+        <source>Add abbreviation</source>
+        <translation>Lägg till förkortning</translation>
+    </message>
+    <message>
+        <source>&amp;Abbreviation:</source>
+        <translation>&amp;Förkortning:</translation>
+    </message>
+    <message>
+        <source>(white spaces are allowed)</source>
+        <translation>(blanksteg är tillåtna)</translation>
+    </message>
+    <message>
+        <source>Warning: uppercase letter detected</source>
+        <translation>Varning: versal hittad</translation>
+    </message>
+    <message>
+        <source>&amp;Full text:</source>
+        <translation>&amp;Fullständig text:</translation>
+    </message>
+    <message>
+        <source>Get one more word
+Shortcut: cursor up</source>
+        <translation>Hämta ett ord till
+Kortkommando: pil upp</translation>
+    </message>
+    <message>
+        <source>+1 word</source>
+        <translation>+1 ord</translation>
+    </message>
+    <message>
+        <source>Get one less word
+Shortcut: cursor down</source>
+        <translation>Hämta ett ord mindre
+Kortkommando: pil ned</translation>
+    </message>
+    <message>
+        <source>-1 word</source>
+        <translation>-1 ord</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Add to &amp;shortforms</source>
+        <translation>Lägg till i fö&amp;rkortningar</translation>
+    </message>
+    <message>
+        <source>Add to a&amp;uto correction</source>
+        <translation>Lägg till i a&amp;utokorrigering</translation>
+    </message>
+    <message>
+        <source>Add to &amp;speakers</source>
+        <translation>Lägg till i &amp;talare</translation>
+    </message>
+    <message>
+        <source>Insert &amp;special symbol...</source>
+        <translation>Infoga &amp;specialtecken...</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>About Scribant</source>
@@ -754,6 +817,36 @@ Scribant startar med standardinställningarna. Innan inställningarna sparas beh
     <message>
         <source>This will overwrite your existing text! Do you want to proceed?</source>
         <translation>Detta skriver över din text! Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Press F11 to leave full screen mode.</source>
+        <translation>Tryck på F11 för att lämna helskärmsläget.</translation>
+    </message>
+    <message>
+        <source>Confirm clearing all text</source>
+        <translation>Bekräfta rensning av all text</translation>
+    </message>
+    <message>
+        <source>You are about to erase all text. This cannot be undone.
+
+Are you sure to clear all text?</source>
+        <translation>Du håller på att radera all text. Detta kan inte ångras.
+
+Vill du verkligen rensa all text?</translation>
+    </message>
+    <message>
+        <source>No second screen found</source>
+        <translation>Ingen andra skärm hittades</translation>
+    </message>
+    <message>
+        <source>In order to show text on a secondary screen you need to extend your desktop.
+Make sure a second screen or beamer is attached to your computer.
+
+Do you want Scribant Reporter to try to extend your desktop for you?</source>
+        <translation>För att visa text på en andra skärm måste du utöka skrivbordet.
+Se till att en andra skärm eller projektor är ansluten till datorn.
+
+Vill du att Scribant Reporter ska försöka utöka skrivbordet åt dig?</translation>
     </message>
     <message>
         <source>and download Scribant there.</source>

@@ -2,10 +2,12 @@
 
 #include "widgets/userprompt.h"
 
+#include <QDialog>
 #include <QList>
 #include <QTest>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace ScribantTest {
@@ -55,6 +57,10 @@ public:
     QStringList folderAnswers;
     QList<NameCall> nameCalls;
     QList<NameAnswer> nameAnswers;
+    QStringList dialogCalls; // object names of the dialogs run
+    // Each answers one dialog run: it may fill and press the dialog's widgets
+    // with real events, and returns the result code.
+    QList<std::function<int(QDialog*)>> dialogAnswers;
 
     QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
@@ -66,6 +72,7 @@ public:
     QString ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) override;
     bool EnterName(QWidget* parent, const QString& title, const QString& checkboxText, QString* name,
                    bool* checked) override;
+    int RunDialog(QDialog* dialog) override;
 
     // True when every queued answer was used.
     bool AllAnswered() const;
@@ -135,10 +142,20 @@ inline bool CScriptedPrompt::EnterName(QWidget*, const QString& title, const QSt
     return true;
 }
 
+inline int CScriptedPrompt::RunDialog(QDialog* dialog)
+{
+    dialogCalls.append(dialog->objectName());
+    if (dialogAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + dialog->objectName()), __FILE__, __LINE__);
+        return QDialog::Rejected;
+    }
+    return dialogAnswers.takeFirst()(dialog);
+}
+
 inline bool CScriptedPrompt::AllAnswered() const
 {
     return answers.isEmpty() && openAnswers.isEmpty() && saveAnswers.isEmpty() && folderAnswers.isEmpty()
-        && nameAnswers.isEmpty();
+        && nameAnswers.isEmpty() && dialogAnswers.isEmpty();
 }
 
 } // namespace ScribantTest

@@ -176,4 +176,45 @@ wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code"
 [ -f "$data/Scribant.ini" ] || fail "the Swedish run did not write Scribant.ini"
 
+echo "== commands by key"
+# Waits until no visible window is titled exactly $1 any more.
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" stayed open"
+}
+
+rm -f "$data/Scribant.ini"
+seed_settings
+start_scribant commands
+win="$(wait_window Scribant)"
+focus "$win"
+# Larger, larger, smaller, larger: 26 becomes 28.
+xdotool key --delay 100 ctrl+equal ctrl+equal ctrl+minus ctrl+plus
+# F5 walks from the second list tab to the third, then closes the frame; F6 closes the appearance frame.
+xdotool key --delay 100 F5 F5 F6
+xdotool type --delay 60 "words to clear"
+xdotool key F4
+box="$(wait_window "Confirm clearing all text")"
+focus "$box"
+xdotool key Return
+wait_gone "Confirm clearing all text"
+focus "$win"
+xdotool key F12
+box="$(wait_window "No second screen found")"
+focus "$box"
+xdotool key n
+wait_gone "No second screen found"
+focus "$win"
+# The text is empty now, so quitting asks nothing.
+xdotool key ctrl+q
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code"
+grep -q '^SHORTFORMSVISIBLE=false' "$data/Scribant.ini" || fail "F5 did not close the list frame"
+grep -q '^APPEARANCEVISIBLE=false' "$data/Scribant.ini" || fail "F6 did not close the appearance frame"
+settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
+[[ "$settings" == *'"fontsize":28'* ]] || fail "the font keys did not reach the settings file"
+
 echo "PASS"

@@ -4,34 +4,46 @@
 #include "importexport/dialogs/importexportpresetsdialog.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
+#include "mainwindow/clocktext.h"
+#include "mainwindow/fullscreennotice.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/textviewerdlg.h"
+#include "platform/desktopextension.h"
 #include "presets/presetgeneral.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 #include "widgets/qtcolorpicker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplashScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -116,6 +128,23 @@ private slots:
     void failedSettingsSaveIsReported();
     void cancelledSettingsWizardChangesNothing();
     void importedSettingsTakeEffectAtOnce();
+    void commandRoads_data();
+    void commandRoads();
+    void exitOnlyThroughTheMenu_data();
+    void exitOnlyThroughTheMenu();
+    void fontSizeKeys_data();
+    void fontSizeKeys();
+    void shortformsKeyWalksTheTabs();
+    void noSaveModeCommands();
+    void quickAdd_data();
+    void quickAdd();
+    void secondScreenOnOneScreen_data();
+    void secondScreenOnOneScreen();
+    void mirrorOnSeveralScreens_data();
+    void mirrorOnSeveralScreens();
+    void mirrorChild();
+    void fullscreenNoticeAndBack();
+    void clockBand();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -845,5 +874,520 @@ void TestMainWindow::importedSettingsTakeEffectAtOnce()
              QVariant(QString()));
 }
 
-QTEST_MAIN(TestMainWindow)
+namespace {
+
+// A command, its code in the shortcut table and its default key.
+struct CommandKey
+{
+    const char* effect;
+    int code;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const CommandKey kCommandKeys[] = {
+    {"new", 1, Qt::Key_N, Qt::ControlModifier},
+    {"open", 2, Qt::Key_O, Qt::ControlModifier},
+    {"save", 3, Qt::Key_S, Qt::ControlModifier},
+    {"clock", 4, Qt::Key_F1, Qt::ControlModifier},
+    {"clear", 5, Qt::Key_F4, Qt::NoModifier},
+    {"shortforms", 6, Qt::Key_F5, Qt::NoModifier},
+    {"appearance", 7, Qt::Key_F6, Qt::NoModifier},
+    {"scriptplayer", 8, Qt::Key_F7, Qt::NoModifier},
+    {"quickadd", 9, Qt::Key_F9, Qt::NoModifier},
+    {"fullscreen", 10, Qt::Key_F11, Qt::NoModifier},
+    {"secondscreen", 11, Qt::Key_F12, Qt::NoModifier},
+    {"larger", 12, Qt::Key_Equal, Qt::ControlModifier},
+    {"larger", 13, Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier},
+    {"larger", 14, Qt::Key_Plus, Qt::ControlModifier},
+    {"larger", 15, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier},
+    {"smaller", 16, Qt::Key_Minus, Qt::ControlModifier},
+};
+
+// Counts the attempts to extend the desktop; none can succeed here.
+class CCountingDesktopExtension : public CDesktopExtension
+{
+public:
+    int m_calls = 0;
+    bool Extend() override
+    {
+        ++m_calls;
+        return false;
+    }
+};
+
+// The full-screen notice, while it exists.
+QSplashScreen* notice()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (auto* splash = qobject_cast<QSplashScreen*>(window))
+            return splash;
+    }
+    return nullptr;
+}
+
+bool noticeShown()
+{
+    return notice() != nullptr;
+}
+
+} // namespace
+
+void TestMainWindow::commandRoads_data()
+{
+    QTest::addColumn<QString>("effect");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("road");
+
+    for (const char* road : {"code", "menu bar", "full screen", "full screen, window"}) {
+        for (const CommandKey& command : kCommandKeys) {
+            QTest::addRow("%s: %s %d", road, command.effect, command.code)
+                << command.effect << command.code << command.key << int(command.modifiers.toInt()) << road;
+        }
+    }
+    for (int code : {0, 17})
+        QTest::addRow("code: nothing %d", code) << "nothing" << code << 0 << 0 << "code";
+}
+
+// Every command runs by its code, by its key through the menu bar, and with
+// the menu bar hidden in full screen by its key through the editor's
+// shortcut table or the window's own key handler.
+void TestMainWindow::commandRoads()
+{
+    QFETCH(QString, effect);
+    QFETCH(int, code);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, road);
+
+    const QString file = m_home->path() + QStringLiteral("/cwd/talk.txt");
+    QVERIFY(writeBytes(file, "opened text"));
+    auto window = makeWindow();
+    window->SetDisplayTimes(10, 10);
+    CCountingDesktopExtension extension;
+    window->SetDesktopExtension(&extension);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+    edit->setFocus();
+    auto* menuBar = child<QMenuBar>(window.get(), "menuBar");
+    const bool fullScreen = road.startsWith(QLatin1String("full screen"));
+    if (fullScreen) {
+        child<QAction>(window.get(), "actionFullscreen")->trigger();
+        QVERIFY(window->isFullScreen());
+        QVERIFY(!menuBar->isVisible());
+    }
+    auto* spin = child<CAppearanceSettingsWidget>(window.get(), "widgetAppearanceSettingsMain")->GetFontSizeSpinBox();
+    const int size = spin->value();
+    auto* tabs = child<QTabWidget>(window.get(), "tabWidgetShortforms");
+    const int tab = tabs->currentIndex();
+    const QString text = edit->toPlainText();
+
+    if (effect == QLatin1String("open"))
+        m_prompt.openAnswers = {file};
+    else if (effect == QLatin1String("save"))
+        m_prompt.saveAnswers = {{file, QStringLiteral("Text files (*.txt)")}};
+    else if (effect == QLatin1String("clear"))
+        m_prompt.answers = {QMessageBox::Yes};
+    else if (effect == QLatin1String("secondscreen"))
+        m_prompt.answers = {QMessageBox::No};
+    else if (effect == QLatin1String("quickadd"))
+        m_prompt.dialogAnswers = {[](QDialog*) { return 0; }};
+
+    if (road == QLatin1String("code"))
+        emit edit->sig_ShortcutEvent(shortcut_command_t(code));
+    else if (road == QLatin1String("full screen, window"))
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    if (effect == QLatin1String("new") || effect == QLatin1String("clear")) {
+        QVERIFY(edit->toPlainText().isEmpty());
+    } else if (effect == QLatin1String("open")) {
+        QCOMPARE(edit->toPlainText(), QStringLiteral("opened text"));
+    } else if (effect == QLatin1String("save")) {
+        QCOMPARE(readAll(file), text.toUtf8());
+    } else if (effect == QLatin1String("clock")) {
+        QVERIFY(child<QLabel>(window.get(), "labelClock")->isVisible());
+    } else if (effect == QLatin1String("shortforms")) {
+        QCOMPARE(tabs->currentIndex(), tab + 1);
+    } else if (effect == QLatin1String("appearance")) {
+        QVERIFY(child<QFrame>(window.get(), "frameAppearance")->isHidden());
+    } else if (effect == QLatin1String("scriptplayer")) {
+        QVERIFY(!child<QFrame>(window.get(), "frameScriptplayer")->isHidden());
+    } else if (effect == QLatin1String("quickadd")) {
+        QCOMPARE(m_prompt.dialogCalls, QStringList{QStringLiteral("CAddShortformDialog")});
+    } else if (effect == QLatin1String("fullscreen")) {
+        QCOMPARE(window->isFullScreen(), !fullScreen);
+        QCOMPARE(menuBar->isVisible(), fullScreen);
+    } else if (effect == QLatin1String("secondscreen")) {
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.first().title, QStringLiteral("No second screen found"));
+        QVERIFY(!window->GetMirror()->isVisible());
+    } else if (effect == QLatin1String("larger") || effect == QLatin1String("smaller")) {
+        QCOMPARE(spin->value(), size + (effect == QLatin1String("larger") ? 1 : -1));
+    } else {
+        QCOMPARE(edit->toPlainText(), text);
+        QVERIFY(m_prompt.messages.isEmpty());
+    }
+    QTRY_VERIFY(!noticeShown()); // leaves no notice behind
+}
+
+void TestMainWindow::exitOnlyThroughTheMenu_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addRow("menu bar shown: Ctrl+Q closes") << false;
+    QTest::addRow("full screen: Ctrl+Q is no command") << true;
+}
+
+void TestMainWindow::exitOnlyThroughTheMenu()
+{
+    QFETCH(bool, fullScreen);
+    auto window = makeWindow();
+    window->SetDisplayTimes(10, 10);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (fullScreen)
+        child<QAction>(window.get(), "actionFullscreen")->trigger();
+    QTest::keyClick(editor(window.get()), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(window->isVisible(), fullScreen);
+    QTRY_VERIFY(!noticeShown());
+}
+
+void TestMainWindow::fontSizeKeys_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("size");
+
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::addRow("Ctrl+= one larger") << 26 << int(Qt::Key_Equal) << ctrl << 27;
+    QTest::addRow("Ctrl+Shift+= one larger") << 26 << int(Qt::Key_Equal) << ctrlShift << 27;
+    QTest::addRow("Ctrl++ one larger") << 26 << int(Qt::Key_Plus) << ctrl << 27;
+    QTest::addRow("Ctrl+Shift++ one larger") << 26 << int(Qt::Key_Plus) << ctrlShift << 27;
+    QTest::addRow("Ctrl+- one smaller") << 26 << int(Qt::Key_Minus) << ctrl << 25;
+    QTest::addRow("200 stays 200") << 200 << int(Qt::Key_Equal) << ctrl << 200;
+    QTest::addRow("10 stays 10") << 10 << int(Qt::Key_Minus) << ctrl << 10;
+    QTest::addRow("a damaged 0 becomes 10, not 1") << 0 << int(Qt::Key_Equal) << ctrl << 10;
+    QTest::addRow("a damaged 900 becomes 200") << 900 << int(Qt::Key_Minus) << ctrl << 200;
+}
+
+// The size reaches the panel, the editor's style sheet and, after closing, the settings file.
+void TestMainWindow::fontSizeKeys()
+{
+    QFETCH(int, stored);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, size);
+
+    seedSettings(QStringLiteral(R"({"appearance": {"<default>": {"fontsize": %1}}})").arg(stored).toUtf8());
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(editor(window.get()), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    auto* spin = child<CAppearanceSettingsWidget>(window.get(), "widgetAppearanceSettingsMain")->GetFontSizeSpinBox();
+    QCOMPARE(spin->value(), size);
+    QVERIFY(editor(window.get())->styleSheet().contains(QStringLiteral("font: %1pt").arg(size)));
+    QVERIFY(window->close());
+    QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("appearance"),
+                         QStringLiteral("<default>"), QStringLiteral("fontsize")),
+             QVariant(size));
+}
+
+void TestMainWindow::shortformsKeyWalksTheTabs()
+{
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* frame = child<QFrame>(window.get(), "frameShortforms");
+    auto* tabs = child<QTabWidget>(window.get(), "tabWidgetShortforms");
+    QTest::mouseClick(child<QToolButton>(window.get(), "toolButtonShortformsFold"), Qt::LeftButton);
+    QVERIFY(frame->isHidden());
+
+    QList<int> seen; // the current tab after each F5, -1 for a hidden frame
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(editor(window.get()), Qt::Key_F5);
+        seen.append(frame->isHidden() ? -1 : tabs->currentIndex());
+    }
+    QCOMPARE(seen, QList<int>({0, 1, 2, -1}));
+    QVERIFY(window->close());
+    QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("false"));
+}
+
+// Swedish locale: Save does nothing, Clear asks nothing, New and Open replace
+// modified text without a question (any box or dialog not scripted fails).
+void TestMainWindow::noSaveModeCommands()
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const QString file = m_home->path() + QStringLiteral("/cwd/talk.txt");
+    QVERIFY(writeBytes(file, "opened text"));
+    auto window = makeWindow();
+    QVERIFY(window->IsNoSaveMode());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+
+    type(window.get(), QStringLiteral(" typed"));
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(edit->toPlainText().endsWith(QLatin1String(" typed")));
+
+    QTest::keyClick(edit, Qt::Key_F4);
+    QVERIFY(edit->toPlainText().isEmpty());
+
+    type(window.get(), QStringLiteral("more"));
+    m_prompt.openAnswers = {file};
+    QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("opened text"));
+
+    type(window.get(), QStringLiteral(" changed"));
+    QTest::keyClick(edit, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(edit->toPlainText().isEmpty());
+    QVERIFY(m_prompt.messages.isEmpty());
+    QVERIFY(m_prompt.saveCalls.isEmpty());
+}
+
+void TestMainWindow::quickAdd_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::addColumn<QString>("pane"); // the pane of the list it lands in; empty: none
+
+    QTest::addRow("to the shortforms") << "pushButtonAddShortform" << "qbf" << "widgetAutoCorrectShortform";
+    QTest::addRow("to the auto-corrections") << "pushButtonAddAutoCorrection" << "qbf" << "widgetAutoCorrectSpelling";
+    QTest::addRow("to the speakers") << "pushButtonAddSpeaker" << "qbf" << "widgetAutoCorrectMeeting";
+    QTest::addRow("an existing abbreviation gets the new long form")
+        << "pushButtonAddShortform" << "old" << "widgetAutoCorrectShortform";
+    QTest::addRow("cancel changes nothing") << "pushButtonCancel" << "qbf" << QString();
+    QTest::addRow("an empty abbreviation changes nothing") << "pushButtonAddShortform" << "  " << QString();
+}
+
+// F9 offers the last word before the cursor; Up twice widens it to three
+// words. The entry lands in the chosen list, its pane shows it, and typing
+// the abbreviation expands it at once.
+void TestMainWindow::quickAdd()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, abbreviation);
+    QFETCH(QString, pane);
+
+    seedSettings(R"({"general": {"<default>": {"openingtext": "", "autocapital": false}},
+                     "shortform": {"<default>": {"shortforms": {"old": "old long form"}}}})");
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString words = QStringLiteral("the quick brown fox");
+    type(window.get(), words);
+    QString offered;
+    m_prompt.dialogAnswers = {[&](QDialog* dialog) {
+        auto* abbr = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditShortformAbbr"));
+        offered = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditShortformText"))->text();
+        QTest::keyClicks(abbr, abbreviation);
+        QTest::keyClick(abbr, Qt::Key_Up);
+        QTest::keyClick(abbr, Qt::Key_Up);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        return dialog->result();
+    }};
+    QTest::keyClick(editor(window.get()), Qt::Key_F9);
+    QCOMPARE(offered, QStringLiteral("fox"));
+
+    if (!abbreviation.trimmed().isEmpty()) {
+        for (const char* name : {"widgetAutoCorrectShortform", "widgetAutoCorrectSpelling", "widgetAutoCorrectMeeting"}) {
+            const auto* table = child<QTableWidget>(child<CAutoCorrectWidget>(window.get(), name), "tableWidgetShortform");
+            const QList<QTableWidgetItem*> found = table->findItems(abbreviation, Qt::MatchExactly);
+            const bool landed = pane == QLatin1String(name);
+            if (abbreviation != QLatin1String("old") || landed)
+                QCOMPARE(!found.isEmpty(), landed);
+            if (landed)
+                QCOMPARE(table->item(found.first()->row(), 1)->text(), QStringLiteral("quick brown fox"));
+        }
+    }
+    const QString typed = QStringLiteral(" ") + abbreviation + QStringLiteral(" ");
+    type(window.get(), typed);
+    QCOMPARE(editor(window.get())->toPlainText(),
+             words + (pane.isEmpty() ? typed : QStringLiteral(" quick brown fox ")));
+}
+
+void TestMainWindow::secondScreenOnOneScreen_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::addRow("No: nothing more") << false;
+    QTest::addRow("Yes: one try to extend, then the hint") << true;
+}
+
+void TestMainWindow::secondScreenOnOneScreen()
+{
+    QFETCH(bool, agree);
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    auto window = makeWindow();
+    CCountingDesktopExtension extension;
+    window->SetDesktopExtension(&extension);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    m_prompt.answers = {agree ? QMessageBox::Yes : QMessageBox::No};
+    if (agree)
+        m_prompt.answers.append(QMessageBox::Ok);
+    QTest::keyClick(editor(window.get()), Qt::Key_F12);
+
+    QVERIFY(!window->GetMirror()->isVisible());
+    QCOMPARE(extension.m_calls, agree ? 1 : 0);
+    QCOMPARE(m_prompt.messages.size(), agree ? 2 : 1);
+    const CScriptedPrompt::MessageCall question = m_prompt.messages.first();
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.title, QStringLiteral("No second screen found"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::NoButton);
+    if (agree) {
+        const CScriptedPrompt::MessageCall hint = m_prompt.messages.last();
+        QCOMPARE(hint.icon, QMessageBox::Information);
+        QCOMPARE(hint.title, QStringLiteral("Hit F12 again"));
+        QVERIFY(hint.text.startsWith(QLatin1String("If all went well, you now have extended your desktop")));
+        QCOMPARE(hint.buttons, QMessageBox::Ok);
+    }
+}
+
+void TestMainWindow::mirrorOnSeveralScreens_data()
+{
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("mainScreen");
+    QTest::addColumn<int>("target");
+    QTest::addRow("two screens: first to second") << 2 << 0 << 1;
+    QTest::addRow("two screens: second to first") << 2 << 1 << 0;
+    QTest::addRow("three screens: middle to last") << 3 << 1 << 2;
+    QTest::addRow("three screens: last to first") << 3 << 2 << 0;
+}
+
+// The platform's screens are fixed when the application starts, so each
+// configuration runs mirrorChild in a program of its own.
+void TestMainWindow::mirrorOnSeveralScreens()
+{
+    QFETCH(int, screens);
+    QFETCH(int, mainScreen);
+    QFETCH(int, target);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SCRIBANT_TEST_SCREENS"), QString::number(screens));
+    environment.insert(QStringLiteral("SCRIBANT_TEST_MAIN_SCREEN"), QString::number(mainScreen));
+    environment.insert(QStringLiteral("SCRIBANT_TEST_TARGET_SCREEN"), QString::number(target));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("mirrorChild")});
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+}
+
+// F12 puts the mirror over the whole next screen without taking the focus,
+// fills it, renews it at word ends, hides it, and refreshes it when shown again.
+void TestMainWindow::mirrorChild()
+{
+    const int screenCount = qEnvironmentVariableIntValue("SCRIBANT_TEST_SCREENS");
+    if (screenCount < 2)
+        QSKIP("runs in a program of its own, started by mirrorOnSeveralScreens");
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), screenCount);
+    QScreen* mainScreen = screens.at(qEnvironmentVariableIntValue("SCRIBANT_TEST_MAIN_SCREEN"));
+    QScreen* target = screens.at(qEnvironmentVariableIntValue("SCRIBANT_TEST_TARGET_SCREEN"));
+
+    seedSettings(R"({"general": {"<default>": {"openingtext": "", "autocapital": false}}})");
+    auto window = makeWindow();
+    window->showNormal();
+    window->setScreen(mainScreen);
+    window->setGeometry(mainScreen->geometry().adjusted(20, 20, -20, -20));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(window->screen(), mainScreen);
+    CTextviewerDlg* mirror = window->GetMirror();
+    CAutoCorrectEdit* mirrorEditor = mirror->GetEditor();
+
+    type(window.get(), QStringLiteral("first words"));
+    QTest::keyClick(editor(window.get()), Qt::Key_F12);
+    QVERIFY(mirror->isVisible());
+    QCOMPARE(mirror->geometry(), target->geometry());
+    QCOMPARE(mirror->screen(), target);
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(mirrorEditor->toPlainText(), QStringLiteral("first words"));
+
+    type(window.get(), QStringLiteral(" more")); // a word end, then a word in progress
+    QCOMPARE(mirrorEditor->toPlainText(), QStringLiteral("first words "));
+    type(window.get(), QStringLiteral(","));
+    QCOMPARE(mirrorEditor->toPlainText(), QStringLiteral("first words more,"));
+
+    QTest::keyClick(editor(window.get()), Qt::Key_F12);
+    QVERIFY(!mirror->isVisible());
+    type(window.get(), QStringLiteral(" unseen"));
+    QCOMPARE(mirrorEditor->toPlainText(), QStringLiteral("first words more,"));
+    QTest::keyClick(editor(window.get()), Qt::Key_F12);
+    QVERIFY(mirror->isVisible());
+    QCOMPARE(mirrorEditor->toPlainText(), QStringLiteral("first words more, unseen"));
+    QTRY_VERIFY(window->isActiveWindow());
+}
+
+// From a window that was not maximised: full screen with the notice, which
+// goes away by itself, then back to maximised with the menu bar.
+void TestMainWindow::fullscreenNoticeAndBack()
+{
+    auto window = makeWindow();
+    window->SetDisplayTimes(kClockShownMs, 50);
+    window->showNormal();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* menuBar = child<QMenuBar>(window.get(), "menuBar");
+
+    QTest::keyClick(editor(window.get()), Qt::Key_F11); // through the menu
+    QVERIFY(window->windowState() & Qt::WindowFullScreen);
+    QVERIFY(menuBar->isHidden());
+    QVERIFY(notice());
+    QCOMPARE(notice()->message(), QStringLiteral("Press F11 to leave full screen mode."));
+    QTRY_VERIFY(!noticeShown());
+
+    QTest::keyClick(editor(window.get()), Qt::Key_F11); // through the editor's table
+    QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QVERIFY(!menuBar->isHidden());
+}
+
+// A second press renews the text; the band hides when the first press's
+// time is up, although the second one's is much longer.
+void TestMainWindow::clockBand()
+{
+    auto window = makeWindow();
+    window->SetDisplayTimes(50, kFullscreenNoticeMs);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString before = ClockText(QDateTime::currentDateTime(), QLocale::system());
+    QTest::keyClick(editor(window.get()), Qt::Key_F1, Qt::ControlModifier);
+    const QString after = ClockText(QDateTime::currentDateTime(), QLocale::system());
+    auto* label = child<QLabel>(window.get(), "labelClock");
+    QVERIFY(label->isVisible());
+    QVERIFY2(label->text() == before || label->text() == after, qPrintable(label->text()));
+    auto* pane = child<CMovablePlaintextWidget>(window.get(), "widgetMPW");
+    QCOMPARE(label->parentWidget(), pane);
+    QCOMPARE(label->geometry(), QRect(0, 0, pane->width(), 30));
+
+    label->setText(QStringLiteral("stale"));
+    window->SetDisplayTimes(600000, kFullscreenNoticeMs);
+    child<QAction>(window.get(), "actionWhat_is_the_time")->trigger();
+    QVERIFY(label->text() != QLatin1String("stale"));
+    QVERIFY(label->isVisible());
+    QTRY_VERIFY(!label->isVisible());
+}
+
+// With SCRIBANT_TEST_SCREENS set to 2 or more (the child runs of
+// mirrorOnSeveralScreens), the offscreen platform gets that many screens of
+// 800 x 600 side by side.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    const int screens = qEnvironmentVariableIntValue("SCRIBANT_TEST_SCREENS");
+    if (screens > 1) {
+        QJsonArray list;
+        for (int i = 0; i < screens; ++i) {
+            list.append(QJsonObject{{"name", QStringLiteral("screen%1").arg(i)}, {"x", 800 * i}, {"y", 0},
+                                    {"width", 800}, {"height", 600}, {"logicalDpi", 96}});
+        }
+        const QString config = dir.filePath(QStringLiteral("screens.json"));
+        if (!writeBytes(config, QJsonDocument(QJsonObject{{"screens", list}}).toJson()))
+            return 1;
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow.moc"

@@ -1,0 +1,120 @@
+// MainWindow: the mirror window, full screen and the clock band.
+
+#include "mainwindow/mainwindow.h"
+
+#include "editor/autocorrectedit.h"
+#include "editor/movableplaintextwidget.h"
+#include "mainwindow/clocktext.h"
+#include "mainwindow/fullscreennotice.h"
+#include "mainwindow/mirrortail.h"
+#include "mainwindow/screenplacement.h"
+#include "mainwindow/textviewerdlg.h"
+#include "platform/desktopextension.h"
+#include "widgets/userprompt.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTimer>
+
+void MainWindow::SetDesktopExtension(CDesktopExtension* extension)
+{
+    m_desktopExtension = extension ? extension : CDesktopExtension::Default();
+}
+
+void MainWindow::SetDisplayTimes(int clockShownMs, int fullscreenNoticeMs)
+{
+    m_clockShownMs = clockShownMs;
+    m_fullscreenNoticeMs = fullscreenNoticeMs;
+}
+
+void MainWindow::UpdateMirror()
+{
+    if (m_mirror->isVisible())
+        UpdateMirrorEditor(*MainEditor(), m_mirror->GetEditor());
+}
+
+void MainWindow::slot_NewWord(quint16, bool, bool)
+{
+    UpdateMirror();
+}
+
+void MainWindow::slot_PossibleEdit(quint16)
+{
+    UpdateMirror();
+}
+
+void MainWindow::on_action_Second_screen_triggered()
+{
+    if (m_mirror->isVisible()) {
+        m_mirror->hide();
+        return;
+    }
+    const int count = int(QGuiApplication::screens().size());
+    if (count >= 2) {
+        MoveToScreen(m_mirror, NextScreenIndex(ScreenIndex(ScreenOf(this)), count));
+        m_mirror->show();
+        // Not every platform honours WA_ShowWithoutActivating; the reporter
+        // keeps typing into this window.
+        activateWindow();
+        UpdateMirror();
+        return;
+    }
+    if (m_prompt->Message(this, QMessageBox::Question, tr("No second screen found"),
+                          tr("In order to show text on a secondary screen you need to extend your desktop.\n"
+                             "Make sure a second screen or beamer is attached to your computer.\n\n"
+                             "Do you want Scribant Reporter to try to extend your desktop for you?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    // The hint follows whether or not a tool could be started.
+    m_desktopExtension->Extend();
+    m_prompt->Message(this, QMessageBox::Information, QStringLiteral("Hit F12 again"),
+                      QStringLiteral("If all went well, you now have extended your desktop onto two screens.\n"
+                                     "Please hit F12 again to activate the second screen mode."),
+                      QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void MainWindow::on_actionFullscreen_triggered()
+{
+    // Leaving always ends maximised, whatever the state before.
+    if (isFullScreen()) {
+        m_ui->menuBar->show();
+        showMaximized();
+        return;
+    }
+    // Without the menu bar its shortcuts are off; the editor's table takes the keys.
+    m_ui->menuBar->hide();
+    showFullScreen();
+    ShowFullscreenNotice(this, m_fullscreenNoticeMs);
+}
+
+void MainWindow::on_actionWhat_is_the_time_triggered()
+{
+    slot_ShowClock();
+}
+
+void MainWindow::slot_ShowClock()
+{
+    if (!m_clockLabel) {
+        m_clockLabel = new QLabel(MainPane());
+        m_clockLabel->setObjectName(QStringLiteral("labelClock"));
+    }
+    m_clockLabel->setText(ClockText(QDateTime::currentDateTime(), QLocale::system()));
+    m_clockLabel->setStyleSheet(QStringLiteral("background: grey; font: bold 16px"));
+    m_clockLabel->setAlignment(Qt::AlignCenter);
+    m_clockLabel->setGeometry(0, 0, MainPane()->width(), m_clockLabel->height());
+    m_clockLabel->show();
+    // Every show has its own single shot; the first one hides the band.
+    QTimer::singleShot(m_clockShownMs, this, &MainWindow::slot_HideClock);
+}
+
+void MainWindow::slot_HideClock()
+{
+    if (m_clockLabel)
+        m_clockLabel->hide();
+}

@@ -1,0 +1,93 @@
+#include "mainwindow/screenplacement.h"
+#include "tests/common/testsupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TestScreenPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ScribantTest::failOnConnectionWarnings(); }
+
+    void nextScreen_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("next");
+
+        QTest::addRow("two screens: first to second") << 0 << 2 << 1;
+        QTest::addRow("two screens: second wraps to first") << 1 << 2 << 0;
+        QTest::addRow("three screens: middle to last") << 1 << 3 << 2;
+        QTest::addRow("three screens: last wraps to first") << 2 << 3 << 0;
+        QTest::addRow("one screen: itself") << 0 << 1 << 0;
+    }
+
+    void nextScreen()
+    {
+        QFETCH(int, current);
+        QFETCH(int, count);
+        QFETCH(int, next);
+        QCOMPARE(NextScreenIndex(current, count), next);
+    }
+
+    void moveToScreen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("screen");
+        QTest::addRow("first") << 0 << 0;
+        QTest::addRow("second") << 1 << 1;
+        QTest::addRow("third, beside and below the others") << 2 << 2;
+        QTest::addRow("out of range: the primary screen") << 7 << 0;
+        QTest::addRow("negative: the primary screen") << -1 << 0;
+    }
+
+    // A frameless window, as the mirror is, covers exactly the whole screen.
+    void moveToScreen()
+    {
+        QFETCH(int, index);
+        QFETCH(int, screen);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 3);
+
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        MoveToScreen(&window, index);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), screens.at(screen)->geometry());
+        QCOMPARE(ScreenOf(&window), screens.at(screen));
+        QCOMPARE(ScreenIndex(ScreenOf(&window)), screen);
+    }
+
+    void screenIndexOfUnknownScreen()
+    {
+        QCOMPARE(ScreenIndex(nullptr), 0);
+    }
+};
+
+// Three screens of different sizes, the third below the first two.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [
+            {"name": "left", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+            {"name": "right", "x": 800, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
+            {"name": "below", "x": 0, "y": 768, "width": 640, "height": 480, "logicalDpi": 96}]})")
+               < 0)
+        return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+
+    QApplication app(argc, argv);
+    TestScreenPlacement test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_screenplacement.moc"
