@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(CHidCapabilities)
 
 namespace {
 
-// The boot keyboard of the HID specification: 8 input bytes (modifiers,
+// A standard USB boot keyboard: 8 input bytes (modifiers,
 // reserved, six keys) and one output byte (five LEDs and padding).
 const char* const kBootKeyboard =
     "05 01 09 06 A1 01 05 07 19 E0 29 E7 15 00 25 01 75 01 95 08 81 02 95 01 75 08 81 01"
