@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/common/listtext.h"
 
 namespace ReaderFixture {
 
@@ -75,6 +78,26 @@ inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QBy
     }
     }
     return false;
+}
+
+// The file readers keep the path they are given, even a missing one, and read
+// it only when Import runs; an empty path is refused and reads nothing.
+template <typename FileReader>
+void VerifyPathIsReadAtImport(const QByteArray& content, const QString& expected)
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("list.abb"));
+    FileReader reader;
+    QVERIFY(!reader.SetFileName(path));
+    CShortforms list;
+    QVERIFY(!reader.Import(&list, QString(), QString()));
+    QVERIFY(WriteFile(path, content));
+    QVERIFY(reader.Import(&list, QString(), QString()));
+    QCOMPARE(ScribantTest::ListToText(list), expected);
+    QVERIFY(reader.SetFileName(path));
+    QVERIFY(!reader.SetFileName(QString()));
+    QVERIFY(!reader.Import(&list, QString(), QString()));
 }
 
 } // namespace ReaderFixture

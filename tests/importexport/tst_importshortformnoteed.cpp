@@ -82,20 +82,7 @@ private slots:
 
     void setFileNameStoresEvenAMissingPath()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("list.abb"));
-        CImportShortformNoteed reader;
-        QVERIFY(!reader.SetFileName(path));
-        CShortforms list;
-        QVERIFY(!reader.Import(&list, QString(), QString()));
-        // The stored path is read when Import runs, not when it was set.
-        QVERIFY(WriteFile(path, "a\nb\n"));
-        QVERIFY(reader.Import(&list, QString(), QString()));
-        QCOMPARE(ScribantTest::ListToText(list), QStringLiteral("a -> b"));
-        QVERIFY(reader.SetFileName(path));
-        QVERIFY(!reader.SetFileName(QString()));
-        QVERIFY(!reader.Import(&list, QString(), QString()));
+        VerifyPathIsReadAtImport<CImportShortformNoteed>(QByteArray("a\nb\n"), QStringLiteral("a -> b"));
     }
 };
 

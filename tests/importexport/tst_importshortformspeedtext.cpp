@@ -46,17 +46,7 @@ private slots:
 
     void setFileNameStoresEvenAMissingPath()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("list.abb"));
-        CImportShortformSpeedtext reader;
-        QVERIFY(!reader.SetFileName(path));
-        CShortforms list;
-        QVERIFY(!reader.Import(&list, QString(), QString()));
-        QVERIFY(WriteFile(path, "a=b\n"));
-        QVERIFY(reader.SetFileName(path));
-        QVERIFY(reader.Import(&list, QString(), QString()));
-        QCOMPARE(ScribantTest::ListToText(list), QStringLiteral("a -> b"));
+        VerifyPathIsReadAtImport<CImportShortformSpeedtext>(QByteArray("a=b\n"), QStringLiteral("a -> b"));
     }
 };
 
