@@ -2,6 +2,7 @@
 // of realistic size. Run from a Release or RelWithDebInfo build, e.g.
 //   bench_abbreviationdictionary --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+#include "bench/benchsupport.h"
 #include "editor/abbreviationdictionary.h"
 #include "presets/shortforms.h"
 
@@ -206,14 +207,5 @@ BENCHMARK(BM_OneChangedEntryWithListCopy)->Arg(150000)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    // Text layout needs a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Opening text files of 1 to 32 MB with short CR LF lines: the time should
 // grow in proportion to the size (32 MB at most 8 times the 4 MB figure).
+#include "bench/benchsupport.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
 
 #include <QApplication>
@@ -52,16 +53,10 @@ BENCHMARK(BM_OpenCrLfText)->Arg(1)->Arg(4)->Arg(8)->Arg(32)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Buffers of every size come fresh from the system, as for one open in a
     // running program; otherwise the smaller files reuse warm heap memory
     // between iterations while the larger ones (above the allocator's own
     // limit) pay for new pages every time, and the figures do not compare.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // window (store loaded and backed up, presets applied, dictionary built,
 // list panes filled).
 
+#include "bench/benchsupport.h"
 #include "mainwindow/mainwindow.h"
 
 #include <benchmark/benchmark.h>
@@ -66,12 +67,5 @@ BENCHMARK(BM_StartMainWindow)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Scribant"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "bench/benchsupport.h"
 #include "services/quorvaneserver.h"
 #include "services/quorvaneserverthread.h"
 
@@ -104,9 +105,5 @@ BENCHMARK(BM_LoopbackThroughput)->Arg(256)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,4 +1,5 @@
 // Filling and editing the list table with long lists.
+#include "bench/benchsupport.h"
 #include "listpanes/shortformtable.h"
 
 #include <QApplication>
@@ -79,11 +80,5 @@ BENCHMARK(BM_RenameOneEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

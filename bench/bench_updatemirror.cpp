@@ -1,5 +1,6 @@
 // Refreshing the mirror window, as it happens at every word end while the
 // mirror is shown, on a long session's text.
+#include "bench/benchsupport.h"
 #include "editor/autocorrectedit.h"
 #include "mainwindow/mirrortail.h"
 
@@ -46,11 +47,5 @@ BENCHMARK(BM_UpdateMirror)->Arg(1)->Arg(0)->ArgName("lineBreaks")->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

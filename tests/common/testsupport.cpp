@@ -1,6 +1,10 @@
 #include "tests/common/testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +25,25 @@ void sandboxHome(const QTemporaryDir& dir)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("HOME", QFile::encodeName(root));
     QStandardPaths::setTestModeEnabled(true);
+}
+
+bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens)
+{
+    QJsonArray list;
+    for (const auto& [name, rect] : screens) {
+        list.append(QJsonObject{{"name", name},
+                                {"x", rect.x()},
+                                {"y", rect.y()},
+                                {"width", rect.width()},
+                                {"height", rect.height()},
+                                {"logicalDpi", 96}});
+    }
+    QFile config(dir.filePath(QStringLiteral("screens.json")));
+    const QByteArray json = QJsonDocument(QJsonObject{{"screens", list}}).toJson();
+    if (!config.open(QIODevice::WriteOnly) || config.write(json) != json.size())
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    return true;
 }
 
 } // namespace ScribantTest

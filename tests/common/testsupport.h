@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QRect>
 #include <QString>
 
 class QTemporaryDir;
@@ -14,5 +18,21 @@ void failOnConnectionWarnings();
 // Points the data folder (XDG config home), HOME and the standard paths at
 // dir, so that a test never reads or writes the real home folder.
 void sandboxHome(const QTemporaryDir& dir);
+
+// The named child of parent; a missing one ends the test program at once,
+// because every later step would only fail on a null pointer.
+template <typename T>
+T* child(const QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+// Call before the application is made: the offscreen platform then shows
+// these screens (name and geometry, 96 dpi), described in a file inside dir.
+// False when that file cannot be written.
+bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens);
 
 } // namespace ScribantTest

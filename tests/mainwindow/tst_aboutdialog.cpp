@@ -22,14 +22,7 @@ namespace {
 
 const QByteArray kPath = "/downloads/sw/versioninfo/Scribant.json";
 
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QLatin1String(name));
-    if (widget == nullptr)
-        qFatal("no child %s", name);
-    return widget;
-}
+using ScribantTest::child;
 
 } // namespace
 
@@ -85,31 +78,31 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About Scribant"));
         QCOMPARE(dialog.minimumSize(), QSize(700, 380));
         QCOMPARE(dialog.maximumSize(), QSize(700, 380));
-        const QString about = Child<QLabel>(&dialog, "labelAboutText")->text();
+        const QString about = child<QLabel>(&dialog, "labelAboutText")->text();
         QVERIFY(about.contains(QLatin1String("Scribant 2.2.3")));
         QVERIFY(!about.contains(QLatin1Char('[')));
-        QVERIFY(Child<QLabel>(&dialog, "labelUpdateResult")->text().isEmpty());
-        QVERIFY(!Child<QLabel>(&dialog, "label")->pixmap().isNull());
+        QVERIFY(child<QLabel>(&dialog, "labelUpdateResult")->text().isEmpty());
+        QVERIFY(!child<QLabel>(&dialog, "label")->pixmap().isNull());
     }
 
     void languageChangeKeepsTheVersion()
     {
         CAboutDialog dialog(nullptr, m_settings.get());
-        auto* result = Child<QLabel>(&dialog, "labelUpdateResult");
+        auto* result = child<QLabel>(&dialog, "labelUpdateResult");
         result->setText(QStringLiteral("last answer"));
         QTranslator dutch;
         QVERIFY(dutch.load(QStringLiteral(":/translations/res/translations/nl.qm")));
         QCoreApplication::installTranslator(&dutch);
         // The language change reaches the window as a posted event.
         QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Over Scribant"));
-        const QString about = Child<QLabel>(&dialog, "labelAboutText")->text();
+        const QString about = child<QLabel>(&dialog, "labelAboutText")->text();
         QCoreApplication::removeTranslator(&dutch);
 
         QVERIFY(about.contains(QLatin1String("Scribant 2.2.3")));
         QVERIFY(!about.contains(QLatin1Char('[')));
         QCOMPARE(result->text(), QStringLiteral("last answer"));
         QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("About Scribant"));
-        QVERIFY(Child<QLabel>(&dialog, "labelAboutText")->text().contains(QLatin1String("Scribant 2.2.3")));
+        QVERIFY(child<QLabel>(&dialog, "labelAboutText")->text().contains(QLatin1String("Scribant 2.2.3")));
     }
 
     void checkOnRequest_data()
@@ -157,9 +150,9 @@ private slots:
         CAboutDialog dialog(nullptr, m_settings.get());
         dialog.show();
 
-        QTest::mouseClick(Child<QPushButton>(&dialog, "pushButtonUpdateChecker"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dialog, "pushButtonUpdateChecker"), Qt::LeftButton);
 
-        auto* result = Child<QLabel>(&dialog, "labelUpdateResult");
+        auto* result = child<QLabel>(&dialog, "labelUpdateResult");
         QCOMPARE(result->text(), text);
         QCOMPARE(result->styleSheet(), style);
         QCOMPARE(server.Requests().size(), serverUp ? 1 : 0);

@@ -80,14 +80,7 @@ QVariant presetValue(const QVariantMap& root, const QString& section, const QStr
     return root.value(section).toMap().value(preset).toMap().value(key);
 }
 
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
+using ScribantTest::child;
 
 } // namespace
 
@@ -1375,15 +1368,11 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const int screens = qEnvironmentVariableIntValue("SCRIBANT_TEST_SCREENS");
     if (screens > 1) {
-        QJsonArray list;
-        for (int i = 0; i < screens; ++i) {
-            list.append(QJsonObject{{"name", QStringLiteral("screen%1").arg(i)}, {"x", 800 * i}, {"y", 0},
-                                    {"width", 800}, {"height", 600}, {"logicalDpi", 96}});
-        }
-        const QString config = dir.filePath(QStringLiteral("screens.json"));
-        if (!writeBytes(config, QJsonDocument(QJsonObject{{"screens", list}}).toJson()))
+        QList<QPair<QString, QRect>> list;
+        for (int i = 0; i < screens; ++i)
+            list.append({QStringLiteral("screen%1").arg(i), QRect(800 * i, 0, 800, 600)});
+        if (!ScribantTest::useOffscreenScreens(dir, list))
             return 1;
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
     QApplication app(argc, argv);
     TestMainWindow test;

@@ -74,16 +74,10 @@ private slots:
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screens.json")));
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [
-            {"name": "left", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
-            {"name": "right", "x": 800, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
-            {"name": "below", "x": 0, "y": 768, "width": 640, "height": 480, "logicalDpi": 96}]})")
-               < 0)
+    if (!ScribantTest::useOffscreenScreens(dir, {{QStringLiteral("left"), QRect(0, 0, 800, 600)},
+                                                 {QStringLiteral("right"), QRect(800, 0, 1024, 768)},
+                                                 {QStringLiteral("below"), QRect(0, 768, 640, 480)}}))
         return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 
     QApplication app(argc, argv);
     TestScreenPlacement test;

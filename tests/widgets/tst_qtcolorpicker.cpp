@@ -500,15 +500,9 @@ private slots:
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screens.json")));
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [
-            {"name": "left", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
-            {"name": "right", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96}]})")
-               < 0)
+    if (!ScribantTest::useOffscreenScreens(dir, {{QStringLiteral("left"), QRect(0, 0, 800, 600)},
+                                                 {QStringLiteral("right"), QRect(800, 0, 800, 600)}}))
         return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 
     QApplication app(argc, argv);
     TestQtColorPicker test;

@@ -26,14 +26,7 @@ namespace {
 constexpr int kRunTimeoutMs = 30000;
 constexpr int kNoPause = 1000;
 
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QLatin1String(name));
-    if (widget == nullptr)
-        qFatal("no child %s", name);
-    return widget;
-}
+using ScribantTest::child;
 
 int PictureWidth(QTextDocument* document, const QUrl& url)
 {
@@ -64,9 +57,9 @@ private:
 
     CHttpUpdateCheckerWidget* Widget() const
     {
-        return Child<CHttpUpdateCheckerWidget>(m_dialog.get(), "widgetHttpUpdateCheckerWidget");
+        return child<CHttpUpdateCheckerWidget>(m_dialog.get(), "widgetHttpUpdateCheckerWidget");
     }
-    QStackedWidget* Pages() const { return Child<QStackedWidget>(m_dialog.get(), "stackedWidget"); }
+    QStackedWidget* Pages() const { return child<QStackedWidget>(m_dialog.get(), "stackedWidget"); }
 
     void MakeDialog(const QString& url)
     {
@@ -189,7 +182,7 @@ private slots:
         MakeDialog(m_fixture.Url());
         ShowResult(2);
         if (remindLater)
-            QTest::mouseClick(Child<QCheckBox>(m_dialog.get(), "checkBoxSuppressMessages"), Qt::LeftButton);
+            QTest::mouseClick(child<QCheckBox>(m_dialog.get(), "checkBoxSuppressMessages"), Qt::LeftButton);
         if (escape) {
             QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
             QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
@@ -228,8 +221,8 @@ private slots:
         ShowResult(newVersion ? 2 : 1);
 
         if (!tick.isEmpty())
-            QTest::mouseClick(Child<QCheckBox>(m_dialog.get(), qPrintable(tick)), Qt::LeftButton);
-        QTest::mouseClick(Child<QPushButton>(m_dialog.get(), qPrintable(button)), Qt::LeftButton);
+            QTest::mouseClick(child<QCheckBox>(m_dialog.get(), qPrintable(tick)), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_dialog.get(), qPrintable(button)), Qt::LeftButton);
 
         QVERIFY(!m_dialog->isVisible());
         // A result was shown, so the window ends accepted either way.
@@ -252,17 +245,17 @@ private slots:
         ShowResult(2);
         const QPoint centre = m_dialog->frameGeometry().center();
 
-        QTest::mouseClick(Child<QPushButton>(m_dialog.get(), "pushButtonShowWhatsnew"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_dialog.get(), "pushButtonShowWhatsnew"), Qt::LeftButton);
 
         QCOMPARE(Pages()->currentIndex(), 3);
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("What's new in Scribant"));
-        QCOMPARE(Child<QLabel>(m_dialog.get(), "labelWhatsnewCaption")->text(),
+        QCOMPARE(child<QLabel>(m_dialog.get(), "labelWhatsnewCaption")->text(),
                  QStringLiteral("What's new in version 2.2.4"));
         QCOMPARE(m_dialog->frameGeometry().height(), 500);
         QVERIFY(qAbs(m_dialog->frameGeometry().center().y() - centre.y()) <= 1);
         QVERIFY(m_dialog->isVisible());
 
-        auto* browser = Child<CWhatsnewBrowser>(m_dialog.get(), "textBrowserWhatsnew");
+        auto* browser = child<CWhatsnewBrowser>(m_dialog.get(), "textBrowserWhatsnew");
         QTextDocument* document = browser->document();
         QVERIFY(document->toPlainText().contains(QLatin1String("News")));
         const QUrl embedded(QStringLiteral("data:image/PNG;base64,") + QString::fromLatin1(PngBase64()));
@@ -280,7 +273,7 @@ private slots:
         QVERIFY(browser->source().isEmpty());
         QCOMPARE(browser->toHtml(), before);
 
-        QTest::mouseClick(Child<QPushButton>(m_dialog.get(), "pushButtonWhatsnewClose"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_dialog.get(), "pushButtonWhatsnewClose"), Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     }

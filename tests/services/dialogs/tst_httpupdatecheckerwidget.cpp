@@ -25,14 +25,7 @@ const QString kFailureAdvice = QStringLiteral(
 const QString kNewVersion =
     QStringLiteral("<span style='color:red; font:bold;'>A new version (2.2.4) is available on the web!</span>");
 
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QLatin1String(name));
-    if (widget == nullptr)
-        qFatal("no child %s", name);
-    return widget;
-}
+using ScribantTest::child;
 
 } // namespace
 
@@ -44,7 +37,7 @@ private:
     UpdateFixture m_fixture;
     std::unique_ptr<CHttpUpdateCheckerWidget> m_widget;
 
-    QStackedWidget* Pages() const { return Child<QStackedWidget>(m_widget.get(), "stackedWidget"); }
+    QStackedWidget* Pages() const { return child<QStackedWidget>(m_widget.get(), "stackedWidget"); }
 
     // A shown widget on the test's INI file and clock, checking url.
     void MakeWidget(const QString& url, int skipDays = 14)
@@ -75,9 +68,9 @@ private slots:
     void initSetsTheSkipDaysTexts()
     {
         MakeWidget(m_fixture.Url(), 7);
-        QCOMPARE(Child<QCheckBox>(m_widget.get(), "checkBoxSuppressMessages")->text(),
+        QCOMPARE(child<QCheckBox>(m_widget.get(), "checkBoxSuppressMessages")->text(),
                  QStringLiteral("Please &don't remind me about this for the next 7 days"));
-        QCOMPARE(Child<QPushButton>(m_widget.get(), "pushButtonSkip14Days")->text(), QStringLiteral("Check in 7 days"));
+        QCOMPARE(child<QPushButton>(m_widget.get(), "pushButtonSkip14Days")->text(), QStringLiteral("Check in 7 days"));
         QCOMPARE(Pages()->currentIndex(), 0);
     }
 
@@ -91,7 +84,7 @@ private slots:
                             QStringLiteral("f: 6;"));
         m_widget->SetStyles(QStringLiteral("#0098FD"), QString(), QString(), QString(),
                             QStringLiteral("color: #444444;"), QString(), QString(), QString());
-        QCOMPARE(Child<QProgressBar>(m_widget.get(), "progressBarUpdateChecker")->styleSheet(),
+        QCOMPARE(child<QProgressBar>(m_widget.get(), "progressBarUpdateChecker")->styleSheet(),
                  QStringLiteral("QProgressBar::chunk{ background: #0098FD; }"));
         QCOMPARE(m_widget->styleSheet(),
                  base + QStringLiteral("#labelChecking{ color: #444444; }#labelUnableVersionCheck{  }"
@@ -134,13 +127,13 @@ private slots:
             m_fixture.Set("webversion", QStringLiteral("2.2.3"));
         }
         MakeWidget(RefusedUrl());
-        auto* silence = Child<QCheckBox>(m_widget.get(), "checkBoxSilenceUntilInternetAccess");
+        auto* silence = child<QCheckBox>(m_widget.get(), "checkBoxSilenceUntilInternetAccess");
         silence->setChecked(true);
         QSignalSpy rejected(m_widget.get(), &CHttpUpdateCheckerWidget::sig_Reject);
         Run(rejected);
 
         QCOMPARE(Pages()->currentIndex(), 1);
-        auto* label = Child<QLabel>(m_widget.get(), "labelUnableVersionCheck");
+        auto* label = child<QLabel>(m_widget.get(), "labelUnableVersionCheck");
         QCOMPARE(label->text(), opening + kFailureAdvice);
         QCOMPARE(label->styleSheet(), QStringLiteral("color:red;"));
         QVERIFY(silence->isHidden());
@@ -154,13 +147,13 @@ private slots:
         m_fixture.Set("webversiondate", m_fixture.now.addDays(-5));
         m_fixture.Set("webversion", QStringLiteral("2.2.3"));
         MakeWidget(RefusedUrl());
-        auto* silence = Child<QCheckBox>(m_widget.get(), "checkBoxSilenceUntilInternetAccess");
+        auto* silence = child<QCheckBox>(m_widget.get(), "checkBoxSilenceUntilInternetAccess");
         silence->setChecked(true);
         QSignalSpy rejected(m_widget.get(), &CHttpUpdateCheckerWidget::sig_Reject);
         Run(rejected);
 
         QCOMPARE(Pages()->currentIndex(), 1);
-        auto* label = Child<QLabel>(m_widget.get(), "labelUnableVersionCheck");
+        auto* label = child<QLabel>(m_widget.get(), "labelUnableVersionCheck");
         QCOMPARE(label->text(),
                  QStringLiteral("<span style='color:orange; font:bold;'>Your Scribant version seems up-to-date.<br>"
                                 "This is based on information retrieved 5 days ago.</span><br><br>Please connect to "
@@ -210,7 +203,7 @@ private slots:
         Run(rejected);
 
         QCOMPARE(Pages()->currentIndex(), 2);
-        QCOMPARE(Child<QLabel>(m_widget.get(), "labelAnnouncement")->text(), expected);
+        QCOMPARE(child<QLabel>(m_widget.get(), "labelAnnouncement")->text(), expected);
     }
 
     void whatsNewButtonOnlyWithAPage_data()
@@ -232,11 +225,11 @@ private slots:
         QSignalSpy rejected(m_widget.get(), &CHttpUpdateCheckerWidget::sig_Reject);
         Run(rejected);
         QCOMPARE(Pages()->currentIndex(), 2);
-        QCOMPARE(!Child<QPushButton>(m_widget.get(), "pushButtonShowWhatsnew")->isHidden(), shown);
+        QCOMPARE(!child<QPushButton>(m_widget.get(), "pushButtonShowWhatsnew")->isHidden(), shown);
 
         if (shown) {
             QSignalSpy whatsNewAsked(m_widget.get(), &CHttpUpdateCheckerWidget::sig_WhatsnewHtml);
-            QTest::mouseClick(Child<QPushButton>(m_widget.get(), "pushButtonShowWhatsnew"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(m_widget.get(), "pushButtonShowWhatsnew"), Qt::LeftButton);
             QCOMPARE(whatsNewAsked.count(), 1);
             QCOMPARE(whatsNewAsked.at(0).at(0).toString(), QStringLiteral("2.2.4"));
             QCOMPARE(whatsNewAsked.at(0).at(1).toString(), QStringLiteral("<p>Faster</p>"));
@@ -282,8 +275,8 @@ private slots:
         QCOMPARE(Pages()->currentIndex(), newVersion ? 2 : 1);
 
         if (!tick.isEmpty())
-            QTest::mouseClick(Child<QCheckBox>(m_widget.get(), qPrintable(tick)), Qt::LeftButton);
-        QTest::mouseClick(Child<QPushButton>(m_widget.get(), qPrintable(button)), Qt::LeftButton);
+            QTest::mouseClick(child<QCheckBox>(m_widget.get(), qPrintable(tick)), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_widget.get(), qPrintable(button)), Qt::LeftButton);
 
         QCOMPARE(acceptedSpy.count(), accepted ? 1 : 0);
         QCOMPARE(rejected.count(), accepted ? 0 : 1);
@@ -302,7 +295,7 @@ private slots:
 
         // The connection is back.
         m_widget->Checker().Init(kAppName, m_fixture.Url(), true, m_fixture.settings.get(), 28, 14);
-        QTest::mouseClick(Child<QPushButton>(m_widget.get(), "pushButtonCheckNow"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_widget.get(), "pushButtonCheckNow"), Qt::LeftButton);
         QCOMPARE(Pages()->currentIndex(), 2);
         QCOMPARE(m_fixture.server->Requests().size(), 1);
         QCOMPARE(rejected.count(), 0);

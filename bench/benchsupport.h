@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+// Runs the registered benchmarks inside an application of type App (widgets
+// and text layout need one). The offscreen platform serves unless the caller
+// chose another, so no window is ever shown.
+template <typename App>
+int RunBenchmarks(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Scribant"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
