@@ -80,6 +80,17 @@ inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QBy
     return false;
 }
 
+// Parses bytes with the reader's pure step and compares the list read; the
+// step refuses to write to no list.
+template <typename FileReader>
+void VerifyParse(const QByteArray& bytes, const QString& expected)
+{
+    CShortforms list;
+    QVERIFY(FileReader::Parse(bytes, &list));
+    QCOMPARE(ScribantTest::ListToText(list), expected);
+    QVERIFY(!FileReader::Parse(bytes, nullptr));
+}
+
 // The file readers keep the path they are given, even a missing one, and read
 // it only when Import runs; an empty path is refused and reads nothing.
 template <typename FileReader>

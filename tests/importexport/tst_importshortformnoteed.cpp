@@ -62,10 +62,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
-        CShortforms list;
-        QVERIFY(CImportShortformNoteed::Parse(bytes, &list));
-        QCOMPARE(ScribantTest::ListToText(list), expected);
-        QVERIFY(!CImportShortformNoteed::Parse(bytes, nullptr));
+        VerifyParse<CImportShortformNoteed>(bytes, expected);
     }
 
     // The undefined Windows-1252 bytes read as the C1 controls of the same value.

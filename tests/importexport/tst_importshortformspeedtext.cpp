@@ -38,10 +38,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
-        CShortforms list;
-        QVERIFY(CImportShortformSpeedtext::Parse(bytes, &list));
-        QCOMPARE(ScribantTest::ListToText(list), expected);
-        QVERIFY(!CImportShortformSpeedtext::Parse(bytes, nullptr));
+        VerifyParse<CImportShortformSpeedtext>(bytes, expected);
     }
 
     void setFileNameStoresEvenAMissingPath()
