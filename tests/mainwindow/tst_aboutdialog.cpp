@@ -2,7 +2,7 @@
 #include "platform/settings.h"
 #include "services/httpupdatechecker.h"
 #include "tests/common/testsupport.h"
-#include "tests/support/loopbackhttpserver.h"
+#include "tests/support/versionfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,8 +19,6 @@ using ScribantTest::HttpAnswer;
 using ScribantTest::LoopbackHttpServer;
 
 namespace {
-
-const QByteArray kPath = "/downloads/sw/versioninfo/Scribant.json";
 
 using ScribantTest::child;
 
@@ -133,14 +131,9 @@ private slots:
         QFETCH(QString, style);
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        HttpAnswer answer;
-        answer.body = QByteArray("{\"win\": {\"major\": 2, \"minor\": 2, \"revision\": ") + QByteArray::number(revision)
-                      + "}}";
-        server.SetAnswer(kPath, answer);
+        server.SetAnswer(ScribantTest::kVersionPath, ScribantTest::VersionAnswer(revision));
         CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(
-            serverUp ? server.Url(kPath)
-                     : QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::ClosedPort())
-                           + QString::fromUtf8(kPath));
+            serverUp ? server.Url(ScribantTest::kVersionPath) : ScribantTest::RefusedUrl());
         if (lastSuccessDaysAgo >= 0) {
             const QDateTime now = QDateTime::currentDateTime();
             SetIni("prevtestdate", now.addDays(-1));

@@ -2,7 +2,7 @@
 #include "services/httpupdatechecker.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
-#include "tests/support/loopbackhttpserver.h"
+#include "tests/support/versionfile.h"
 
 #include <QAction>
 #include <QDate>
@@ -23,7 +23,6 @@ using ScribantTest::LoopbackHttpServer;
 
 namespace {
 
-const QByteArray kPath = "/downloads/sw/versioninfo/Scribant.json";
 constexpr int kNoPause = 1000;
 
 void ClickLater(QDialog* dialog, const char* button)
@@ -130,11 +129,8 @@ private slots:
         QFETCH(bool, announced);
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        HttpAnswer answer;
-        answer.body = QByteArray("{\"win\": {\"major\": 2, \"minor\": 2, \"revision\": ") + QByteArray::number(revision)
-                      + "}}";
-        server.SetAnswer(kPath, answer);
-        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(server.Url(kPath));
+        server.SetAnswer(ScribantTest::kVersionPath, ScribantTest::VersionAnswer(revision));
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(server.Url(ScribantTest::kVersionPath));
         {
             QSettings ini(IniPath(), QSettings::IniFormat);
             if (knownVersion)

@@ -1,6 +1,6 @@
 #include "platform/settings.h"
 #include "services/httpupdatechecker.h"
-#include "tests/support/loopbackhttpserver.h"
+#include "tests/support/versionfile.h"
 #include "tests/common/testsupport.h"
 
 #include <QFile>
@@ -21,7 +21,8 @@ using ScribantTest::LoopbackHttpServer;
 
 namespace {
 
-const QByteArray kPath = "/downloads/sw/versioninfo/Scribant.json";
+using ScribantTest::kVersionPath;
+using ScribantTest::RefusedUrl;
 const QString kAppName = QStringLiteral("Scribant Tëst");
 
 QByteArray VersionFile(int major, int minor, int revision, int build)
@@ -55,10 +56,6 @@ private:
         auto checker = std::make_unique<CHttpUpdateChecker>(kAppName, url, ignoreBuild, m_settings.get(), maxAge, 14);
         checker->SetClock([this] { return m_now; });
         return checker;
-    }
-    QString RefusedUrl() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::ClosedPort()) + QString::fromUtf8(kPath);
     }
     QDateTime Day(int day) const { return QDateTime(QDate(2030, 3, 10), QTime(9, 30)).addDays(day); }
     QVariant Ini(const char* key) const { return m_settings->value(QLatin1String("VERSIONCHECKER/") + QLatin1String(key)); }
@@ -134,7 +131,7 @@ private slots:
     {
         const QString builtIn = CHttpUpdateChecker::DefaultVersionFileUrl();
         QVERIFY(builtIn.startsWith(QLatin1String("https://")));
-        QVERIFY(builtIn.endsWith(QString::fromUtf8(kPath)));
+        QVERIFY(builtIn.endsWith(QString::fromUtf8(kVersionPath)));
         CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(QStringLiteral("http://127.0.0.1:9/v.json"));
         QCOMPARE(CHttpUpdateChecker::DefaultVersionFileUrl(), QStringLiteral("http://127.0.0.1:9/v.json"));
         CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(QString());
@@ -182,8 +179,8 @@ private slots:
         QFETCH(QString, text);
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        server.SetAnswer(kPath, answer);
-        auto checker = Checker(server.Url(kPath), ignoreBuild);
+        server.SetAnswer(kVersionPath, answer);
+        auto checker = Checker(server.Url(kVersionPath), ignoreBuild);
         QSignalSpy progress(checker.get(), &CHttpUpdateChecker::sig_DownloadProgress);
         QSignalSpy status(checker.get(), &CHttpUpdateChecker::sig_StatusChanged);
 
@@ -220,9 +217,9 @@ private slots:
         QVERIFY(server.Listen());
         HttpAnswer moved = Answer(302, QByteArray());
         moved.headers.append(qMakePair(QByteArray("Location"), QByteArray("/moved.json")));
-        server.SetAnswer(kPath, moved);
+        server.SetAnswer(kVersionPath, moved);
         server.SetAnswer("/moved.json", Answer(200, VersionFile(2, 2, 4, 0)));
-        auto checker = Checker(server.Url(kPath));
+        auto checker = Checker(server.Url(kVersionPath));
         QCOMPARE(checker->DownloadAndCompare(), 1);
         QCOMPARE(server.Requests().size(), 2);
         QCOMPARE(server.Requests().last().path, QByteArray("/moved.json"));
@@ -240,10 +237,10 @@ private slots:
     {
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        server.SetAnswer(kPath, Answer(200, VersionFile(2, 2, 4, 0)));
-        auto checker = Checker(server.Url(kPath));
+        server.SetAnswer(kVersionPath, Answer(200, VersionFile(2, 2, 4, 0)));
+        auto checker = Checker(server.Url(kVersionPath));
         QCOMPARE(checker->DownloadAndCompare(), 1);
-        server.SetAnswer(kPath, Answer(404, QByteArray()));
+        server.SetAnswer(kVersionPath, Answer(404, QByteArray()));
         QCOMPARE(checker->DownloadAndCompare(), -13);
         QCOMPARE(checker->GetWebVersion(), QStringLiteral("2.2.4"));
     }
@@ -252,8 +249,8 @@ private slots:
     {
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        server.SetAnswer(kPath, Answer(200, VersionFile(2, 2, 4, 0) + QByteArray(5 * 1024 * 1024, ' ')));
-        auto checker = Checker(server.Url(kPath));
+        server.SetAnswer(kVersionPath, Answer(200, VersionFile(2, 2, 4, 0) + QByteArray(5 * 1024 * 1024, ' ')));
+        auto checker = Checker(server.Url(kVersionPath));
         QCOMPARE(checker->DownloadAndCompare(), -2);
         QCOMPARE(checker->GetWebVersion(), QString());
     }
@@ -265,8 +262,8 @@ private slots:
         QVERIFY(server.Listen());
         HttpAnswer silent;
         silent.mode = HttpAnswer::Mode::NeverAnswer;
-        server.SetAnswer(kPath, silent);
-        auto checker = Checker(server.Url(kPath));
+        server.SetAnswer(kVersionPath, silent);
+        auto checker = Checker(server.Url(kVersionPath));
         int reports = 0;
         connect(checker.get(), &CHttpUpdateChecker::sig_DownloadProgress, this, [&reports, &checker] {
             // The first report comes before the request; the next ones from the wait.
@@ -469,8 +466,8 @@ private slots:
     {
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        server.SetAnswer(kPath, Answer(200, VersionFile(2, 2, 3, 215)));
-        QVERIFY(Checker(server.Url(kPath))->IsInternetReachable());
+        server.SetAnswer(kVersionPath, Answer(200, VersionFile(2, 2, 3, 215)));
+        QVERIFY(Checker(server.Url(kVersionPath))->IsInternetReachable());
         QCOMPARE(server.Requests().size(), 1);
         QCOMPARE(server.Requests().first().method, QByteArray("HEAD"));
         QCOMPARE(server.Requests().first().headers.value("user-agent"), kAppName.toUtf8());
@@ -489,8 +486,8 @@ private slots:
         LoopbackHttpServer server(QSslCertificate(certificateFile.readAll(), QSsl::Pem),
                                   QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem));
         QVERIFY(server.Listen());
-        server.SetAnswer(kPath, Answer(200, VersionFile(2, 2, 4, 0)));
-        auto checker = Checker(server.Url(kPath));
+        server.SetAnswer(kVersionPath, Answer(200, VersionFile(2, 2, 4, 0)));
+        auto checker = Checker(server.Url(kVersionPath));
         QCOMPARE(checker->DownloadAndCompare(), -12);
         QVERIFY(server.Requests().isEmpty());
     }
@@ -522,9 +519,9 @@ private slots:
         QFETCH(QString, expected);
         LoopbackHttpServer server;
         QVERIFY(server.Listen());
-        server.SetAnswer(kPath, Answer(200, R"({"win": {"major": 2, "minor": 2, "revision": 4},
+        server.SetAnswer(kVersionPath, Answer(200, R"({"win": {"major": 2, "minor": 2, "revision": 4},
             "zwhatsnew": {"versions": {"2.2.4": )" + pages + R"(, "2.2.9": {"en": "nine"}, "2.2.10": {"en": "ten"}}}})"));
-        auto checker = Checker(server.Url(kPath));
+        auto checker = Checker(server.Url(kVersionPath));
         QCOMPARE(checker->DownloadAndCompare(), 1);
         QCOMPARE(checker->WhatsNewHtml(version, language), expected);
         QCOMPARE(checker->WhatsNewVersions(), QStringList({"2.2.10", "2.2.4", "2.2.9"}));
@@ -559,8 +556,8 @@ private slots:
             {"resources", QJsonObject{{"logo", "iVBOR+/0=="}, {"evil", "x' onerror='alert(1)"}, {"wrapped", "AAAA\nBBBB"}}},
         };
         const QJsonObject file{{"win", QJsonObject{{"major", 2}, {"minor", 2}, {"revision", 3}}}, {"zwhatsnew", whatsNew}};
-        server.SetAnswer(kPath, Answer(200, QJsonDocument(file).toJson()));
-        auto checker = Checker(server.Url(kPath));
+        server.SetAnswer(kVersionPath, Answer(200, QJsonDocument(file).toJson()));
+        auto checker = Checker(server.Url(kVersionPath));
         QCOMPARE(checker->DownloadAndCompare(), 0);
         QCOMPARE(checker->WhatsNewHtml(QStringLiteral("2.2.3"), QStringLiteral("en")), expected);
         QCOMPARE(checker->SlideshowInterval(), 5.0);

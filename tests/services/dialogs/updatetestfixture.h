@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/settings.h"
-#include "tests/support/loopbackhttpserver.h"
+#include "tests/support/versionfile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,29 +14,6 @@
 // already knows the current version, a loopback server for the version file
 // and a fixed "now".
 namespace ScribantTest {
-
-inline const QByteArray kVersionPath = "/downloads/sw/versioninfo/Scribant.json";
-
-inline QByteArray VersionFile(int revision, const QByteArray& whatsNew = QByteArray())
-{
-    QByteArray file = "{\"win\": {\"major\": 2, \"minor\": 2, \"revision\": " + QByteArray::number(revision)
-                      + ", \"build\": 215}";
-    if (!whatsNew.isEmpty())
-        file += ", \"zwhatsnew\": " + whatsNew;
-    return file + "}";
-}
-
-inline HttpAnswer VersionAnswer(int revision, const QByteArray& whatsNew = QByteArray())
-{
-    HttpAnswer answer;
-    answer.body = VersionFile(revision, whatsNew);
-    return answer;
-}
-
-inline QString RefusedUrl()
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::ClosedPort()) + QString::fromUtf8(kVersionPath);
-}
 
 struct UpdateFixture
 {
