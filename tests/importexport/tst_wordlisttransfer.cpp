@@ -3,8 +3,8 @@
 #include "presets/presets.h"
 #include "tests/common/listtext.h"
 #include "tests/common/testsupport.h"
+#include "tests/importexport/readerfixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,9 +60,7 @@ void tst_WordListTransfer::init()
     QVERIFY(m_dir->isValid());
     ScribantTest::sandboxHome(*m_dir);
     const QString path = m_dir->filePath(QStringLiteral("settings.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kSettings) == kSettings.size());
-    file.close();
+    QVERIFY(ReaderFixture::WriteFile(path, kSettings));
     m_store = std::make_unique<CPresets>();
     QVERIFY(m_store->LoadFromFile(path));
     m_store->InitAll();

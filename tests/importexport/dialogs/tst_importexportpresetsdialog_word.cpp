@@ -5,6 +5,7 @@
 #include "tests/common/listtext.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/importexport/readerfixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,8 @@
 
 #include <memory>
 
+using ReaderFixture::WriteFile;
+using ScribantTest::child;
 using ScribantTest::CScriptedPrompt;
 
 namespace {
@@ -71,26 +74,9 @@ const QList<std::pair<QString, QString>> kAclEntries = {
     {QStringLiteral("a"), QStringLiteral("alpha")}, {QStringLiteral("e"), QString()},
     {QStringLiteral("b"), QStringLiteral("beta")}};
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray Serialised(const CPresets& store)
 {
     return QJsonDocument(QJsonObject::fromVariantMap(store.GetRootMap())).toJson(QJsonDocument::Compact);
-}
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
 }
 
 void click(QWidget* dialog, const char* button)
