@@ -1,10 +1,14 @@
 #pragma once
 
+#include "importexport/importshortformmsword.h"
+#include "importexport/wordlisttransfer.h"
 #include "presets/presets.h"
+#include "presets/shortforms.h"
 
 #include <QDialog>
 
 class CUserPrompt;
+class QListWidgetItem;
 class Ui_CImportExportPresetsDialog;
 
 // The settings import/export wizard: one start page with the tasks, a page
@@ -30,10 +34,38 @@ private slots:
     void on_pushButtonReadFile_clicked();
     void on_pushButtonImportSelected_clicked();
 
+    // Microsoft Word lists (importexportpresetsdialog_word.cpp).
+    void on_pushButtonImportMsWord_clicked();
+    void on_listWidgetImportMsWordFileList_itemSelectionChanged();
+    void on_listWidgetImportMsWordFileList_itemChanged(QListWidgetItem* item);
+    void on_lineEditImportMsWordFilepath_textChanged(const QString& text);
+    void on_pushButtonImportMsWordBrowse_clicked();
+    void on_pushButtonImportMsWordNext_clicked();
+    void on_pushButtonImportMsWordAddShortform_clicked();
+    void on_pushButtonImportMsWordAddAutocorrection_clicked();
+    void on_pushButtonImportMsWordAddSpeaker_clicked();
+    void on_pushButtonImportMsWordNewShortform_clicked();
+    void on_pushButtonImportMsWordNewAutocorrection_clicked();
+    void on_pushButtonImportMsWordNewSpeaker_clicked();
+    void on_pushButtonMsWordImportDone_clicked();
+
 private:
+    // Microsoft Word lists (importexportpresetsdialog_word.cpp).
+    // The manual .acl field: red and "Next step" disabled unless it names an
+    // existing file, which then becomes m_aclPath.
+    void CheckAclFilePath();
+    void UpdateMsWordNextForFoundList();
+    // Fills the kind's combo box with the own store's lists of that kind; its
+    // "Add to" button is usable only while there is a list to add to.
+    void FillMsWordListChoice(WordListTransfer::ListKind kind, const QString& current);
+    void AddAclEntryTo(WordListTransfer::ListKind kind);
+    void NewMsWordList(WordListTransfer::ListKind kind);
+
     Ui_CImportExportPresetsDialog* m_ui;
     CPresets* m_mainPresets;
     CPresets m_ownPresets;
     CUserPrompt* m_prompt;
     QString m_aclPath;
+    CImportShortformMsWord m_msWordReader;
+    CShortforms m_aclEntries; // the .acl file being sorted into lists
 };
