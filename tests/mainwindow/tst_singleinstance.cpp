@@ -78,8 +78,10 @@ void TestSingleInstance::lockOfAnotherProcessRefuses()
     QTRY_COMPARE(probe.Check(QStringLiteral("SurtitraReporter"), false), 1);
     other.kill();
     other.waitForFinished();
-    // The lock goes with the process that held it.
-    QCOMPARE(probe.Check(QStringLiteral("SurtitraReporter"), false), 0);
+    // The lock goes with the process that held it. flock's child may still be
+    // between fork and closing its copy of the lock when the parent dies, so
+    // under load the lock can outlive the parent by a moment.
+    QTRY_COMPARE(probe.Check(QStringLiteral("SurtitraReporter"), false), 0);
 }
 
 void TestSingleInstance::lockFolderThatIsAFileRefuses()
