@@ -35,6 +35,31 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// An ".acl" file: a 20-byte header, then abbreviation and long form in turn,
+// each a little-endian length word n and n + 1 UTF-16 units ending in zero;
+// an empty string is the length word 0xffff (zero words are skipped).
+inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
+{
+    QByteArray bytes(20, '\0');
+    const auto appendWord = [&bytes](quint16 word) {
+        bytes.append(char(word & 0xff));
+        bytes.append(char(word >> 8));
+    };
+    for (const auto& [abbreviation, longForm] : entries) {
+        for (const QString& text : {abbreviation, longForm}) {
+            if (text.isEmpty()) {
+                appendWord(0xffff);
+                continue;
+            }
+            appendWord(quint16(text.size()));
+            for (QChar unit : text)
+                appendWord(unit.unicode());
+            appendWord(0);
+        }
+    }
+    return bytes;
+}
+
 // Points the test registry at root as the ProType folder, through an open
 // command as Windows writes it (a backslash before the program's name).
 inline void InstallProtype(const QString& root)

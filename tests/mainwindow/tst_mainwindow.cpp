@@ -13,6 +13,7 @@
 #include "presets/presetgeneral.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/importexport/readerfixture.h"
 #include "widgets/qtcolorpicker.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QSplashScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -121,6 +123,8 @@ private slots:
     void failedSettingsSaveIsReported();
     void cancelledSettingsWizardChangesNothing();
     void importedSettingsTakeEffectAtOnce();
+    void listImportFromTheMenu_data();
+    void listImportFromTheMenu();
     void commandRoads_data();
     void commandRoads();
     void exitOnlyThroughTheMenu_data();
@@ -865,6 +869,61 @@ void TestMainWindow::importedSettingsTakeEffectAtOnce()
              QVariant(QVariantMap{{QStringLiteral("ch"), QStringLiteral("Chair:")}}));
     QCOMPARE(presetValue(saved, QStringLiteral("general"), QStringLiteral("<default>"), QStringLiteral("openingtext")),
              QVariant(QString()));
+}
+
+// Each way of taking a list over from another product, run through the real
+// wizard from the menu: afterwards the pane shows the list that received the
+// entries and a typed abbreviation from it expands at once.
+void TestMainWindow::listImportFromTheMenu_data()
+{
+    using Work = std::function<void(CImportExportPresetsDialog*, const QString&)>;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Work>("work");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("list");
+
+    QTest::addRow("Word list, one entry into a shortform list")
+        << QStringLiteral("Custom.acl")
+        << ReaderFixture::AclFile({{QStringLiteral("xw"), QStringLiteral("example word")}})
+        << Work([](CImportExportPresetsDialog* wizard, const QString& path) {
+               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportMsWord"), Qt::LeftButton);
+               child<QLineEdit>(wizard, "lineEditImportMsWordFilepath")->setText(path);
+               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportMsWordNext"), Qt::LeftButton);
+               child<QTableWidget>(wizard, "tableWidgetShortformViewerMsWord")->setCurrentCell(0, 0);
+               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportMsWordAddShortform"), Qt::LeftButton);
+               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonMsWordImportDone"), Qt::LeftButton);
+           })
+        << QStringLiteral("widgetAutoCorrectShortform") << QStringLiteral("<default>");
+}
+
+void TestMainWindow::listImportFromTheMenu()
+{
+    using Work = std::function<void(CImportExportPresetsDialog*, const QString&)>;
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(Work, work);
+    QFETCH(QString, pane);
+    QFETCH(QString, list);
+    seedSettings(R"({"general": {"<default>": {"openingtext": ""}},
+                     "autocorrect": {"<default>": {"list": {"tp": "typo"}}}})");
+    const QString path = m_home->path() + QLatin1Char('/') + fileName;
+    QVERIFY(writeBytes(path, content));
+    auto window = makeWindow();
+
+    runSettingsWizard(window.get(), [&](CImportExportPresetsDialog* wizard) {
+        work(wizard, path);
+        QVERIFY(!wizard->isVisible());
+        QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    });
+
+    auto* receiving = window->findChild<CAutoCorrectWidget*>(pane);
+    QVERIFY(receiving);
+    QCOMPARE(child<QComboBox>(receiving, "comboBoxPreset")->currentText(), list);
+    type(window.get(), QStringLiteral("xw tp "));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Example word typo "));
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
 }
 
 namespace {

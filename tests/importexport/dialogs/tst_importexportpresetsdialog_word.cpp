@@ -25,6 +25,7 @@
 
 #include <memory>
 
+using ReaderFixture::AclFile;
 using ReaderFixture::WriteFile;
 using ScribantTest::child;
 using ScribantTest::CScriptedPrompt;
@@ -42,31 +43,6 @@ const QByteArray kMainFile = R"({
   "meeting": {},
   "unknownkey": "kept"
 })";
-
-// An ".acl" file: a 20-byte header, then abbreviation and long form in turn,
-// each a little-endian length word n and n + 1 UTF-16 units ending in zero;
-// an empty string is the length word 0xffff (zero words are skipped).
-QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
-{
-    QByteArray bytes(20, '\0');
-    const auto appendWord = [&bytes](quint16 word) {
-        bytes.append(char(word & 0xff));
-        bytes.append(char(word >> 8));
-    };
-    for (const auto& [abbreviation, longForm] : entries) {
-        for (const QString& text : {abbreviation, longForm}) {
-            if (text.isEmpty()) {
-                appendWord(0xffff);
-                continue;
-            }
-            appendWord(quint16(text.size()));
-            for (QChar unit : text)
-                appendWord(unit.unicode());
-            appendWord(0);
-        }
-    }
-    return bytes;
-}
 
 // In file order; the table shows them by abbreviation: B, a, b, e, zz.
 const QList<std::pair<QString, QString>> kAclEntries = {
