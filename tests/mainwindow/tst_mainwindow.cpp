@@ -128,6 +128,7 @@ private slots:
     void failedSettingsSaveIsReported();
     void cancelledSettingsWizardChangesNothing();
     void importedSettingsTakeEffectAtOnce();
+    void importedListTakesEffectAtOnce();
     void commandRoads_data();
     void commandRoads();
     void exitOnlyThroughTheMenu_data();
@@ -872,6 +873,31 @@ void TestMainWindow::importedSettingsTakeEffectAtOnce()
              QVariant(QVariantMap{{QStringLiteral("ch"), QStringLiteral("Chair:")}}));
     QCOMPARE(presetValue(saved, QStringLiteral("general"), QStringLiteral("<default>"), QStringLiteral("openingtext")),
              QVariant(QString()));
+}
+
+void TestMainWindow::importedListTakesEffectAtOnce()
+{
+    seedSettings(R"({"general": {"<default>": {"openingtext": ""}},
+                     "autocorrect": {"<default>": {"list": {"tp": "typo"}}}})");
+    const QString file = m_home->path() + QStringLiteral("/court.abb");
+    QVERIFY(writeBytes(file, "xq=example quote\n"));
+    auto window = makeWindow();
+
+    runSettingsWizard(window.get(), [&](CImportExportPresetsDialog* wizard) {
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportSpeedtext"), Qt::LeftButton);
+        child<QLineEdit>(wizard, "lineEditFilenameSpeedtext")->setText(file);
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonSpeedtextNext"), Qt::LeftButton);
+        child<QRadioButton>(wizard, "radioButtonSpeedtextCreatenew")->setChecked(true);
+        QTest::mouseClick(child<QPushButton>(wizard, "pushButtonSpeedtextImportDone"), Qt::LeftButton);
+    });
+
+    // The new list is the auto-correction pane's list and the editor's at once.
+    auto* pane = child<CAutoCorrectWidget>(window.get(), "widgetAutoCorrectSpelling");
+    QCOMPARE(child<QComboBox>(pane, "comboBoxPreset")->currentText(), QStringLiteral("court"));
+    type(window.get(), QStringLiteral("xq tp "));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Example quote tp "));
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
 }
 
 namespace {
