@@ -5,11 +5,11 @@
 #include "platform/registry.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/importexport/readerfixture.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -111,14 +111,6 @@ int page(QWidget* dialog, const QString& stack)
     return child<QStackedWidget>(dialog, stack)->currentIndex();
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A ProType "wordlist.dat" of short entries: a 16-bit count, then per entry a
 // length byte and the bytes of the abbreviation and of the long form.
 QByteArray Wordlist(const QList<std::pair<QByteArray, QByteArray>>& entries)
@@ -201,7 +193,7 @@ void TestImportExportPresetsDialogLists::init()
     CRegistry::ClearForTests();
     m_prompt = CScriptedPrompt();
     m_main = std::make_unique<CPresets>();
-    QVERIFY(writeBytes(path(QStringLiteral("autocorrect.json")), kMainFile));
+    QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("autocorrect.json")), kMainFile));
     QVERIFY(m_main->LoadFromFile(path(QStringLiteral("autocorrect.json"))));
     m_main->InitAll();
 }
@@ -226,16 +218,14 @@ std::unique_ptr<CImportExportPresetsDialog> TestImportExportPresetsDialogLists::
 void TestImportExportPresetsDialogLists::installProtype()
 {
     const QString root = path(QStringLiteral("ProType"));
-    CRegistry::SetValueForTests(
-        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\ProType.Document\\shell\\open\\command"), QString(),
-        QLatin1Char('"') + root + QStringLiteral("\\ProType.exe\" \"%1\""));
+    ReaderFixture::InstallProtype(root);
     const QString users = root + QStringLiteral("/Users/");
-    QVERIFY(writeBytes(users + QStringLiteral("Anna/Standard/wordlist.dat"),
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Anna/Standard/wordlist.dat"),
                        Wordlist({{"a", "standard a"}, {"s", "standard s"}})));
-    QVERIFY(writeBytes(users + QStringLiteral("Anna/Court/wordlist.dat"), Wordlist({{"c", "protype court"}})));
-    QVERIFY(writeBytes(users + QStringLiteral("Anna/<i>School/wordlist.dat"), Wordlist({{"k", "school"}})));
-    QVERIFY(writeBytes(users + QStringLiteral("Bob/Standard/wordlist.dat"), Wordlist({{"b", "bob b"}})));
-    QVERIFY(writeBytes(users + QStringLiteral("Bob/Broken/wordlist.dat"), QByteArray(1, '\1')));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Anna/Court/wordlist.dat"), Wordlist({{"c", "protype court"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Anna/<i>School/wordlist.dat"), Wordlist({{"k", "school"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Bob/Standard/wordlist.dat"), Wordlist({{"b", "bob b"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Bob/Broken/wordlist.dat"), QByteArray(1, '\1')));
 }
 
 void TestImportExportPresetsDialogLists::expectBox(QMessageBox::Icon icon, const QString& title, const QString& text)
@@ -259,7 +249,7 @@ void TestImportExportPresetsDialogLists::openStep(QWidget* wizard, const QString
         return;
     }
     const QString file = path(product + QStringLiteral(".abb"));
-    QVERIFY(writeBytes(file, product == QStringLiteral("Speedtext") ? "a=file a\n" : "a\nfile a\n"));
+    QVERIFY(ReaderFixture::WriteFile(file, product == QStringLiteral("Speedtext") ? "a=file a\n" : "a\nfile a\n"));
     click(wizard, QStringLiteral("pushButtonImport") + product);
     child<QLineEdit>(wizard, QStringLiteral("lineEditFilename") + product)->setText(file);
     click(wizard, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
@@ -576,7 +566,7 @@ void TestImportExportPresetsDialogLists::fileImport()
     QFETCH(QString, destination);
     QFETCH(QString, expected);
     const QString file = path(product + QStringLiteral(".list.abb"));
-    QVERIFY(writeBytes(file, content));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
     const bool speedtext = product == QStringLiteral("Speedtext");
