@@ -79,8 +79,7 @@ struct CImportExportPresetsDialog::SFilePage
 CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EListStep step)
 {
     Ui_CImportExportPresetsDialog& ui = *m_ui;
-    switch (step) {
-    case EListStep::ProtypeStandard:
+    if (step == EListStep::ProtypeStandard) {
         return {m_ownPresets.m_autocorrect,
                 ui.listWidgetProtypeAutocorrectLists,
                 ui.radioButtonProtypeStandardAppend,
@@ -91,7 +90,8 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
                 QT_TRANSLATE_NOOP("CImportExportPresetsDialog",
                                   "Something went wrong during the import of the Standard wordlist."),
                 [this](CShortforms* out) { return m_protypeReader.Import(out, ProtypeUser(), kStandardList); }};
-    case EListStep::ProtypeSituation:
+    }
+    if (step == EListStep::ProtypeSituation) {
         return {m_ownPresets.m_shortform,
                 ui.listWidgetProtypeShortformLists,
                 ui.radioButtonProtypeShortformAppend,
@@ -104,7 +104,8 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
                     const QListWidgetItem* source = m_ui->listWidgetProtypeWordlists->currentItem();
                     return source && m_protypeReader.Import(out, ProtypeUser(), source->text());
                 }};
-    case EListStep::Speedtext:
+    }
+    if (step == EListStep::Speedtext) {
         return {m_ownPresets.m_autocorrect,
                 ui.listWidgetSpeedtextAutocorrectLists,
                 ui.radioButtonSpeedtextAppend,
@@ -114,9 +115,8 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
                 kNameAutocorrect,
                 kReadWordlist,
                 [this](CShortforms* out) { return m_speedtextReader.Import(out, QString(), QString()); }};
-    case EListStep::Noteed:
-        break;
     }
+    // Note-Ed.
     return {m_ownPresets.m_autocorrect,
             ui.listWidgetNoteedAutocorrectLists,
             ui.radioButtonNoteedAppend,
@@ -143,6 +143,7 @@ CImportExportPresetsDialog::SFilePage CImportExportPresetsDialog::FilePage(EList
                 QT_TRANSLATE_NOOP("CImportExportPresetsDialog", "Speedtext abbreviation file(*.abb);;All files (*.* *)"),
                 [this](const QString& path) { return m_speedtextReader.SetFileName(path); }};
     }
+    // Note-Ed.
     return {kPageNoteed,
             ui.stackedWidgetImportNoteed,
             ui.lineEditFilenameNoteed,

@@ -164,6 +164,7 @@ private slots:
     void protypeWithoutUsers();
     void refusalsReadNothingAndKeepThePage_data();
     void refusalsReadNothingAndKeepThePage();
+    void failedReadChangesNoSelection();
     void missingFileKeepsBrowsePage_data();
     void missingFileKeepsBrowsePage();
     void fileImport_data();
@@ -498,6 +499,30 @@ void TestImportExportPresetsDialogLists::refusalsReadNothingAndKeepThePage()
     QCOMPARE(page(w, stack), stepPage);
     QVERIFY(wizard->isVisible());
     QCOMPARE(wizard->result(), int(QDialog::Rejected));
+    QCOMPARE(Serialised(*m_main), before);
+}
+
+void TestImportExportPresetsDialogLists::failedReadChangesNoSelection()
+{
+    installProtype();
+    const QByteArray before = Serialised(*m_main);
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportProtype"));
+    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeStandardOverwrite"));
+    // Not the selected list ("Danish"), so that a selection made on the way would show.
+    clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
+    QVERIFY(QDir(path(QStringLiteral("ProType/Users/Anna"))).removeRecursively());
+    m_prompt.answers = {QMessageBox::Ok, QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"),
+              QStringLiteral("Something went wrong during the import of the Standard wordlist."));
+    click(w, QStringLiteral("pushButtonProtypeSkipAutocorrectNext"));
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("No wordlist(s) found"));
+
+    click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
     QCOMPARE(Serialised(*m_main), before);
 }
 
