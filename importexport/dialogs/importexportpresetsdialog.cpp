@@ -13,6 +13,8 @@ namespace {
 
 enum MainPage { kPageIntro, kPageExport, kPageImport };
 enum ImportPage { kPageImportBrowse, kPageImportSelect };
+// The pages of the start page's Word and ProType panels.
+enum ProductPanelPage { kPanelNotFound, kPanelInfo };
 
 const char* const kSettingsFileFilter =
     QT_TRANSLATE_NOOP("CImportExportPresetsDialog", "Karnodex settings files (*.json);;All files (*.* *)");
@@ -35,6 +37,12 @@ CImportExportPresetsDialog::CImportExportPresetsDialog(CPresets* mainPresets, QW
     m_ui->setupUi(this);
     SetupDialogWindow(this, false, false, 0, 0);
     m_ui->stackedWidgetIntroExportImport->setCurrentIndex(kPageIntro);
+
+    // A Word list can also be chosen as a file, so Word's button always works.
+    m_ui->stackedWidgetMsWord->setCurrentIndex(m_msWordReader.IsInstalled() ? kPanelInfo : kPanelNotFound);
+    const bool protypeInstalled = m_protypeReader.IsInstalled();
+    m_ui->stackedWidgetProtype->setCurrentIndex(protypeInstalled ? kPanelInfo : kPanelNotFound);
+    m_ui->pushButtonImportProtype->setEnabled(protypeInstalled);
 
     const QString settingsFile = DesktopPath(QStringLiteral("SurtitraSettings.json"));
     m_ui->lineEditFilenameExport->setText(settingsFile);

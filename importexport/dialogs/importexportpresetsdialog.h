@@ -1,6 +1,9 @@
 #pragma once
 
 #include "importexport/importshortformmsword.h"
+#include "importexport/importshortformnoteed.h"
+#include "importexport/importshortformprotype.h"
+#include "importexport/importshortformspeedtext.h"
 #include "importexport/wordlisttransfer.h"
 #include "presets/presets.h"
 #include "presets/shortforms.h"
@@ -49,7 +52,52 @@ private slots:
     void on_pushButtonImportMsWordNewSpeaker_clicked();
     void on_pushButtonMsWordImportDone_clicked();
 
+    // ProType, Speedtext and Note-Ed lists (importexportpresetsdialog_lists.cpp).
+    void on_pushButtonImportProtype_clicked();
+    void on_pushButtonProtypeUserNext_clicked();
+    void on_pushButtonProtypeStandardView_clicked();
+    void on_pushButtonProtypeAutocorrectNext_clicked();
+    void on_pushButtonProtypeSkipAutocorrectNext_clicked();
+    void on_pushButtonProtypeShortformView_clicked();
+    void on_pushButtonProtypeShortformNext_clicked();
+    void on_pushButtonProtypeListViewerBack_clicked();
+    void on_pushButtonProtypeDone_clicked();
+    void on_pushButtonImportSpeedtext_clicked();
+    void on_pushButtonBrowseSpeedtext_clicked();
+    void on_pushButtonSpeedtextNext_clicked();
+    void on_pushButtonSpeedtextView_clicked();
+    void on_pushButtonSpeedtextListViewerBack_clicked();
+    void on_pushButtonSpeedtextImportDone_clicked();
+    void on_pushButtonImportNoteed_clicked();
+    void on_pushButtonBrowseNoteed_clicked();
+    void on_pushButtonNoteedNext_clicked();
+    void on_pushButtonNoteedView_clicked();
+    void on_pushButtonNoteedListViewerBack_clicked();
+    void on_pushButtonNoteedImportDone_clicked();
+
 private:
+    // The four steps that import one list into a list of the own store.
+    enum class EListStep { ProtypeStandard, ProtypeSituation, Speedtext, Noteed };
+    struct SListStep;
+    struct SFilePage;
+    SListStep ListStep(EListStep step);
+    // Speedtext or Note-Ed: the widgets and reader of that product's page.
+    SFilePage FilePage(EListStep step);
+    // The destination choice and merge of one step; false when the user was
+    // told why nothing was imported.
+    bool ImportList(EListStep step);
+    void ShowProtypeSituationLists();
+    void ShowProtypeListViewer(const QString& list, const QString& heading);
+    QString ProtypeUser() const;
+    void StartFileImport(EListStep step);
+    void BrowseFile(EListStep step);
+    void OpenFile(EListStep step);
+    void ViewFile(EListStep step);
+    void FileViewerBack(EListStep step);
+    // Hands the own store's lists to the main store and closes accepted.
+    void FinishListImport();
+    void ShowCritical(const QString& title, const QString& text);
+
     // Microsoft Word lists (importexportpresetsdialog_word.cpp).
     // The manual .acl field: red and "Next step" disabled unless it names an
     // existing file, which then becomes m_aclPath.
@@ -68,4 +116,9 @@ private:
     QString m_aclPath;
     CImportShortformMsWord m_msWordReader;
     CShortforms m_aclEntries; // the .acl file being sorted into lists
+    CImportShortformProtype m_protypeReader;
+    // The ProType page that the list viewer's Back returns to.
+    int m_protypeReturnPage = 0;
+    CImportShortformSpeedtext m_speedtextReader;
+    CImportShortformNoteed m_noteedReader;
 };

@@ -250,6 +250,5 @@ void CImportExportPresetsDialog::on_pushButtonImportMsWordNewSpeaker_clicked()
 
 void CImportExportPresetsDialog::on_pushButtonMsWordImportDone_clicked()
 {
-    m_mainPresets->CopyFrom(m_ownPresets);
-    accept();
+    FinishListImport();
 }

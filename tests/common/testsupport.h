@@ -30,6 +30,12 @@ T* child(const QObject* parent, const char* name)
     return found;
 }
 
+template <typename T>
+T* child(const QObject* parent, const QString& name)
+{
+    return child<T>(parent, qPrintable(name));
+}
+
 // Call before the application is made: the offscreen platform then shows
 // these screens (name and geometry, 96 dpi), described in a file inside dir.
 // False when that file cannot be written.

@@ -60,6 +60,22 @@ inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
     return bytes;
 }
 
+// A ProType "wordlist.dat" of short entries: a 16-bit count, then per entry a
+// length byte and the bytes of the abbreviation and of the long form.
+inline QByteArray Wordlist(const QList<std::pair<QByteArray, QByteArray>>& entries)
+{
+    QByteArray bytes;
+    bytes += char(entries.size() & 0xff);
+    bytes += char(entries.size() >> 8);
+    for (const auto& [abbreviation, longForm] : entries) {
+        bytes += char(abbreviation.size());
+        bytes += abbreviation;
+        bytes += char(longForm.size());
+        bytes += longForm;
+    }
+    return bytes;
+}
+
 // Points the test registry at root as the ProType folder, through an open
 // command as Windows writes it (a backslash before the program's name).
 inline void InstallProtype(const QString& root)

@@ -10,6 +10,7 @@
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/textviewerdlg.h"
 #include "platform/desktopextension.h"
+#include "platform/registry.h"
 #include "presets/presetgeneral.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -29,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -178,6 +180,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    CRegistry::ClearForTests();
     QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
     QDir::setCurrent(QDir::tempPath());
     m_home.reset();
@@ -873,7 +876,7 @@ void TestMainWindow::importedSettingsTakeEffectAtOnce()
 
 // Each way of taking a list over from another product, run through the real
 // wizard from the menu: afterwards the pane shows the list that received the
-// entries and a typed abbreviation from it expands at once.
+// entries and typed abbreviations from the imported lists expand at once.
 void TestMainWindow::listImportFromTheMenu_data()
 {
     using Work = std::function<void(CImportExportPresetsDialog*, const QString&)>;
@@ -882,19 +885,75 @@ void TestMainWindow::listImportFromTheMenu_data()
     QTest::addColumn<Work>("work");
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    const auto click = [](QWidget* wizard, const char* button) {
+        QTest::mouseClick(child<QPushButton>(wizard, button), Qt::LeftButton);
+    };
+    const auto chooseRow = [](QWidget* wizard, const char* list, const QString& text) {
+        auto* widget = child<QListWidget>(wizard, list);
+        const auto items = widget->findItems(text, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        widget->setCurrentItem(items.first());
+    };
 
     QTest::addRow("Word list, one entry into a shortform list")
         << QStringLiteral("Custom.acl")
         << ReaderFixture::AclFile({{QStringLiteral("xw"), QStringLiteral("example word")}})
-        << Work([](CImportExportPresetsDialog* wizard, const QString& path) {
-               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportMsWord"), Qt::LeftButton);
+        << Work([click](CImportExportPresetsDialog* wizard, const QString& path) {
+               click(wizard, "pushButtonImportMsWord");
                child<QLineEdit>(wizard, "lineEditImportMsWordFilepath")->setText(path);
-               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportMsWordNext"), Qt::LeftButton);
+               click(wizard, "pushButtonImportMsWordNext");
                child<QTableWidget>(wizard, "tableWidgetShortformViewerMsWord")->setCurrentCell(0, 0);
-               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonImportMsWordAddShortform"), Qt::LeftButton);
-               QTest::mouseClick(child<QPushButton>(wizard, "pushButtonMsWordImportDone"), Qt::LeftButton);
+               click(wizard, "pushButtonImportMsWordAddShortform");
+               click(wizard, "pushButtonMsWordImportDone");
            })
-        << QStringLiteral("widgetAutoCorrectShortform") << QStringLiteral("<default>");
+        << QStringLiteral("widgetAutoCorrectShortform") << QStringLiteral("<default>") << QStringLiteral("xw tp ")
+        << QStringLiteral("Example word typo ");
+    // The new list is the auto-correction pane's list and the editor's at once.
+    QTest::addRow("Speedtext file into a new auto-correction list")
+        << QStringLiteral("court.abb") << QByteArray("xq=example quote\n")
+        << Work([click](CImportExportPresetsDialog* wizard, const QString& path) {
+               click(wizard, "pushButtonImportSpeedtext");
+               child<QLineEdit>(wizard, "lineEditFilenameSpeedtext")->setText(path);
+               click(wizard, "pushButtonSpeedtextNext");
+               child<QRadioButton>(wizard, "radioButtonSpeedtextCreatenew")->setChecked(true);
+               click(wizard, "pushButtonSpeedtextImportDone");
+           })
+        << QStringLiteral("widgetAutoCorrectSpelling") << QStringLiteral("court") << QStringLiteral("xq tp ")
+        << QStringLiteral("Example quote tp ");
+    QTest::addRow("Note-Ed file appended to the auto-correction list in use")
+        << QStringLiteral("notes.abb") << QByteArray("xn\nexample note\n")
+        << Work([click, chooseRow](CImportExportPresetsDialog* wizard, const QString& path) {
+               click(wizard, "pushButtonImportNoteed");
+               child<QLineEdit>(wizard, "lineEditFilenameNoteed")->setText(path);
+               click(wizard, "pushButtonNoteedNext");
+               child<QRadioButton>(wizard, "radioButtonNoteedAppend")->setChecked(true);
+               chooseRow(wizard, "listWidgetNoteedAutocorrectLists", QStringLiteral("<default>"));
+               click(wizard, "pushButtonNoteedImportDone");
+           })
+        << QStringLiteral("widgetAutoCorrectSpelling") << QStringLiteral("<default>") << QStringLiteral("xn tp ")
+        << QStringLiteral("Example note typo ");
+    // The Standard list joins the auto-correction list in use, the one
+    // situation list becomes a shortform list of its own name.
+    QTest::addRow("ProType user's Standard and situation lists")
+        << QStringLiteral("ProType/Users/Anna/Standard/wordlist.dat")
+        << ReaderFixture::Wordlist({{"xp", "example protype"}})
+        << Work([this, click, chooseRow](CImportExportPresetsDialog* wizard, const QString& path) {
+               const QString court = path.left(path.indexOf(QStringLiteral("/Standard/"))) + QStringLiteral("/Court/wordlist.dat");
+               QVERIFY(ReaderFixture::WriteFile(court, ReaderFixture::Wordlist({{"xc", "example court"}})));
+               click(wizard, "pushButtonImportProtype");
+               click(wizard, "pushButtonProtypeUserNext");
+               chooseRow(wizard, "listWidgetProtypeAutocorrectLists", QStringLiteral("<default>"));
+               click(wizard, "pushButtonProtypeAutocorrectNext");
+               chooseRow(wizard, "listWidgetProtypeWordlists", QStringLiteral("Court"));
+               child<QRadioButton>(wizard, "radioButtonProtypeShortformCreatenew")->setChecked(true);
+               m_prompt.answers = {QMessageBox::Ok}; // "Are you done?"
+               click(wizard, "pushButtonProtypeShortformNext");
+               click(wizard, "pushButtonProtypeDone");
+           })
+        << QStringLiteral("widgetAutoCorrectShortform") << QStringLiteral("Court") << QStringLiteral("xp tp xc ")
+        << QStringLiteral("Example protype typo example court ");
 }
 
 void TestMainWindow::listImportFromTheMenu()
@@ -905,10 +964,14 @@ void TestMainWindow::listImportFromTheMenu()
     QFETCH(Work, work);
     QFETCH(QString, pane);
     QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
     seedSettings(R"({"general": {"<default>": {"openingtext": ""}},
                      "autocorrect": {"<default>": {"list": {"tp": "typo"}}}})");
     const QString path = m_home->path() + QLatin1Char('/') + fileName;
-    QVERIFY(writeBytes(path, content));
+    QVERIFY(ReaderFixture::WriteFile(path, content));
+    // Installed for every row: the wizard enables ProType's button when it opens.
+    ReaderFixture::InstallProtype(m_home->path() + QStringLiteral("/ProType"));
     auto window = makeWindow();
 
     runSettingsWizard(window.get(), [&](CImportExportPresetsDialog* wizard) {
@@ -920,8 +983,8 @@ void TestMainWindow::listImportFromTheMenu()
     auto* receiving = window->findChild<CAutoCorrectWidget*>(pane);
     QVERIFY(receiving);
     QCOMPARE(child<QComboBox>(receiving, "comboBoxPreset")->currentText(), list);
-    type(window.get(), QStringLiteral("xw tp "));
-    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Example word typo "));
+    type(window.get(), typed);
+    QCOMPARE(editor(window.get())->toPlainText(), expected);
     m_prompt.answers = {QMessageBox::No};
     QVERIFY(window->close());
 }

@@ -1,4 +1,5 @@
 #include "importexport/dialogs/importexportpresetsdialog.h"
+#include "platform/registry.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
@@ -83,6 +84,8 @@ private slots:
     void cleanup();
 
     void construction();
+    void productPanels_data();
+    void productPanels();
     void exportWritesFileAndAccepts();
     void exportFailureKeepsPage_data();
     void exportFailureKeepsPage();
@@ -118,6 +121,7 @@ void TestImportExportPresetsDialog::init()
 void TestImportExportPresetsDialog::cleanup()
 {
     QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
+    CRegistry::ClearForTests();
     m_main.reset();
     m_home.reset();
 }
@@ -167,6 +171,48 @@ void TestImportExportPresetsDialog::construction()
     QSignalSpy rejected(wizard.get(), &QDialog::rejected);
     click(wizard.get(), "pushButtonCancel");
     QCOMPARE(rejected.size(), 1);
+}
+
+void TestImportExportPresetsDialog::productPanels_data()
+{
+    QTest::addColumn<QString>("protypeCommand"); // empty: no ProType in the registry
+    QTest::addColumn<QString>("wordSubkey");     // empty: no Word in the registry
+    QTest::addColumn<int>("protypePage");
+    QTest::addColumn<bool>("protypeEnabled");
+    QTest::addColumn<int>("wordPage");
+    // Pages: 0 not found, 1 information.
+    QTest::addRow("neither installed, as on Linux") << QString() << QString() << 0 << false << 0;
+    QTest::addRow("both installed") << QStringLiteral(R"("C:\Program Files\ProType\protype.exe" "%1")")
+                                    << QStringLiteral("shell") << 1 << true << 1;
+    QTest::addRow("Word through its taskbar key only")
+        << QString() << QStringLiteral("TaskbarExceptionsIcons") << 0 << false << 1;
+}
+
+void TestImportExportPresetsDialog::productPanels()
+{
+    QFETCH(QString, protypeCommand);
+    QFETCH(QString, wordSubkey);
+    QFETCH(int, protypePage);
+    QFETCH(bool, protypeEnabled);
+    QFETCH(int, wordPage);
+    CRegistry::ClearForTests();
+    if (!protypeCommand.isEmpty())
+        CRegistry::SetValueForTests(
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\ProType.Document\\shell\\open\\command"),
+            QString(), protypeCommand);
+    if (!wordSubkey.isEmpty())
+        CRegistry::AddKeyForTests(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Applications\\Winword.exe\\")
+                                  + wordSubkey);
+
+    auto wizard = makeWizard();
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetProtype")->currentIndex(), protypePage);
+    QCOMPARE(child<QPushButton>(wizard.get(), "pushButtonImportProtype")->isEnabled(), protypeEnabled);
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetMsWord")->currentIndex(), wordPage);
+    // A Word list can always be chosen as a file.
+    QVERIFY(child<QPushButton>(wizard.get(), "pushButtonImportMsWord")->isEnabled());
+    // The "not supported" pages are never shown.
+    QVERIFY(wizard->findChild<QWidget*>(QStringLiteral("pageNotSupported"))->isHidden());
+    QVERIFY(wizard->findChild<QWidget*>(QStringLiteral("pageNotSupported1"))->isHidden());
 }
 
 void TestImportExportPresetsDialog::exportWritesFileAndAccepts()

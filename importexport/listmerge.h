@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class CPresetAutocorrect;
+class CShortforms;
+
+// Putting a list read from another product's file into one list of a list
+// section (auto-corrections, shortforms or speakers).
+namespace ListMerge {
+
+// Where the imported entries go.
+enum class Destination {
+    Append,    // into the named list, which keeps its other entries
+    Overwrite, // the named list holds exactly the imported entries afterwards
+    NewList,   // a list of that name is created; an existing one is overwritten
+};
+
+// Puts imported into the section's list name and stores it, which also makes
+// it the section's selected list. On equal abbreviations the imported long
+// form wins. Afterwards no long form of that list holds U+2029, including the
+// entries it had before. False, with the section unchanged, for an empty name
+// and for Append or Overwrite naming no list of the section.
+bool MergeIntoList(CPresetAutocorrect& section, Destination destination, const QString& name,
+                   const CShortforms& imported);
+
+} // namespace ListMerge

@@ -1,0 +1,650 @@
+// The wizard's ProType, Speedtext and Note-Ed pages, driven through their
+// widgets; every box is answered by the scripted prompt.
+
+#include "importexport/dialogs/importexportpresetsdialog.h"
+#include "platform/registry.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
+#include "tests/importexport/readerfixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+using ReaderFixture::Wordlist;
+using ScribantTest::child;
+using ScribantTest::CScriptedPrompt;
+
+namespace {
+
+// The main store as the main window hands it over. The default auto-correction
+// list holds a U+2029 of its own; "Danish" is the selected one.
+const QByteArray kMainFile = R"({
+  "general": {"<default>": {}},
+  "appearance": {"<default>": {"fontsize": 20}},
+  "autocorrect": {"<default>": {"list": {"a": "main a", "b": "main b", "p": "para\u2029graph"}},
+                  "Danish": {"list": {"d": "dansk"}}},
+  "autocorrect-selection": {"name": "Danish"},
+  "shortform": {"<default>": {"shortforms": {"ms": "main shortform"}},
+                "Court": {"shortforms": {"c": "main court", "x": "main x"}}},
+  "shortform-selection": {"name": "<default>"},
+  "meeting": {"<default>": {"speakers": {"ch": "Chair:"}}}
+})";
+
+// Page indices of the main stack and of the sub-stacks.
+constexpr int kMainProtype = 4;
+constexpr int kMainSpeedtext = 5;
+constexpr int kMainNoteed = 6;
+constexpr int kProtypeUser = 0;
+constexpr int kProtypeStandard = 1;
+constexpr int kProtypeSituation = 2;
+constexpr int kProtypeViewer = 3;
+constexpr int kFileBrowse = 0;
+constexpr int kFileSelect = 1;
+constexpr int kFileInspect = 2;
+
+void click(QWidget* dialog, const QString& button)
+{
+    auto* widget = child<QPushButton>(dialog, button);
+    QVERIFY2(widget->isEnabled(), qPrintable(button));
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void clickRadio(QWidget* dialog, const QString& name)
+{
+    auto* radio = child<QRadioButton>(dialog, name);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    QVERIFY2(radio->isChecked(), qPrintable(name));
+}
+
+// Makes the row of that text current with a real click.
+void clickRow(QWidget* dialog, const QString& list, const QString& text)
+{
+    auto* widget = child<QListWidget>(dialog, list);
+    const auto items = widget->findItems(text, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(items.first()).center());
+    QCOMPARE(widget->currentItem(), items.first());
+}
+
+void typeInto(QWidget* dialog, const QString& field, const QString& text)
+{
+    auto* edit = child<QLineEdit>(dialog, field);
+    QVERIFY(edit->isEnabled());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList rowTexts(QWidget* dialog, const QString& list)
+{
+    auto* widget = child<QListWidget>(dialog, list);
+    QStringList texts;
+    for (int row = 0; row < widget->count(); ++row)
+        texts << widget->item(row)->text();
+    return texts;
+}
+
+int page(QWidget* dialog, const QString& stack)
+{
+    return child<QStackedWidget>(dialog, stack)->currentIndex();
+}
+
+// A stored list of the store's root as text, taken as it stands (U+2029 shown as "¶").
+QString StoredList(const CPresets& presets, const QString& section, const QString& name)
+{
+    const QString listKey = section == QStringLiteral("shortform") ? QStringLiteral("shortforms") : QStringLiteral("list");
+    const QVariantMap list =
+        presets.GetRootMap().value(section).toMap().value(name).toMap().value(listKey).toMap();
+    QStringList lines;
+    for (auto it = list.cbegin(); it != list.cend(); ++it)
+        lines << it.key() + QStringLiteral(" -> ") + it.value().toString().replace(QChar(0x2029), QChar(0xb6));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Selection(const CPresets& presets, const QString& section)
+{
+    return presets.GetRootMap().value(section + QStringLiteral("-selection")).toMap().value(QStringLiteral("name")).toString();
+}
+
+QByteArray Serialised(const CPresets& presets)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(presets.GetRootMap())).toJson();
+}
+
+} // namespace
+
+class TestImportExportPresetsDialogLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void protypeImportsStandardAndSituationLists();
+    void protypeUserWithoutSituationLists();
+    void protypeWithoutUsers();
+    void refusalsReadNothingAndKeepThePage_data();
+    void refusalsReadNothingAndKeepThePage();
+    void failedReadChangesNoSelection();
+    void missingFileKeepsBrowsePage_data();
+    void missingFileKeepsBrowsePage();
+    void fileImport_data();
+    void fileImport();
+    void cancelAfterSeveralImportsLeavesMainStore();
+
+private:
+    QString path(const QString& name) const { return m_home->filePath(name); }
+    std::unique_ptr<CImportExportPresetsDialog> makeWizard();
+    void installProtype();
+    // Opens the page of the step named by product, ready for its destination
+    // choice; ProType must be installed before the wizard is made.
+    void openStep(QWidget* wizard, const QString& product);
+    void expectBox(QMessageBox::Icon icon, const QString& title, const QString& text);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    CScriptedPrompt m_prompt;
+    std::unique_ptr<CPresets> m_main;
+};
+
+void TestImportExportPresetsDialogLists::init()
+{
+    ScribantTest::failOnConnectionWarnings();
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    ScribantTest::sandboxHome(*m_home);
+    CRegistry::ClearForTests();
+    m_prompt = CScriptedPrompt();
+    m_main = std::make_unique<CPresets>();
+    QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("autocorrect.json")), kMainFile));
+    QVERIFY(m_main->LoadFromFile(path(QStringLiteral("autocorrect.json"))));
+    m_main->InitAll();
+}
+
+void TestImportExportPresetsDialogLists::cleanup()
+{
+    QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
+    CRegistry::ClearForTests();
+    m_main.reset();
+    m_home.reset();
+}
+
+std::unique_ptr<CImportExportPresetsDialog> TestImportExportPresetsDialogLists::makeWizard()
+{
+    auto wizard = std::make_unique<CImportExportPresetsDialog>(m_main.get(), nullptr, &m_prompt);
+    wizard->show();
+    return wizard;
+}
+
+// Anna has a Standard list and two situation lists; Bob a Standard list and
+// one list too short to read.
+void TestImportExportPresetsDialogLists::installProtype()
+{
+    const QString root = path(QStringLiteral("ProType"));
+    ReaderFixture::InstallProtype(root);
+    const QString users = root + QStringLiteral("/Users/");
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Anna/Standard/wordlist.dat"),
+                       Wordlist({{"a", "standard a"}, {"s", "standard s"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Anna/Court/wordlist.dat"), Wordlist({{"c", "protype court"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Anna/<i>School/wordlist.dat"), Wordlist({{"k", "school"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Bob/Standard/wordlist.dat"), Wordlist({{"b", "bob b"}})));
+    QVERIFY(ReaderFixture::WriteFile(users + QStringLiteral("Bob/Broken/wordlist.dat"), QByteArray(1, '\1')));
+}
+
+void TestImportExportPresetsDialogLists::expectBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QVERIFY(!m_prompt.messages.isEmpty());
+    const CScriptedPrompt::MessageCall& box = m_prompt.messages.last();
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.buttons, QMessageBox::Ok);
+    QCOMPARE(box.format, Qt::PlainText);
+}
+
+void TestImportExportPresetsDialogLists::openStep(QWidget* wizard, const QString& product)
+{
+    if (product.startsWith(QStringLiteral("Protype"))) {
+        click(wizard, QStringLiteral("pushButtonImportProtype"));
+        click(wizard, QStringLiteral("pushButtonProtypeUserNext"));
+        if (product == QStringLiteral("ProtypeSituation"))
+            click(wizard, QStringLiteral("pushButtonProtypeSkipAutocorrectNext"));
+        return;
+    }
+    const QString file = path(product + QStringLiteral(".abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, product == QStringLiteral("Speedtext") ? "a=file a\n" : "a\nfile a\n"));
+    click(wizard, QStringLiteral("pushButtonImport") + product);
+    child<QLineEdit>(wizard, QStringLiteral("lineEditFilename") + product)->setText(file);
+    click(wizard, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+}
+
+void TestImportExportPresetsDialogLists::protypeImportsStandardAndSituationLists()
+{
+    installProtype();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportProtype"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetIntroExportImport")), kMainProtype);
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeUser);
+    auto* users = child<QComboBox>(w, QStringLiteral("comboBoxProtypeUser"));
+    QCOMPARE(users->count(), 2);
+    QCOMPARE(users->currentText(), QStringLiteral("Anna"));
+
+    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeStandard);
+    QCOMPARE(rowTexts(w, QStringLiteral("listWidgetProtypeAutocorrectLists")),
+             (QStringList{QStringLiteral("<default>"), QStringLiteral("Danish")}));
+
+    // The viewer shows the Standard list and returns to the Standard page.
+    click(w, QStringLiteral("pushButtonProtypeStandardView"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeViewer);
+    auto* heading = child<QLabel>(w, QStringLiteral("labelProtypeListViewerListname"));
+    QCOMPARE(heading->text(), QStringLiteral("Standard wordlist content:"));
+    auto* table = child<QTableWidget>(w, QStringLiteral("tableWidgetShortformViewer"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("standard s"));
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    click(w, QStringLiteral("pushButtonProtypeListViewerBack"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeStandard);
+
+    // Standard: appended to "<default>".
+    clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
+    click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+    QCOMPARE(rowTexts(w, QStringLiteral("listWidgetProtypeWordlists")),
+             (QStringList{QStringLiteral("<i>School"), QStringLiteral("Court")}));
+    auto* newName = child<QLineEdit>(w, QStringLiteral("lineEditProtypeShortformCreateNewName"));
+    QCOMPARE(newName->text(), QStringLiteral("<i>School"));
+    QCOMPARE(rowTexts(w, QStringLiteral("listWidgetProtypeShortformLists")),
+             (QStringList{QStringLiteral("<default>"), QStringLiteral("Court")}));
+    auto* sources = child<QListWidget>(w, QStringLiteral("listWidgetProtypeWordlists"));
+    QVERIFY(!sources->currentItem());
+
+    // Viewing without a current row does nothing.
+    click(w, QStringLiteral("pushButtonProtypeShortformView"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+
+    // A list name is shown as written, not as markup, and Back returns to this page.
+    clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), QStringLiteral("<i>School"));
+    click(w, QStringLiteral("pushButtonProtypeShortformView"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeViewer);
+    QCOMPARE(heading->text(), QStringLiteral("<i>School wordlist content:"));
+    QCOMPARE(heading->textFormat(), Qt::PlainText);
+    QCOMPARE(table->rowCount(), 1);
+    click(w, QStringLiteral("pushButtonProtypeListViewerBack"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+
+    // "<i>School" into a new list of its name; the next list is chosen by itself.
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    QCOMPARE(sources->currentItem()->text(), QStringLiteral("Court"));
+    QCOMPARE(newName->text(), QStringLiteral("Court"));
+    QCOMPARE(rowTexts(w, QStringLiteral("listWidgetProtypeShortformLists")),
+             (QStringList{QStringLiteral("<default>"), QStringLiteral("<i>School"), QStringLiteral("Court")}));
+    QVERIFY(!child<QListWidget>(w, QStringLiteral("listWidgetProtypeShortformLists"))->currentItem());
+
+    // "Court" as a new list, where one of that name exists: it is overwritten.
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    expectBox(QMessageBox::Information, QStringLiteral("Are you done?"),
+              QStringLiteral("The last wordlist is imported. Did you import all lists you desired? Click Done when "
+                             "you are ready."));
+    QVERIFY(!sources->currentItem());
+    QVERIFY(newName->text().isEmpty());
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"),
+              QStringLiteral("Please select a \"situation\" wordlist."));
+    QCOMPARE(m_prompt.messages.size(), 2);
+    // Nothing reached the main store yet.
+    QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
+             QStringLiteral("c -> main court\nx -> main x"));
+
+    click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")),
+             QStringLiteral("a -> standard a\nb -> main b\np -> paragraph\ns -> standard s"));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("Danish")), QStringLiteral("d -> dansk"));
+    QCOMPARE(Selection(*m_main, QStringLiteral("autocorrect")), QStringLiteral("<default>"));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
+             QStringLiteral("c -> protype court"));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("<i>School")), QStringLiteral("k -> school"));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("<default>")),
+             QStringLiteral("ms -> main shortform"));
+    QCOMPARE(Selection(*m_main, QStringLiteral("shortform")), QStringLiteral("Court"));
+}
+
+void TestImportExportPresetsDialogLists::protypeUserWithoutSituationLists()
+{
+    installProtype();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportProtype"));
+    child<QComboBox>(w, QStringLiteral("comboBoxProtypeUser"))->setCurrentIndex(1);
+    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeStandardCreatenew"));
+    QVERIFY(!child<QListWidget>(w, QStringLiteral("listWidgetProtypeAutocorrectLists"))->isEnabled());
+    typeInto(w, QStringLiteral("lineEditProtypeStandardCreateNewName"), QStringLiteral("Bob's"));
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    expectBox(QMessageBox::Information, QStringLiteral("No wordlist(s) found"),
+              QStringLiteral("No additional wordlist(s) were found. This is not an error.\n\nClick Done to finish the "
+                             "import process."));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+    QVERIFY(!child<QPushButton>(w, QStringLiteral("pushButtonProtypeShortformNext"))->isEnabled());
+    QCOMPARE(child<QListWidget>(w, QStringLiteral("listWidgetProtypeWordlists"))->count(), 0);
+    QCOMPARE(rowTexts(w, QStringLiteral("listWidgetProtypeShortformLists")),
+             (QStringList{QStringLiteral("<default>"), QStringLiteral("Court")}));
+
+    click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("Bob's")), QStringLiteral("b -> bob b"));
+    QCOMPARE(Selection(*m_main, QStringLiteral("autocorrect")), QStringLiteral("Bob's"));
+}
+
+void TestImportExportPresetsDialogLists::protypeWithoutUsers()
+{
+    installProtype();
+    QVERIFY(QDir(path(QStringLiteral("ProType/Users"))).removeRecursively());
+    auto wizard = makeWizard();
+    m_prompt.answers = {QMessageBox::Ok};
+    click(wizard.get(), QStringLiteral("pushButtonImportProtype"));
+    expectBox(QMessageBox::Information, QStringLiteral("Problem"), QStringLiteral("No users found!"));
+    QCOMPARE(page(wizard.get(), QStringLiteral("stackedWidgetIntroExportImport")), 0);
+}
+
+void TestImportExportPresetsDialogLists::refusalsReadNothingAndKeepThePage_data()
+{
+    QTest::addColumn<QString>("product");     // the step, as openStep names it
+    QTest::addColumn<QString>("radio");       // "Append", "Overwrite" or "Createnew"
+    QTest::addColumn<QString>("row");         // destination row to make current; empty: none
+    QTest::addColumn<QString>("newName");     // typed with Createnew
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QString failed = QStringLiteral("Import failed");
+    const QString selectAutocorrect = QStringLiteral("Please select a destination auto-correction list.");
+    const QString nameAutocorrect = QStringLiteral("Please specify a name for the new auto-correction list.");
+    const QString readWordlist = QStringLiteral("Something went wrong during the import of the wordlist.");
+    // The source is always gone before the import, so a destination refusal
+    // shows that nothing was read: the destination is checked first.
+    QTest::addRow("Speedtext, append without a destination row")
+        << "Speedtext" << "Append" << QString() << QString() << failed << selectAutocorrect;
+    QTest::addRow("Speedtext, overwrite without a destination row")
+        << "Speedtext" << "Overwrite" << QString() << QString() << failed << selectAutocorrect;
+    QTest::addRow("Speedtext, new list without a name")
+        << "Speedtext" << "Createnew" << QString() << QString() << QStringLiteral("Invalid name")
+        << nameAutocorrect;
+    QTest::addRow("Speedtext, file gone") << "Speedtext" << "Append" << QStringLiteral("<default>") << QString()
+                                          << failed << readWordlist;
+    QTest::addRow("Note-Ed, append without a destination row")
+        << "Noteed" << "Append" << QString() << QString() << failed << selectAutocorrect;
+    QTest::addRow("Note-Ed, new list without a name")
+        << "Noteed" << "Createnew" << QString() << QString() << QStringLiteral("Invalid name")
+        << nameAutocorrect;
+    QTest::addRow("Note-Ed, file gone") << "Noteed" << "Createnew" << QString() << QStringLiteral("New") << failed
+                                        << readWordlist;
+    QTest::addRow("ProType Standard, append without a destination row")
+        << "ProtypeStandard" << "Append" << QString() << QString() << failed << selectAutocorrect;
+    QTest::addRow("ProType Standard, new list without a name")
+        << "ProtypeStandard" << "Createnew" << QString() << QString() << QStringLiteral("Invalid name")
+        << nameAutocorrect;
+    QTest::addRow("ProType Standard list gone")
+        << "ProtypeStandard" << "Overwrite" << QStringLiteral("Danish") << QString() << failed
+        << QStringLiteral("Something went wrong during the import of the Standard wordlist.");
+    QTest::addRow("ProType situation, overwrite without a destination row")
+        << "ProtypeSituation" << "Overwrite" << QString() << QString() << failed
+        << QStringLiteral("Please select a destination shortform list.");
+    QTest::addRow("ProType situation, new list without a name")
+        << "ProtypeSituation" << "Createnew" << QString() << QString() << QStringLiteral("Invalid name")
+        << QStringLiteral("Please specify a name for the new shortform list.");
+    QTest::addRow("ProType situation list gone")
+        << "ProtypeSituation" << "Append" << QStringLiteral("Court") << QString() << failed << readWordlist;
+}
+
+void TestImportExportPresetsDialogLists::refusalsReadNothingAndKeepThePage()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, radio);
+    QFETCH(QString, row);
+    QFETCH(QString, newName);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QByteArray before = Serialised(*m_main);
+    if (product.startsWith(QStringLiteral("Protype")))
+        installProtype();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    openStep(w, product);
+
+    QString prefix = product;
+    QString destinations;
+    QString importButton;
+    QString stack;
+    int stepPage = kFileSelect;
+    if (product == QStringLiteral("ProtypeStandard")) {
+        prefix = QStringLiteral("ProtypeStandard");
+        destinations = QStringLiteral("listWidgetProtypeAutocorrectLists");
+        importButton = QStringLiteral("pushButtonProtypeAutocorrectNext");
+        stack = QStringLiteral("stackedWidgetImportProtype");
+        stepPage = kProtypeStandard;
+    } else if (product == QStringLiteral("ProtypeSituation")) {
+        prefix = QStringLiteral("ProtypeShortform");
+        destinations = QStringLiteral("listWidgetProtypeShortformLists");
+        importButton = QStringLiteral("pushButtonProtypeShortformNext");
+        stack = QStringLiteral("stackedWidgetImportProtype");
+        stepPage = kProtypeSituation;
+        // The source row is there; only the destination is missing.
+        clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), QStringLiteral("Court"));
+    } else {
+        destinations = QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists");
+        importButton = QStringLiteral("pushButton") + product + QStringLiteral("ImportDone");
+        stack = QStringLiteral("stackedWidgetImport") + product;
+    }
+    QCOMPARE(page(w, stack), stepPage);
+
+    clickRadio(w, QStringLiteral("radioButton") + prefix + radio);
+    if (!row.isEmpty())
+        clickRow(w, destinations, row);
+    if (radio == QStringLiteral("Createnew"))
+        typeInto(w, QStringLiteral("lineEdit") + prefix + QStringLiteral("CreateNewName"), newName);
+    if (product.startsWith(QStringLiteral("Protype")))
+        QVERIFY(QDir(path(QStringLiteral("ProType/Users/Anna"))).removeRecursively());
+    else
+        QVERIFY(QFile::remove(path(product + QStringLiteral(".abb"))));
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, importButton);
+    QCOMPARE(m_prompt.messages.size(), 1);
+    expectBox(QMessageBox::Critical, title, text);
+    QCOMPARE(page(w, stack), stepPage);
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(wizard->result(), int(QDialog::Rejected));
+    QCOMPARE(Serialised(*m_main), before);
+}
+
+void TestImportExportPresetsDialogLists::failedReadChangesNoSelection()
+{
+    installProtype();
+    const QByteArray before = Serialised(*m_main);
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportProtype"));
+    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeStandardOverwrite"));
+    // Not the selected list ("Danish"), so that a selection made on the way would show.
+    clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
+    QVERIFY(QDir(path(QStringLiteral("ProType/Users/Anna"))).removeRecursively());
+    m_prompt.answers = {QMessageBox::Ok, QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"),
+              QStringLiteral("Something went wrong during the import of the Standard wordlist."));
+    click(w, QStringLiteral("pushButtonProtypeSkipAutocorrectNext"));
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("No wordlist(s) found"));
+
+    click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(Serialised(*m_main), before);
+}
+
+void TestImportExportPresetsDialogLists::missingFileKeepsBrowsePage_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("file"); // in the temporary home; empty: the field stays empty
+    QTest::addRow("Speedtext, no such file") << "Speedtext" << QStringLiteral("missing.abb");
+    QTest::addRow("Speedtext, empty field") << "Speedtext" << QString();
+    QTest::addRow("Note-Ed, no such file") << "Noteed" << QStringLiteral("missing.abb");
+}
+
+void TestImportExportPresetsDialogLists::missingFileKeepsBrowsePage()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, file);
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImport") + product);
+    auto* field = child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product);
+    QVERIFY(field->text().isEmpty());
+    if (!file.isEmpty())
+        field->setText(path(file));
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"), QStringLiteral("The specified file is not found."));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImport") + product), kFileBrowse);
+    QCOMPARE(child<QListWidget>(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"))->count(),
+             0);
+}
+
+void TestImportExportPresetsDialogLists::fileImport_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("row");     // destination row for Append and Overwrite
+    QTest::addColumn<QString>("newName"); // typed for Createnew; empty: the suggested base name
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("expected");
+
+    // UTF-8 with its mark: the long form of n holds U+2029.
+    const QByteArray speedtext = "\xef\xbb\xbf" "a=file a\nn=new\xe2\x80\xa9line\nnoise\n";
+    const QByteArray noteed = "a\nfile a\nq\nn\xe9\n";
+    QTest::addRow("Speedtext appended: imported wins, U+2029 leaves every long form")
+        << "Speedtext" << speedtext << "Append" << QStringLiteral("<default>") << QString()
+        << QStringLiteral("<default>") << QStringLiteral("a -> file a\nb -> main b\nn -> newline\np -> paragraph");
+    QTest::addRow("Speedtext overwrites")
+        << "Speedtext" << speedtext << "Overwrite" << QStringLiteral("<default>") << QString()
+        << QStringLiteral("<default>") << QStringLiteral("a -> file a\nn -> newline");
+    QTest::addRow("Note-Ed into a new list named after the file")
+        << "Noteed" << noteed << "Createnew" << QString() << QString() << QStringLiteral("Noteed")
+        << QStringLiteral("a -> file a\nq -> n\u00e9");
+    QTest::addRow("Note-Ed as a new list of an existing name overwrites it")
+        << "Noteed" << noteed << "Createnew" << QString() << QStringLiteral("<default>")
+        << QStringLiteral("<default>") << QStringLiteral("a -> file a\nq -> n\u00e9");
+}
+
+void TestImportExportPresetsDialogLists::fileImport()
+{
+    QFETCH(QString, product);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, radio);
+    QFETCH(QString, row);
+    QFETCH(QString, newName);
+    QFETCH(QString, destination);
+    QFETCH(QString, expected);
+    const QString file = path(product + QStringLiteral(".list.abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    const bool speedtext = product == QStringLiteral("Speedtext");
+    const QString stack = QStringLiteral("stackedWidgetImport") + product;
+
+    click(w, QStringLiteral("pushButtonImport") + product);
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetIntroExportImport")), speedtext ? kMainSpeedtext : kMainNoteed);
+    QCOMPARE(page(w, stack), kFileBrowse);
+
+    // Browse: a cancelled dialog keeps the field, an answer replaces it.
+    auto* field = child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product);
+    m_prompt.openAnswers = {QString(), file};
+    click(w, QStringLiteral("pushButtonBrowse") + product);
+    QVERIFY(field->text().isEmpty());
+    click(w, QStringLiteral("pushButtonBrowse") + product);
+    QCOMPARE(field->text(), file);
+    const QString productName = speedtext ? QStringLiteral("Speedtext") : QStringLiteral("Note-Ed");
+    QCOMPARE(m_prompt.openCalls.first().caption, QStringLiteral("Select your %1 .abb file").arg(productName));
+    QCOMPARE(m_prompt.openCalls.first().filter,
+             QStringLiteral("%1 abbreviation file(*.abb);;All files (*.* *)").arg(productName));
+
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    QCOMPARE(page(w, stack), kFileSelect);
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("lineEdit") + product + QStringLiteral("CreateNewName"))->text(),
+             product);
+    QCOMPARE(rowTexts(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists")),
+             (QStringList{QStringLiteral("<default>"), QStringLiteral("Danish")}));
+
+    // The viewer shows the file's entries and returns to the select page.
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("View"));
+    QCOMPARE(page(w, stack), kFileInspect);
+    QCOMPARE(child<QLabel>(w, QStringLiteral("label") + product + QStringLiteral("ListViewerListname"))->text(),
+             QStringLiteral("Wordlist content:"));
+    QCOMPARE(child<QTableWidget>(w, QStringLiteral("tableWidgetShortformViewer") + product)->rowCount(), 2);
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("ListViewerBack"));
+    QCOMPARE(page(w, stack), kFileSelect);
+
+    clickRadio(w, QStringLiteral("radioButton") + product + radio);
+    if (!row.isEmpty())
+        clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), row);
+    if (!newName.isEmpty())
+        typeInto(w, QStringLiteral("lineEdit") + product + QStringLiteral("CreateNewName"), newName);
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("ImportDone"));
+
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QVERIFY(m_prompt.messages.isEmpty());
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), destination), expected);
+    QCOMPARE(Selection(*m_main, QStringLiteral("autocorrect")), destination);
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("Danish")), QStringLiteral("d -> dansk"));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
+             QStringLiteral("c -> main court\nx -> main x"));
+}
+
+void TestImportExportPresetsDialogLists::cancelAfterSeveralImportsLeavesMainStore()
+{
+    installProtype();
+    const QByteArray before = Serialised(*m_main);
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportProtype"));
+    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeStandardOverwrite"));
+    clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("Danish"));
+    click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), QStringLiteral("<i>School"));
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeShortformAppend"));
+    clickRow(w, QStringLiteral("listWidgetProtypeShortformLists"), QStringLiteral("<i>School"));
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Are you done?"));
+
+    click(w, QStringLiteral("pushButtonCancel"));
+    QCOMPARE(wizard->result(), int(QDialog::Rejected));
+    QCOMPARE(Serialised(*m_main), before);
+}
+
+QTEST_MAIN(TestImportExportPresetsDialogLists)
+#include "tst_importexportpresetsdialog_lists.moc"
