@@ -630,8 +630,12 @@ void CMyHighlighter::HighlightMatchWords(const QString& text)
             if (!match.hasMatch())
                 break;
             if (match.capturedLength() == 0) {
-                // An empty match would be found here again: move on by one unit.
+                // An empty match would be found here again: move on by one
+                // unit, or two over a surrogate pair, inside which no search
+                // can start (it would end the search for this block).
                 offset = match.capturedStart() + 1;
+                if (offset < text.size() && text.at(offset).isLowSurrogate() && text.at(offset - 1).isHighSurrogate())
+                    ++offset;
                 continue;
             }
             setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
