@@ -21,6 +21,7 @@
 // is the share of the timed keys whose paint covered the whole viewport.
 
 #include "editor/autocorrectedit.h"
+#include "editor/myhighlighter.h"
 #include "editor/shortcuttable.h"
 #include "presets/presetappearance.h"
 #include "presets/shortforms.h"
@@ -204,7 +205,41 @@ struct CCase
     int fontSize = 0; // 0: the default looks
     KeyKind kind = KeyKind::Letter;
     int samples = 200;
+    bool allHighlighterPasses = false; // see "All highlighter passes" below
 };
+
+// ---- All highlighter passes and the long-words collector -------------------
+// The passes that make sense while typing, switched on as a display that uses
+// them would: the last 3 blocks (renewed with the same count on every key,
+// where the main window switches the pass off), the lock at the start of the
+// 8th word before the cursor, moved at every word end, a caption line length
+// of 40 with wrapping, blank lines and leading and trailing blanks, block
+// words and match words; and the long-words collector switched on. Switched
+// on over the loaded text, so that the timed keys see only the typing path.
+constexpr int kLastBlocks = 3;
+constexpr int kLockWords = 8;
+
+void moveLock(CAutoCorrectEdit& editor, CMyHighlighter& highlighter)
+{
+    QTextCursor cursor = editor.textCursor();
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::MoveAnchor, kLockWords);
+    highlighter.SetLockedPosition(cursor.position(), true);
+}
+
+void switchOnAllPasses(CAutoCorrectEdit& editor, CMyHighlighter& highlighter)
+{
+    moveLock(editor, highlighter);
+    highlighter.SetHighlightLastBlocks(kLastBlocks, true);
+    highlighter.SetLineLengthPass(40, true, true);
+    highlighter.SetBlankLineMarking(true, Qt::gray, true, Qt::red);
+    highlighter.SetBlankMarkers(true, true, Qt::darkGray);
+    highlighter.SetBlockWords({QStringLiteral("minister"), QStringLiteral("hospital")}, true);
+    highlighter.SetMatchWords({QStringLiteral("\\bcouncil\\b"), QStringLiteral("decisions?")}, true);
+    editor.LongWordsCollector().SetEnabled(true);
+    QObject::connect(&editor, &CAutoCorrectEdit::sig_NewWord, &editor,
+                     [&editor, &highlighter] { moveLock(editor, highlighter); });
+}
+// ---- end of all highlighter passes -----------------------------------------
 
 class CTypist
 {
@@ -220,10 +255,11 @@ public:
                                    .arg(looks.m_color.name(), looks.m_bgColor.name(), QString::number(fontSize),
                                         looks.m_bold ? QStringLiteral("bold ") : QString()));
         m_editor.setVerticalScrollBarPolicy(looks.m_noScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        m_editor.CreateHighlighter();
+        CMyHighlighter* highlighter = m_editor.CreateHighlighter();
         m_editor.SetShortcutTable(&m_table);
+        const int lastBlocks = setup.allHighlighterPasses ? kLastBlocks : 0;
         QObject::connect(&m_editor, &CAutoCorrectEdit::sig_UserIsTyping, &m_editor,
-                         [this] { m_editor.SetHighlightLastBlocks(0, false); });
+                         [this, lastBlocks] { m_editor.SetHighlightLastBlocks(lastBlocks, lastBlocks > 0); });
         m_editor.SetAutoCapital(true, true);
         m_editor.SetTriggerKey(true, Qt::ControlModifier, Qt::Key_Space);
         m_editor.SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
@@ -242,6 +278,8 @@ public:
         if (setup.oneParagraph) // type at the end of the long paragraph itself
             m_editor.textCursor().deletePreviousChar();
         m_start = m_editor.textCursor().position();
+        if (setup.allHighlighterPasses)
+            switchOnAllPasses(m_editor, *highlighter);
         settle();
         m_editor.viewport()->installEventFilter(&m_watch);
     }
@@ -414,6 +452,15 @@ void registerCases()
         setup.oneParagraph = true;
         setup.samples = std::max(20, g_keys / 20);
         registerCase(setup, QStringLiteral("one-paragraph/lists:3x1000/doc:%1").arg(sizeName(bytes)));
+    }
+    // ---- All highlighter passes and the long-words collector: aim p99 <= 2 ms.
+    for (KeyKind kind : {KeyKind::Letter, KeyKind::NoMatch, KeyKind::Return}) {
+        CCase setup;
+        setup.documentBytes = 2000000;
+        setup.kind = kind;
+        setup.samples = g_keys;
+        setup.allHighlighterPasses = true;
+        registerCase(setup, QStringLiteral("all-passes+collector/lists:3x1000/doc:2MB"));
     }
 }
 

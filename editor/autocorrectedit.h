@@ -58,6 +58,8 @@ public:
     // Completes the word before the cursor with the collector's suggestion,
     // keeping the typed letters; true when it did.
     bool AcceptLongWord(QString& suggestion);
+    // The collector, for a display of its candidates to switch and answer.
+    CLongWordsCollector& LongWordsCollector() { return m_longWordsCollector; }
 
     // Rebuilds the merged dictionary (shortforms over speakers over
     // auto-corrections); a null list is skipped.
