@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>About Scribant</source>
+        <translation>Over Scribant</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:11pt;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;font-size:10pt;&quot;&gt;Ease of use transcription tool for LIVE situations. For information about the Karnodex keyboard and its applications, please visit &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Credits:&lt;br /&gt;The Qt toolkit: https://www.qt.io&lt;br /&gt;The GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 the Scribant team. All rights reserved.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;This program is provided AS IS with NO WARRANTY OF ANY KIND.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:11pt;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;font-size:10pt;&quot;&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Met dank aan:&lt;br /&gt;De Qt-toolkit: https://www.qt.io&lt;br /&gt;De GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 het Scribant-team. Alle rechten voorbehouden.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Dit programma wordt geleverd ZOALS HET IS, ZONDER ENIGE GARANTIE.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Check for new version online</source>
+        <translation>Online op een nieuwe versie controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>CAddShortformDialog</name>
     <message>
         <source>Add abbreviation</source>
@@ -63,48 +106,31 @@ Sneltoets: cursor omlaag</translation>
         <source>Insert &amp;special symbol...</source>
         <translation>&amp;Speciaal teken invoegen...</translation>
     </message>
-</context>
-<context>
-    <name>CAboutDialog</name>
     <message>
-        <source>About Scribant</source>
-        <translation>Over Scribant</translation>
-    </message>
-    <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
-&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
-&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style="font-size:10pt;"&gt;Ease of use transcription tool for LIVE situations. For information about the Karnodex keyboard and its applications, please visit &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Credits:&lt;br /&gt;The Qt toolkit: https://www.qt.io&lt;br /&gt;The GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Copyright © 2012-2026 the Scribant team. All rights reserved.&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;This program is provided AS IS with NO WARRANTY OF ANY KIND.&lt;/p&gt;
-&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
-&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
-&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style="font-size:10pt;"&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Met dank aan:&lt;br /&gt;De Qt-toolkit: https://www.qt.io&lt;br /&gt;De GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Copyright © 2012-2026 het Scribant-team. Alle rechten voorbehouden.&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Dit programma wordt geleverd ZOALS HET IS, ZONDER ENIGE GARANTIE.&lt;/p&gt;
-&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Check for new version online</source>
-        <translation>Online op een nieuwe versie controleren</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Sluiten</translation>
+        <source>
+
+QLineEdit
+{
+	font: bold 20pt;
+}
+
+
+#labelAbbrUppercaseDetected
+{
+	color: red;
+}</source>
+        <translation>
+
+QLineEdit
+{
+	font: bold 20pt;
+}
+
+
+#labelAbbrUppercaseDetected
+{
+	color: red;
+}</translation>
     </message>
 </context>
 <context>
@@ -114,8 +140,8 @@ Sneltoets: cursor omlaag</translation>
         <translation>&amp;Lettergrootte:</translation>
     </message>
     <message>
-        <source>Shortcut: Ctrl+'-' / Ctrl+'+'</source>
-        <translation>Sneltoets: Ctrl+'-' / Ctrl+'+'</translation>
+        <source>Shortcut: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</source>
+        <translation>Sneltoets: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
@@ -231,38 +257,64 @@ Sneltoets: cursor omlaag</translation>
         <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
     </message>
     <message>
-        <source>Create duplicate from list '%1'.</source>
-        <translation>Kopie maken van lijst '%1'.</translation>
+        <source>Create duplicate from list &apos;%1&apos;.</source>
+        <translation>Kopie maken van lijst &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Please enter a name for the new list.</source>
         <translation>Geef een naam voor de nieuwe lijst.</translation>
     </message>
     <message>
-        <source>A list named '%1' exists already.
+        <source>A list named &apos;%1&apos; exists already.
 Please choose another name.</source>
-        <translation>Er bestaat al een lijst met de naam '%1'.
+        <translation>Er bestaat al een lijst met de naam &apos;%1&apos;.
 Kies een andere naam.</translation>
     </message>
     <message>
-        <source>The list '%1' could not be created.</source>
-        <translation>De lijst '%1' kon niet worden gemaakt.</translation>
+        <source>The list &apos;%1&apos; could not be created.</source>
+        <translation>De lijst &apos;%1&apos; kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Remove shortform list</source>
         <translation>Afkortingenlijst verwijderen</translation>
     </message>
     <message>
-        <source>Are you sure to remove the shortform list '%1'?</source>
-        <translation>Weet u zeker dat u de afkortingenlijst '%1' wilt verwijderen?</translation>
+        <source>Are you sure to remove the shortform list &apos;%1&apos;?</source>
+        <translation>Weet u zeker dat u de afkortingenlijst &apos;%1&apos; wilt verwijderen?</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Managing shortforms is easy:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 To define a new shortform, double click "New..." and fill in the abbreviation + hit ENTER.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's text, double click the text, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's abbreviation, double click the abbreviation, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To remove a shortform, double click the abbreviation field, clear it + hit ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;You can also add a new shortform quickly while typing:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Hit the F9 function key, fill in the abbreviation + hit TAB.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;TIP: Try a right-click on the textinput field to insert special symbol.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Afkortingen beheren is eenvoudig:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Voor een nieuwe afkorting dubbelklikt u op "Nieuw...", vult u de afkorting in en drukt u op ENTER.&lt;br&gt;Vul daarna het tekstveld in en druk op ENTER.&lt;br&gt;&lt;br&gt;%1 Om de tekst van een afkorting te wijzigen, dubbelklikt u op de tekst, past u hem aan en drukt u op ENTER.&lt;br&gt;&lt;br&gt;%1 Om een afkorting zelf te wijzigen, dubbelklikt u op de afkorting, past u haar aan en drukt u op ENTER.&lt;br&gt;&lt;br&gt;%1 Om een afkorting te verwijderen, dubbelklikt u op het afkortingsveld, maakt u het leeg en drukt u op ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;U kunt tijdens het typen ook snel een afkorting toevoegen:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Druk op functietoets F9, vul de afkorting in en druk op TAB.&lt;br&gt;Vul daarna het tekstveld in en druk op ENTER.&lt;br&gt;&lt;br&gt;TIP: klik met de rechtermuisknop in het invoerveld om een speciaal teken in te voegen.&lt;br&gt;&lt;br&gt;</translation>
+        <source>&lt;b&gt;Managing shortforms is easy:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 To define a new shortform, double click &quot;New...&quot; and fill in the abbreviation + hit ENTER.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform&apos;s text, double click the text, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform&apos;s abbreviation, double click the abbreviation, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To remove a shortform, double click the abbreviation field, clear it + hit ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;You can also add a new shortform quickly while typing:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Hit the F9 function key, fill in the abbreviation + hit TAB.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;TIP: Try a right-click on the textinput field to insert special symbol.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Afkortingen beheren is eenvoudig:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Voor een nieuwe afkorting dubbelklikt u op &quot;Nieuw...&quot;, vult u de afkorting in en drukt u op ENTER.&lt;br&gt;Vul daarna het tekstveld in en druk op ENTER.&lt;br&gt;&lt;br&gt;%1 Om de tekst van een afkorting te wijzigen, dubbelklikt u op de tekst, past u hem aan en drukt u op ENTER.&lt;br&gt;&lt;br&gt;%1 Om een afkorting zelf te wijzigen, dubbelklikt u op de afkorting, past u haar aan en drukt u op ENTER.&lt;br&gt;&lt;br&gt;%1 Om een afkorting te verwijderen, dubbelklikt u op het afkortingsveld, maakt u het leeg en drukt u op ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;U kunt tijdens het typen ook snel een afkorting toevoegen:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Druk op functietoets F9, vul de afkorting in en druk op TAB.&lt;br&gt;Vul daarna het tekstveld in en druk op ENTER.&lt;br&gt;&lt;br&gt;TIP: klik met de rechtermuisknop in het invoerveld om een speciaal teken in te voegen.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Surtitra</source>
         <translation>Surtitra</translation>
+    </message>
+    <message>
+        <source>Print out an overview of shortforms</source>
+        <translation>Overzicht van afkortingen afdrukken</translation>
+    </message>
+    <message>
+        <source>Sure you want to print an overview of the active list: %1 ?
+</source>
+        <translation>Weet u zeker dat u een overzicht van de actieve lijst wilt afdrukken: %1?
+</translation>
+    </message>
+    <message>
+        <source>Do you want to print an overview of ALL %1 lists together?
+  - %2
+
+Choose No to only print the active list: %3
+Choose Cancel to cancel.</source>
+        <translation>Wilt u een overzicht van ALLE %1 lijsten samen afdrukken?
+  - %2
+
+Kies Nee om alleen de actieve lijst af te drukken: %3
+Kies Annuleren om te annuleren.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Afdrukvoorbeeld</translation>
     </message>
 </context>
 <context>
@@ -358,7 +410,7 @@ De versie kon nog niet worden gecontroleerd.
         <translation>Versie van %1 controleren</translation>
     </message>
     <message>
-        <source>What's new in %1</source>
+        <source>What&apos;s new in %1</source>
         <translation>Wat is er nieuw in %1</translation>
     </message>
 </context>
@@ -381,7 +433,7 @@ De versie kon nog niet worden gecontroleerd.
         <translation>Een andere keer controleren, alleen als ik &amp;internettoegang heb</translation>
     </message>
     <message>
-        <source>Show me what's &amp;new!</source>
+        <source>Show me what&apos;s &amp;new!</source>
         <translation>Laat zien wat er &amp;nieuw is!</translation>
     </message>
     <message>
@@ -389,7 +441,7 @@ De versie kon nog niet worden gecontroleerd.
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
-        <source>Please &amp;don't remind me about this for the next %1 days</source>
+        <source>Please &amp;don&apos;t remind me about this for the next %1 days</source>
         <translation>&amp;Herinner me hier de komende %1 dagen niet meer aan</translation>
     </message>
     <message>
@@ -397,8 +449,8 @@ De versie kon nog niet worden gecontroleerd.
         <translation>Over %1 dagen controleren</translation>
     </message>
     <message>
-        <source>&lt;br&gt;&lt;br&gt;Please connect to the Internet now and click 'Check again now!' to be absolutely sure you are using the last version.</source>
-        <translation>&lt;br&gt;&lt;br&gt;Maak nu verbinding met internet en klik op 'Nu opnieuw controleren!' om zeker te weten dat u de nieuwste versie gebruikt.</translation>
+        <source>&lt;br&gt;&lt;br&gt;Please connect to the Internet now and click &apos;Check again now!&apos; to be absolutely sure you are using the last version.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Maak nu verbinding met internet en klik op &apos;Nu opnieuw controleren!&apos; om zeker te weten dat u de nieuwste versie gebruikt.</translation>
     </message>
     <message>
         <source>We were unable to check the web for a new version of %1. </source>
@@ -410,17 +462,478 @@ De versie kon nog niet worden gecontroleerd.
     </message>
     <message>
         <source>We are contineously working on this software, so we strongly advice to keep your software up-to-date.
-If you have Internet access you can check for updates now. Click 'Another time' to cancel.</source>
+If you have Internet access you can check for updates now. Click &apos;Another time&apos; to cancel.</source>
         <translation>We werken voortdurend aan deze software en raden u daarom sterk aan uw software actueel te houden.
-Als u internettoegang hebt, kunt u nu op updates controleren. Klik op 'Een andere keer' om te annuleren.</translation>
+Als u internettoegang hebt, kunt u nu op updates controleren. Klik op &apos;Een andere keer&apos; om te annuleren.</translation>
     </message>
     <message>
-        <source>Please visit our download page at &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>Bezoek onze downloadpagina op &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>Please visit our download page at &lt;a href=&apos;%1&apos;&gt;&lt;span style=&apos;text-decoration: underline; color:%3;&apos;&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Bezoek onze downloadpagina op &lt;a href=&apos;%1&apos;&gt;&lt;span style=&apos;text-decoration: underline; color:%3;&apos;&gt;%2&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>What's new in version %1</source>
+        <source>What&apos;s new in version %1</source>
         <translation>Wat is er nieuw in versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>CImportExportPresetsDialog</name>
+    <message>
+        <source>Import / Export settings</source>
+        <translation>Instellingen importeren / exporteren</translation>
+    </message>
+    <message>
+        <source>#labelIntroduction, #labelExport, #labelImport, #labelImportSelect, #labelImportMsWord, #labelImportProtype, #labelImportSpeedtext, #labelImportNoteed {
+font: bold 30px &quot;Arial&quot;;
+color: blue;
+}
+
+#labelImportMsWord {
+font: bold 24px &quot;Arial&quot;;
+}
+
+#pushButtonExport, #pushButtonImport, #pushButtonImportMsWord, #pushButtonImportProtype, #pushButtonImportSpeedtext, #pushButtonImportNoteed {
+font: bold 16px &quot;Arial&quot;;
+}</source>
+        <translation>#labelIntroduction, #labelExport, #labelImport, #labelImportSelect, #labelImportMsWord, #labelImportProtype, #labelImportSpeedtext, #labelImportNoteed {
+font: bold 30px &quot;Arial&quot;;
+color: blue;
+}
+
+#labelImportMsWord {
+font: bold 24px &quot;Arial&quot;;
+}
+
+#pushButtonExport, #pushButtonImport, #pushButtonImportMsWord, #pushButtonImportProtype, #pushButtonImportSpeedtext, #pushButtonImportNoteed {
+font: bold 16px &quot;Arial&quot;;
+}</translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation>Wat wilt u doen?</translation>
+    </message>
+    <message>
+        <source>Scribant</source>
+        <translation>Scribant</translation>
+    </message>
+    <message>
+        <source>Export my shortforms
+and appearance settings
+to another computer</source>
+        <translation>Mijn afkortingen
+en weergave-instellingen
+naar een andere computer exporteren</translation>
+    </message>
+    <message>
+        <source>Export to Scribant settings file</source>
+        <translation>Naar een Scribant-instellingenbestand exporteren</translation>
+    </message>
+    <message>
+        <source>Import my shortforms
+and appearance settings
+from another computer</source>
+        <translation>Mijn afkortingen
+en weergave-instellingen
+van een andere computer importeren</translation>
+    </message>
+    <message>
+        <source>Import from exported Scribant file</source>
+        <translation>Uit een geëxporteerd Scribant-bestand importeren</translation>
+    </message>
+    <message>
+        <source>Microsoft Word</source>
+        <translation>Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Word is not found on this computer. However, you can browse and import from an .acl file yourself.</source>
+        <translation>Word is niet gevonden op deze computer. U kunt wel zelf een .acl-bestand opzoeken en daaruit importeren.</translation>
+    </message>
+    <message>
+        <source>Word is often used by reporters because of the auto-correction system. Usually there is just one list, unless with some dedicated software, multiple lists exist and can be pre-selected &quot;per situation&quot;.
+
+You can import the auto-correction list and indicate per word if it concerns a regular shortform/auto-correction, or a shortform for a certain situation.</source>
+        <translation>Word wordt vaak door schrijftolken gebruikt vanwege de autocorrectie. Meestal is er maar één lijst, tenzij er met speciale software meerdere lijsten zijn die &quot;per situatie&quot; vooraf kunnen worden gekozen.
+
+U kunt de autocorrectielijst importeren en per woord aangeven of het om een gewone afkorting/autocorrectie gaat, of om een afkorting voor een bepaalde situatie.</translation>
+    </message>
+    <message>
+        <source>Importing from Word is not supported yet :-(</source>
+        <translation>Importeren uit Word wordt nog niet ondersteund :-(</translation>
+    </message>
+    <message>
+        <source>Import auto-correction list
+from Microsoft Word</source>
+        <translation>Autocorrectielijst importeren
+uit Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Import auto-corrections from Word</source>
+        <translation>Autocorrecties uit Word importeren</translation>
+    </message>
+    <message>
+        <source>ProType</source>
+        <translation>ProType</translation>
+    </message>
+    <message>
+        <source>ProType is not found on this computer. Hence there is nothing to import.</source>
+        <translation>ProType is niet gevonden op deze computer. Er valt dus niets te importeren.</translation>
+    </message>
+    <message>
+        <source>ProType is a rather outdated application for speech-to-text reporters, mostly used in Scandinavian countries. It is however still used because many users have defined extensive wordlists in ProType.
+
+Scribant is able to import all wordlists keeping the lists separated &quot;per situation&quot;. You should decide from which user you want to import the wordlists, as Scribant does not (yet) support multiple users.</source>
+        <translation>ProType is een vrij verouderd programma voor schrijftolken, dat vooral in de Scandinavische landen wordt gebruikt. Het wordt echter nog steeds gebruikt, omdat veel gebruikers er uitgebreide woordenlijsten in hebben aangelegd.
+
+Scribant kan alle woordenlijsten importeren en houdt de lijsten daarbij &quot;per situatie&quot; gescheiden. Kies van welke gebruiker u de woordenlijsten wilt importeren, want Scribant ondersteunt (nog) geen meerdere gebruikers.</translation>
+    </message>
+    <message>
+        <source>Importing from ProType is not supported yet :-(</source>
+        <translation>Importeren uit ProType wordt nog niet ondersteund :-(</translation>
+    </message>
+    <message>
+        <source>Import abbreviation lists
+from ProType</source>
+        <translation>Afkortingenlijsten importeren
+uit ProType</translation>
+    </message>
+    <message>
+        <source>Import abbreviations from ProType</source>
+        <translation>Afkortingen uit ProType importeren</translation>
+    </message>
+    <message>
+        <source>Speedtext</source>
+        <translation>Speedtext</translation>
+    </message>
+    <message>
+        <source>Import abbreviation lists from Speedtext abb file</source>
+        <translation>Afkortingenlijsten importeren uit een .abb-bestand van Speedtext</translation>
+    </message>
+    <message>
+        <source>Note-Ed</source>
+        <translation>Note-Ed</translation>
+    </message>
+    <message>
+        <source>Import abbreviation lists from Note-Ed abb file</source>
+        <translation>Afkortingenlijsten importeren uit een .abb-bestand van Note-Ed</translation>
+    </message>
+    <message>
+        <source>Exporting all settings to a file...</source>
+        <translation>Alle instellingen naar een bestand exporteren...</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bladeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export now</source>
+        <translation>Nu &amp;exporteren</translation>
+    </message>
+    <message>
+        <source>Importing settings from an exported file...</source>
+        <translation>Instellingen uit een geëxporteerd bestand importeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import now</source>
+        <translation>Nu &amp;importeren</translation>
+    </message>
+    <message>
+        <source>Select what settings to import</source>
+        <translation>Kies welke instellingen u wilt importeren</translation>
+    </message>
+    <message>
+        <source>Shortforms list</source>
+        <translation>Afkortingenlijst</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Autocorrect list</source>
+        <translation>Autocorrectielijst</translation>
+    </message>
+    <message>
+        <source>Speakers list</source>
+        <translation>Sprekerslijst</translation>
+    </message>
+    <message>
+        <source>&amp;Import selected items</source>
+        <translation>Geselecteerde onderdelen &amp;importeren</translation>
+    </message>
+    <message>
+        <source>Importing auto-correction list from Microsoft Word</source>
+        <translation>Autocorrectielijst importeren uit Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Microsoft Word has an auto-correction list per language. An auto-correction list is stored in an .acl file.
+Some reporters know where these files are stored on the computer, and so below there are two options:
+1) Choose an auto-correction lists that was found on your computer.
+2) Locate and load the file manually.</source>
+        <translation>Microsoft Word heeft per taal een autocorrectielijst. Een autocorrectielijst wordt opgeslagen in een .acl-bestand.
+Sommige schrijftolken weten waar deze bestanden op de computer staan; daarom zijn er hieronder twee mogelijkheden:
+1) Kies een autocorrectielijst die op uw computer is gevonden.
+2) Zoek het bestand zelf op en laad het.</translation>
+    </message>
+    <message>
+        <source>Import from one of these found lists</source>
+        <translation>Importeren uit een van deze gevonden lijsten</translation>
+    </message>
+    <message>
+        <source>Choose the auto-correction containing your abbreviations, and click &quot;Next step&quot;.</source>
+        <translation>Kies de autocorrectielijst met uw afkortingen en klik op &quot;Volgende stap&quot;.</translation>
+    </message>
+    <message>
+        <source>Could not find the Microsoft Office folder that contains the auto-correction lists.
+
+You must specify the location of the file yourself below, and click &quot;Next step&quot;.</source>
+        <translation>De Microsoft Office-map met de autocorrectielijsten is niet gevonden.
+
+Geef hieronder zelf de locatie van het bestand op en klik op &quot;Volgende stap&quot;.</translation>
+    </message>
+    <message>
+        <source>Load an .acl file myself</source>
+        <translation>Zelf een .acl-bestand laden</translation>
+    </message>
+    <message>
+        <source>.acl file name:</source>
+        <translation>.acl-bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Volgende stap</translation>
+    </message>
+    <message>
+        <source>The auto-correction list contain both shortforms, auto-corrections and perhaps abbreviations for speakers/people.
+Below you can specify where an abbreviation must be stored. On each click on an &quot;Add to ...&quot; button, the next item will be selected.</source>
+        <translation>De autocorrectielijst bevat zowel afkortingen als autocorrecties, en misschien ook afkortingen voor sprekers/personen.
+Hieronder kunt u aangeven waar een afkorting moet worden opgeslagen. Na elke klik op een knop &quot;Aan ... toevoegen&quot; wordt het volgende item geselecteerd.</translation>
+    </message>
+    <message>
+        <source>TIP: If the list is very long, you can partially import the abbreviations and remember where you stopped. The abbreviations are sorted alphabeticatally, so it&apos;s easy to continue the import at a later time.</source>
+        <translation>TIP: als de lijst erg lang is, kunt u de afkortingen in delen importeren en onthouden waar u bent gestopt. De afkortingen zijn alfabetisch gesorteerd, zodat u het importeren later eenvoudig kunt voortzetten.</translation>
+    </message>
+    <message>
+        <source>Add to shortform list</source>
+        <translation>Aan afkortingenlijst toevoegen</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nieuw...</translation>
+    </message>
+    <message>
+        <source>Add to auto-correction list</source>
+        <translation>Aan autocorrectielijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Add to speaker list</source>
+        <translation>Aan sprekerslijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Importing wordlists from ProType</source>
+        <translation>Woordenlijsten importeren uit ProType</translation>
+    </message>
+    <message>
+        <source>ProType allows multiple users to manage their own private wordlists. Scribant doesn&apos;t and therefor you need to choose from whom you want to import the wordlists.
+
+Per user there is always one &quot;Standard&quot; list and one or more User lists. The Standard list is treated as the auto-correction list in Scribant. The User lists are treated as the shortform lists in Scribant. You decide per list where the abbreviations are stored and if a new list (situation) should be created.</source>
+        <translation>In ProType kunnen meerdere gebruikers elk hun eigen woordenlijsten beheren. Scribant kan dat niet; daarom moet u kiezen van wie u de woordenlijsten wilt importeren.
+
+Per gebruiker is er altijd één lijst &quot;Standard&quot; en een of meer gebruikerslijsten. De lijst Standard wordt in Scribant als autocorrectielijst behandeld. De gebruikerslijsten worden in Scribant als afkortingenlijsten behandeld. U bepaalt per lijst waar de afkortingen worden opgeslagen en of er een nieuwe lijst (situatie) moet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>1: Select ProType user</source>
+        <translation>1: ProType-gebruiker kiezen</translation>
+    </message>
+    <message>
+        <source>ProType user:</source>
+        <translation>ProType-gebruiker:</translation>
+    </message>
+    <message>
+        <source>Select + Next step</source>
+        <translation>Kiezen + volgende stap</translation>
+    </message>
+    <message>
+        <source>2: Destination for Standard wordlist</source>
+        <translation>2: Bestemming voor de woordenlijst Standard</translation>
+    </message>
+    <message>
+        <source>First, the &quot;Standard&quot; list is imported. Below you select a destination list, or specify the name for a new auto-correct list. 
+Then hit the Import button which you bring you to the next step of the import process, or hit Cancel to abort.</source>
+        <translation>Eerst wordt de lijst &quot;Standard&quot; geïmporteerd. Kies hieronder een bestemmingslijst, of geef de naam op voor een nieuwe autocorrectielijst.
+Klik daarna op de knop Importeren, waarmee u naar de volgende stap van het importeren gaat, of klik op Annuleren om af te breken.</translation>
+    </message>
+    <message>
+        <source>View standard wordlist</source>
+        <translation>Woordenlijst Standard bekijken</translation>
+    </message>
+    <message>
+        <source>Existing auto-correction lists:</source>
+        <translation>Bestaande autocorrectielijsten:</translation>
+    </message>
+    <message>
+        <source>Append wordlist to selected list</source>
+        <translation>Woordenlijst aan geselecteerde lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Overwrite selected list with wordlist</source>
+        <translation>Geselecteerde lijst door woordenlijst vervangen</translation>
+    </message>
+    <message>
+        <source>Store wordlist in new list:</source>
+        <translation>Woordenlijst in nieuwe lijst opslaan:</translation>
+    </message>
+    <message>
+        <source>New list name:</source>
+        <translation>Naam nieuwe lijst:</translation>
+    </message>
+    <message>
+        <source>Import + Next step</source>
+        <translation>Importeren + volgende stap</translation>
+    </message>
+    <message>
+        <source>Next step without import</source>
+        <translation>Volgende stap zonder importeren</translation>
+    </message>
+    <message>
+        <source>3: Destination for &quot;situation&quot; wordlists</source>
+        <translation>3: Bestemming voor &quot;situatie&quot;-woordenlijsten</translation>
+    </message>
+    <message>
+        <source>Found &quot;situation&quot; lists in ProType:</source>
+        <translation>Gevonden &quot;situatie&quot;-lijsten in ProType:</translation>
+    </message>
+    <message>
+        <source>On the left you select the list you want to import. Then below you select a destination list, or specify the name for a new shortform list.
+Then hit the Import button. The next list to import is automatically selected to speed up the import process.
+Hit Done when you imported all lists, or Cancel to abort.</source>
+        <translation>Kies links de lijst die u wilt importeren. Kies daarna hieronder een bestemmingslijst, of geef de naam op voor een nieuwe afkortingenlijst.
+Klik dan op de knop Importeren. De volgende lijst wordt automatisch geselecteerd, zodat het importeren sneller gaat.
+Klik op Klaar als u alle lijsten hebt geïmporteerd, of op Annuleren om af te breken.</translation>
+    </message>
+    <message>
+        <source>View wordlist</source>
+        <translation>Woordenlijst bekijken</translation>
+    </message>
+    <message>
+        <source>Existing shortform lists:</source>
+        <translation>Bestaande afkortingenlijsten:</translation>
+    </message>
+    <message>
+        <source>Import + next list</source>
+        <translation>Importeren + volgende lijst</translation>
+    </message>
+    <message>
+        <source>List inspector</source>
+        <translation>Inhoud van de lijst</translation>
+    </message>
+    <message>
+        <source>-- list name --</source>
+        <translation>-- lijstnaam --</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Importing wordlist from Speedtext</source>
+        <translation>Woordenlijst importeren uit Speedtext</translation>
+    </message>
+    <message>
+        <source>Specify the .abb file name</source>
+        <translation>Geef de naam van het .abb-bestand op</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Importing wordlist from Note-Ed</source>
+        <translation>Woordenlijst importeren uit Note-Ed</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Karnodex settings files (*.json);;All files (*.* *)</source>
+        <translation>Karnodex-instellingenbestanden (*.json);;Alle bestanden (*.* *)</translation>
+    </message>
+    <message>
+        <source>Save settings file as</source>
+        <translation>Instellingenbestand opslaan als</translation>
+    </message>
+    <message>
+        <source>Problem exporting file</source>
+        <translation>Probleem bij het exporteren van het bestand</translation>
+    </message>
+    <message>
+        <source>Unable to write to the specified file! Please check if the destination-folder exists.</source>
+        <translation>Kan niet naar het opgegeven bestand schrijven! Controleer of de doelmap bestaat.</translation>
+    </message>
+    <message>
+        <source>Select earlier exported settings file</source>
+        <translation>Eerder geëxporteerd instellingenbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Problem loading file</source>
+        <translation>Probleem bij het laden van het bestand</translation>
+    </message>
+    <message>
+        <source>Unable to read the specified file! Please check if the file exists and it is a genuine exported file.</source>
+        <translation>Kan het opgegeven bestand niet lezen! Controleer of het bestand bestaat en echt een geëxporteerd bestand is.</translation>
+    </message>
+    <message>
+        <source>Specify name for new shortform list</source>
+        <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
+    </message>
+    <message>
+        <source>Specify name for new auto-correction list</source>
+        <translation>Geef een naam voor de nieuwe autocorrectielijst</translation>
+    </message>
+    <message>
+        <source>Specify name for new speaker list</source>
+        <translation>Geef een naam voor de nieuwe sprekerslijst</translation>
+    </message>
+    <message>
+        <source>Location: </source>
+        <translation>Locatie: </translation>
+    </message>
+    <message>
+        <source>Open Ms Word auto-correction file</source>
+        <translation>Ms Word-autocorrectiebestand openen</translation>
+    </message>
+    <message>
+        <source>Ms Office acl files (*.acl);;All files (*.* *)</source>
+        <translation>Ms Office-acl-bestanden (*.acl);;Alle bestanden (*.* *)</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Probleem</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be found.</source>
+        <translation>Het bestand &apos;%1&apos; kan niet worden gevonden.</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Importeren mislukt</translation>
+    </message>
+    <message>
+        <source>Unable to read the file &apos;%1&apos;.
+Probably it is not a valid .acl file.</source>
+        <translation>Kan het bestand &apos;%1&apos; niet lezen.
+Waarschijnlijk is het geen geldig .acl-bestand.</translation>
     </message>
 </context>
 <context>
@@ -442,12 +955,73 @@ Als u internettoegang hebt, kunt u nu op updates controleren. Klik op 'Een ander
         <translation>Volgende categorie</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Note: double-click to jump to the upper/lower case counter part&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Tip: dubbelklik om naar de hoofdletter of kleine letter te springen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Note: double-click to jump to the upper/lower case counter part&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Tip: dubbelklik om naar de hoofdletter of kleine letter te springen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy &amp;to clipboard</source>
         <translation>Naar &amp;klembord kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>CPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>&amp;Quorvane connection</source>
+        <translation>&amp;Quorvane-verbinding</translation>
+    </message>
+    <message>
+        <source>-- Bonjour is required text --</source>
+        <translation>-- Bonjour is required text --</translation>
+    </message>
+    <message>
+        <source>&amp;Install Bonjour Service</source>
+        <translation>Bonjour-service &amp;installeren</translation>
+    </message>
+    <message>
+        <source>Quorvane connection</source>
+        <translation>Quorvane-verbinding</translation>
+    </message>
+    <message>
+        <source>Document &amp;name:</source>
+        <translation>Document&amp;naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Publish document</source>
+        <translation>Document &amp;publiceren</translation>
+    </message>
+    <message>
+        <source>-- ConnectionDetails --</source>
+        <translation>-- ConnectionDetails --</translation>
+    </message>
+    <message>
+        <source>Bonjour browser:</source>
+        <translation>Bonjour-browser:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneServer</name>
+    <message>
+        <source>Quorvane server</source>
+        <translation>Quorvane-server</translation>
+    </message>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Kan de server niet starten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextDocumentViewerDialog</name>
+    <message>
+        <source>Text viewer</source>
+        <translation>Tekstviewer</translation>
     </message>
 </context>
 <context>
@@ -741,8 +1315,8 @@ Als u internettoegang hebt, kunt u nu op updates controleren. Klik op 'Een ander
         <translation>&amp;Voorkeuren</translation>
     </message>
     <message>
-        <source>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;De scriptspeler zit niet in deze GRATIS Scribant-software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, het andere programma van ons huis, heeft een scriptspeler: een bibliotheekbeheer voor uw scripts, een scripteditor en een interactieve zoekmachine die de huidige plaats in een toespraak, of in de tekst van een lied, vindt terwijl die wordt uitgesproken of gezongen.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;De scriptspeler zit niet in deze GRATIS Scribant-software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, het andere programma van ons huis, heeft een scriptspeler: een bibliotheekbeheer voor uw scripts, een scripteditor en een interactieve zoekmachine die de huidige plaats in een toespraak, of in de tekst van een lied, vindt terwijl die wordt uitgesproken of gezongen.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Auto-correction</source>
@@ -770,13 +1344,13 @@ Als u internettoegang hebt, kunt u nu op updates controleren. Klik op 'Een ander
 
 %2%3
 
-Scribant starts with default settings. Before the settings are saved, the unreadable file is kept beside it under a name with ".damaged".</source>
+Scribant starts with default settings. Before the settings are saved, the unreadable file is kept beside it under a name with &quot;.damaged&quot;.</source>
         <translation>Het instellingenbestand kon niet worden gelezen:
 %1
 
 %2%3
 
-Scribant start met de standaardinstellingen. Voordat de instellingen worden opgeslagen, wordt het onleesbare bestand ernaast bewaard onder een naam met ".damaged".</translation>
+Scribant start met de standaardinstellingen. Voordat de instellingen worden opgeslagen, wordt het onleesbare bestand ernaast bewaard onder een naam met &quot;.damaged&quot;.</translation>
     </message>
     <message>
         <source> (line %1)</source>
@@ -799,16 +1373,16 @@ Scribant start met de standaardinstellingen. Voordat de instellingen worden opge
         <translation>Geef een naam voor de nieuwe weergave-instelling</translation>
     </message>
     <message>
-        <source>An appearance configuration named '%1' exists already. Please choose another name.</source>
-        <translation>Er bestaat al een weergave-instelling met de naam '%1'. Kies een andere naam.</translation>
+        <source>An appearance configuration named &apos;%1&apos; exists already. Please choose another name.</source>
+        <translation>Er bestaat al een weergave-instelling met de naam &apos;%1&apos;. Kies een andere naam.</translation>
     </message>
     <message>
         <source>Remove appearance configuration</source>
         <translation>Weergave-instelling verwijderen</translation>
     </message>
     <message>
-        <source>Are you sure to remove the appearance configuration '%1'?</source>
-        <translation>Weet u zeker dat u de weergave-instelling '%1' wilt verwijderen?</translation>
+        <source>Are you sure to remove the appearance configuration &apos;%1&apos;?</source>
+        <translation>Weet u zeker dat u de weergave-instelling &apos;%1&apos; wilt verwijderen?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -854,7 +1428,7 @@ Wilt u dat Scribant Reporter probeert uw bureaublad voor u uit te breiden?</tran
     </message>
     <message>
         <source>Scribant also comes within the Karnodex tool collection; download that instead if you need further Karnodex programs too.</source>
-        <translation>Scribant zit ook in de Karnodex-gereedschapsverzameling; download die in plaats daarvan als u ook andere Karnodex-programma's nodig hebt.</translation>
+        <translation>Scribant zit ook in de Karnodex-gereedschapsverzameling; download die in plaats daarvan als u ook andere Karnodex-programma&apos;s nodig hebt.</translation>
     </message>
 </context>
 <context>
@@ -904,15 +1478,15 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Cannot read file "%1":
+        <source>Cannot read file &quot;%1&quot;:
 %2.</source>
-        <translation>Kan bestand "%1" niet lezen:
+        <translation>Kan bestand &quot;%1&quot; niet lezen:
 %2.</translation>
     </message>
     <message>
-        <source>Cannot write file "%1":
+        <source>Cannot write file &quot;%1&quot;:
 %2.</source>
-        <translation>Kan bestand "%1" niet schrijven:
+        <translation>Kan bestand &quot;%1&quot; niet schrijven:
 %2.</translation>
     </message>
     <message>
@@ -928,15 +1502,15 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Scribant-melding</translation>
     </message>
     <message>
-        <source>Some characters of the file "%1" could not be read and were replaced.
+        <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
 Saving over this file keeps them replaced.</source>
-        <translation>Sommige tekens van het bestand "%1" konden niet worden gelezen en zijn vervangen.
+        <translation>Sommige tekens van het bestand &quot;%1&quot; konden niet worden gelezen en zijn vervangen.
 Wie dit bestand overschrijft, houdt ze vervangen.</translation>
     </message>
     <message>
-        <source>The file "%1" already exists.
+        <source>The file &quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>Het bestand "%1" bestaat al.
+        <translation>Het bestand &quot;%1&quot; bestaat al.
 Wilt u het vervangen?</translation>
     </message>
     <message>
@@ -958,6 +1532,30 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Text</source>
         <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>Dit is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>No temporary file can be created in the folder &quot;%1&quot; (%2), so the file was left as it was</source>
+        <translation>In de map &quot;%1&quot; kan geen tijdelijk bestand worden gemaakt (%2), dus het bestand is ongewijzigd gelaten</translation>
+    </message>
+    <message>
+        <source>File created</source>
+        <translation>Bestand gemaakt</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>Unknown request type</source>
+        <translation>Onbekend soort verzoek</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>About Scribant</source>
+        <translation>Om Scribant</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:11pt;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;font-size:10pt;&quot;&gt;Ease of use transcription tool for LIVE situations. For information about the Karnodex keyboard and its applications, please visit &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Credits:&lt;br /&gt;The Qt toolkit: https://www.qt.io&lt;br /&gt;The GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 the Scribant team. All rights reserved.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;This program is provided AS IS with NO WARRANTY OF ANY KIND.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:11pt;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;
+&lt;p style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Scribant [version]&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;font-size:10pt;&quot;&gt;Lättanvänt transkriptionsverktyg för LIVE-situationer. Information om Karnodex-tangentbordet och dess tillämpningar finns på &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Tack till:&lt;br /&gt;Qt-verktygslådan: https://www.qt.io&lt;br /&gt;GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Copyright © 2012-2026 Scribant-teamet. Alla rättigheter förbehållna.&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;Detta program tillhandahålls I BEFINTLIGT SKICK UTAN NÅGON SOM HELST GARANTI.&lt;/p&gt;
+&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Check for new version online</source>
+        <translation>Sök efter ny version på nätet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
     <name>CAddShortformDialog</name>
     <message>
         <source>Add abbreviation</source>
@@ -63,48 +106,31 @@ Kortkommando: pil ned</translation>
         <source>Insert &amp;special symbol...</source>
         <translation>Infoga &amp;specialtecken...</translation>
     </message>
-</context>
-<context>
-    <name>CAboutDialog</name>
     <message>
-        <source>About Scribant</source>
-        <translation>Om Scribant</translation>
-    </message>
-    <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
-&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
-&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style="font-size:10pt;"&gt;Ease of use transcription tool for LIVE situations. For information about the Karnodex keyboard and its applications, please visit &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Credits:&lt;br /&gt;The Qt toolkit: https://www.qt.io&lt;br /&gt;The GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Copyright © 2012-2026 the Scribant team. All rights reserved.&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;This program is provided AS IS with NO WARRANTY OF ANY KIND.&lt;/p&gt;
-&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body style="font-size:11pt;"&gt;
-&lt;table border="0" style="margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;" cellspacing="2" cellpadding="0"&gt;&lt;tr&gt;&lt;td&gt;
-&lt;p style="font-size:16pt; font-weight:600;"&gt;Scribant [version]&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style="font-size:10pt;"&gt;Lättanvänt transkriptionsverktyg för LIVE-situationer. Information om Karnodex-tangentbordet och dess tillämpningar finns på &lt;a href="[website]"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Tack till:&lt;br /&gt;Qt-verktygslådan: https://www.qt.io&lt;br /&gt;GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Copyright © 2012-2026 Scribant-teamet. Alla rättigheter förbehållna.&lt;/p&gt;
-&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p&gt;Detta program tillhandahålls I BEFINTLIGT SKICK UTAN NÅGON SOM HELST GARANTI.&lt;/p&gt;
-&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Check for new version online</source>
-        <translation>Sök efter ny version på nätet</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <source>
+
+QLineEdit
+{
+	font: bold 20pt;
+}
+
+
+#labelAbbrUppercaseDetected
+{
+	color: red;
+}</source>
+        <translation>
+
+QLineEdit
+{
+	font: bold 20pt;
+}
+
+
+#labelAbbrUppercaseDetected
+{
+	color: red;
+}</translation>
     </message>
 </context>
 <context>
@@ -114,8 +140,8 @@ Kortkommando: pil ned</translation>
         <translation>&amp;Teckenstorlek:</translation>
     </message>
     <message>
-        <source>Shortcut: Ctrl+'-' / Ctrl+'+'</source>
-        <translation>Kortkommando: Ctrl+'-' / Ctrl+'+'</translation>
+        <source>Shortcut: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</source>
+        <translation>Kortkommando: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
@@ -231,38 +257,64 @@ Kortkommando: pil ned</translation>
         <translation>Ange ett namn för den nya förkortningslistan</translation>
     </message>
     <message>
-        <source>Create duplicate from list '%1'.</source>
-        <translation>Skapa en kopia av listan '%1'.</translation>
+        <source>Create duplicate from list &apos;%1&apos;.</source>
+        <translation>Skapa en kopia av listan &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Please enter a name for the new list.</source>
         <translation>Ange ett namn för den nya listan.</translation>
     </message>
     <message>
-        <source>A list named '%1' exists already.
+        <source>A list named &apos;%1&apos; exists already.
 Please choose another name.</source>
-        <translation>Det finns redan en lista med namnet '%1'.
+        <translation>Det finns redan en lista med namnet &apos;%1&apos;.
 Välj ett annat namn.</translation>
     </message>
     <message>
-        <source>The list '%1' could not be created.</source>
-        <translation>Listan '%1' kunde inte skapas.</translation>
+        <source>The list &apos;%1&apos; could not be created.</source>
+        <translation>Listan &apos;%1&apos; kunde inte skapas.</translation>
     </message>
     <message>
         <source>Remove shortform list</source>
         <translation>Ta bort förkortningslista</translation>
     </message>
     <message>
-        <source>Are you sure to remove the shortform list '%1'?</source>
-        <translation>Är du säker på att du vill ta bort förkortningslistan '%1'?</translation>
+        <source>Are you sure to remove the shortform list &apos;%1&apos;?</source>
+        <translation>Är du säker på att du vill ta bort förkortningslistan &apos;%1&apos;?</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Managing shortforms is easy:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 To define a new shortform, double click "New..." and fill in the abbreviation + hit ENTER.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's text, double click the text, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform's abbreviation, double click the abbreviation, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To remove a shortform, double click the abbreviation field, clear it + hit ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;You can also add a new shortform quickly while typing:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Hit the F9 function key, fill in the abbreviation + hit TAB.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;TIP: Try a right-click on the textinput field to insert special symbol.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Det är enkelt att hantera förkortningar:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 För en ny förkortning dubbelklickar du på "Ny...", fyller i förkortningen och trycker på ENTER.&lt;br&gt;Fyll sedan i textfältet och tryck på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ändra texten till en förkortning dubbelklickar du på texten, ändrar den och trycker på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ändra själva förkortningen dubbelklickar du på förkortningen, ändrar den och trycker på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ta bort en förkortning dubbelklickar du på förkortningsfältet, tömmer det och trycker på ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;Du kan också snabbt lägga till en förkortning medan du skriver:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Tryck på funktionstangenten F9, fyll i förkortningen och tryck på TAB.&lt;br&gt;Fyll sedan i textfältet och tryck på ENTER.&lt;br&gt;&lt;br&gt;TIPS: högerklicka i inmatningsfältet för att infoga ett specialtecken.&lt;br&gt;&lt;br&gt;</translation>
+        <source>&lt;b&gt;Managing shortforms is easy:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 To define a new shortform, double click &quot;New...&quot; and fill in the abbreviation + hit ENTER.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform&apos;s text, double click the text, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To change a shortform&apos;s abbreviation, double click the abbreviation, modify it + hit ENTER.&lt;br&gt;&lt;br&gt;%1 To remove a shortform, double click the abbreviation field, clear it + hit ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;You can also add a new shortform quickly while typing:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Hit the F9 function key, fill in the abbreviation + hit TAB.&lt;br&gt;Then fill in the text field + hit ENTER.&lt;br&gt;&lt;br&gt;TIP: Try a right-click on the textinput field to insert special symbol.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Det är enkelt att hantera förkortningar:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 För en ny förkortning dubbelklickar du på &quot;Ny...&quot;, fyller i förkortningen och trycker på ENTER.&lt;br&gt;Fyll sedan i textfältet och tryck på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ändra texten till en förkortning dubbelklickar du på texten, ändrar den och trycker på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ändra själva förkortningen dubbelklickar du på förkortningen, ändrar den och trycker på ENTER.&lt;br&gt;&lt;br&gt;%1 För att ta bort en förkortning dubbelklickar du på förkortningsfältet, tömmer det och trycker på ENTER.&lt;br&gt;&lt;br&gt;&lt;b&gt;Du kan också snabbt lägga till en förkortning medan du skriver:&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 Tryck på funktionstangenten F9, fyll i förkortningen och tryck på TAB.&lt;br&gt;Fyll sedan i textfältet och tryck på ENTER.&lt;br&gt;&lt;br&gt;TIPS: högerklicka i inmatningsfältet för att infoga ett specialtecken.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Surtitra</source>
         <translation>Surtitra</translation>
+    </message>
+    <message>
+        <source>Print out an overview of shortforms</source>
+        <translation>Skriv ut en översikt över förkortningar</translation>
+    </message>
+    <message>
+        <source>Sure you want to print an overview of the active list: %1 ?
+</source>
+        <translation>Vill du verkligen skriva ut en översikt över den aktiva listan: %1?
+</translation>
+    </message>
+    <message>
+        <source>Do you want to print an overview of ALL %1 lists together?
+  - %2
+
+Choose No to only print the active list: %3
+Choose Cancel to cancel.</source>
+        <translation>Vill du skriva ut en översikt över ALLA %1 listor tillsammans?
+  - %2
+
+Välj Nej för att bara skriva ut den aktiva listan: %3
+Välj Avbryt för att avbryta.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranskning</translation>
     </message>
 </context>
 <context>
@@ -358,7 +410,7 @@ Den har ännu inte kunnat kontrolleras.
         <translation>Kontrollerar versionen av %1</translation>
     </message>
     <message>
-        <source>What's new in %1</source>
+        <source>What&apos;s new in %1</source>
         <translation>Nyheter i %1</translation>
     </message>
 </context>
@@ -381,7 +433,7 @@ Den har ännu inte kunnat kontrolleras.
         <translation>Kontrollera en annan gång, bara när jag har &amp;internetåtkomst</translation>
     </message>
     <message>
-        <source>Show me what's &amp;new!</source>
+        <source>Show me what&apos;s &amp;new!</source>
         <translation>Visa vad som är &amp;nytt!</translation>
     </message>
     <message>
@@ -389,7 +441,7 @@ Den har ännu inte kunnat kontrolleras.
         <translation>&amp;Stäng</translation>
     </message>
     <message>
-        <source>Please &amp;don't remind me about this for the next %1 days</source>
+        <source>Please &amp;don&apos;t remind me about this for the next %1 days</source>
         <translation>&amp;Påminn mig inte om detta de kommande %1 dagarna</translation>
     </message>
     <message>
@@ -397,8 +449,8 @@ Den har ännu inte kunnat kontrolleras.
         <translation>Kontrollera om %1 dagar</translation>
     </message>
     <message>
-        <source>&lt;br&gt;&lt;br&gt;Please connect to the Internet now and click 'Check again now!' to be absolutely sure you are using the last version.</source>
-        <translation>&lt;br&gt;&lt;br&gt;Anslut till internet nu och klicka på 'Kontrollera igen nu!' för att vara helt säker på att du använder den senaste versionen.</translation>
+        <source>&lt;br&gt;&lt;br&gt;Please connect to the Internet now and click &apos;Check again now!&apos; to be absolutely sure you are using the last version.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Anslut till internet nu och klicka på &apos;Kontrollera igen nu!&apos; för att vara helt säker på att du använder den senaste versionen.</translation>
     </message>
     <message>
         <source>We were unable to check the web for a new version of %1. </source>
@@ -410,17 +462,478 @@ Den har ännu inte kunnat kontrolleras.
     </message>
     <message>
         <source>We are contineously working on this software, so we strongly advice to keep your software up-to-date.
-If you have Internet access you can check for updates now. Click 'Another time' to cancel.</source>
+If you have Internet access you can check for updates now. Click &apos;Another time&apos; to cancel.</source>
         <translation>Vi arbetar ständigt med den här programvaran och rekommenderar därför starkt att du håller den uppdaterad.
-Om du har internetåtkomst kan du söka efter uppdateringar nu. Klicka på 'En annan gång' för att avbryta.</translation>
+Om du har internetåtkomst kan du söka efter uppdateringar nu. Klicka på &apos;En annan gång&apos; för att avbryta.</translation>
     </message>
     <message>
-        <source>Please visit our download page at &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>Besök vår nedladdningssida på &lt;a href='%1'&gt;&lt;span style='text-decoration: underline; color:%3;'&gt;%2&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>Please visit our download page at &lt;a href=&apos;%1&apos;&gt;&lt;span style=&apos;text-decoration: underline; color:%3;&apos;&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Besök vår nedladdningssida på &lt;a href=&apos;%1&apos;&gt;&lt;span style=&apos;text-decoration: underline; color:%3;&apos;&gt;%2&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>What's new in version %1</source>
+        <source>What&apos;s new in version %1</source>
         <translation>Nyheter i version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CImportExportPresetsDialog</name>
+    <message>
+        <source>Import / Export settings</source>
+        <translation>Importera / exportera inställningar</translation>
+    </message>
+    <message>
+        <source>#labelIntroduction, #labelExport, #labelImport, #labelImportSelect, #labelImportMsWord, #labelImportProtype, #labelImportSpeedtext, #labelImportNoteed {
+font: bold 30px &quot;Arial&quot;;
+color: blue;
+}
+
+#labelImportMsWord {
+font: bold 24px &quot;Arial&quot;;
+}
+
+#pushButtonExport, #pushButtonImport, #pushButtonImportMsWord, #pushButtonImportProtype, #pushButtonImportSpeedtext, #pushButtonImportNoteed {
+font: bold 16px &quot;Arial&quot;;
+}</source>
+        <translation>#labelIntroduction, #labelExport, #labelImport, #labelImportSelect, #labelImportMsWord, #labelImportProtype, #labelImportSpeedtext, #labelImportNoteed {
+font: bold 30px &quot;Arial&quot;;
+color: blue;
+}
+
+#labelImportMsWord {
+font: bold 24px &quot;Arial&quot;;
+}
+
+#pushButtonExport, #pushButtonImport, #pushButtonImportMsWord, #pushButtonImportProtype, #pushButtonImportSpeedtext, #pushButtonImportNoteed {
+font: bold 16px &quot;Arial&quot;;
+}</translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation>Vad vill du göra?</translation>
+    </message>
+    <message>
+        <source>Scribant</source>
+        <translation>Scribant</translation>
+    </message>
+    <message>
+        <source>Export my shortforms
+and appearance settings
+to another computer</source>
+        <translation>Exportera mina förkortningar
+och utseendeinställningar
+till en annan dator</translation>
+    </message>
+    <message>
+        <source>Export to Scribant settings file</source>
+        <translation>Exportera till en Scribant-inställningsfil</translation>
+    </message>
+    <message>
+        <source>Import my shortforms
+and appearance settings
+from another computer</source>
+        <translation>Importera mina förkortningar
+och utseendeinställningar
+från en annan dator</translation>
+    </message>
+    <message>
+        <source>Import from exported Scribant file</source>
+        <translation>Importera från en exporterad Scribant-fil</translation>
+    </message>
+    <message>
+        <source>Microsoft Word</source>
+        <translation>Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Word is not found on this computer. However, you can browse and import from an .acl file yourself.</source>
+        <translation>Word hittades inte på den här datorn. Du kan dock själv bläddra fram en .acl-fil och importera från den.</translation>
+    </message>
+    <message>
+        <source>Word is often used by reporters because of the auto-correction system. Usually there is just one list, unless with some dedicated software, multiple lists exist and can be pre-selected &quot;per situation&quot;.
+
+You can import the auto-correction list and indicate per word if it concerns a regular shortform/auto-correction, or a shortform for a certain situation.</source>
+        <translation>Word används ofta av skrivtolkar tack vare autokorrigeringen. Oftast finns det bara en lista, men med viss specialprogramvara kan det finnas flera listor som kan väljas i förväg &quot;per situation&quot;.
+
+Du kan importera autokorrigeringslistan och för varje ord ange om det är en vanlig förkortning/autokorrigering eller en förkortning för en viss situation.</translation>
+    </message>
+    <message>
+        <source>Importing from Word is not supported yet :-(</source>
+        <translation>Import från Word stöds inte ännu :-(</translation>
+    </message>
+    <message>
+        <source>Import auto-correction list
+from Microsoft Word</source>
+        <translation>Importera autokorrigeringslista
+från Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Import auto-corrections from Word</source>
+        <translation>Importera autokorrigeringar från Word</translation>
+    </message>
+    <message>
+        <source>ProType</source>
+        <translation>ProType</translation>
+    </message>
+    <message>
+        <source>ProType is not found on this computer. Hence there is nothing to import.</source>
+        <translation>ProType hittades inte på den här datorn. Det finns alltså inget att importera.</translation>
+    </message>
+    <message>
+        <source>ProType is a rather outdated application for speech-to-text reporters, mostly used in Scandinavian countries. It is however still used because many users have defined extensive wordlists in ProType.
+
+Scribant is able to import all wordlists keeping the lists separated &quot;per situation&quot;. You should decide from which user you want to import the wordlists, as Scribant does not (yet) support multiple users.</source>
+        <translation>ProType är ett ganska föråldrat program för skrivtolkar som mest används i de skandinaviska länderna. Det används ändå fortfarande, eftersom många användare har byggt upp omfattande ordlistor i ProType.
+
+Scribant kan importera alla ordlistor och hålla listorna åtskilda &quot;per situation&quot;. Välj från vilken användare du vill importera ordlistorna, eftersom Scribant (ännu) inte stöder flera användare.</translation>
+    </message>
+    <message>
+        <source>Importing from ProType is not supported yet :-(</source>
+        <translation>Import från ProType stöds inte ännu :-(</translation>
+    </message>
+    <message>
+        <source>Import abbreviation lists
+from ProType</source>
+        <translation>Importera förkortningslistor
+från ProType</translation>
+    </message>
+    <message>
+        <source>Import abbreviations from ProType</source>
+        <translation>Importera förkortningar från ProType</translation>
+    </message>
+    <message>
+        <source>Speedtext</source>
+        <translation>Speedtext</translation>
+    </message>
+    <message>
+        <source>Import abbreviation lists from Speedtext abb file</source>
+        <translation>Importera förkortningslistor ur en .abb-fil från Speedtext</translation>
+    </message>
+    <message>
+        <source>Note-Ed</source>
+        <translation>Note-Ed</translation>
+    </message>
+    <message>
+        <source>Import abbreviation lists from Note-Ed abb file</source>
+        <translation>Importera förkortningslistor ur en .abb-fil från Note-Ed</translation>
+    </message>
+    <message>
+        <source>Exporting all settings to a file...</source>
+        <translation>Exporterar alla inställningar till en fil...</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bläddra...</translation>
+    </message>
+    <message>
+        <source>&amp;Export now</source>
+        <translation>&amp;Exportera nu</translation>
+    </message>
+    <message>
+        <source>Importing settings from an exported file...</source>
+        <translation>Importerar inställningar från en exporterad fil...</translation>
+    </message>
+    <message>
+        <source>&amp;Import now</source>
+        <translation>&amp;Importera nu</translation>
+    </message>
+    <message>
+        <source>Select what settings to import</source>
+        <translation>Välj vilka inställningar som ska importeras</translation>
+    </message>
+    <message>
+        <source>Shortforms list</source>
+        <translation>Förkortningslista</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Utseende</translation>
+    </message>
+    <message>
+        <source>Autocorrect list</source>
+        <translation>Autokorrigeringslista</translation>
+    </message>
+    <message>
+        <source>Speakers list</source>
+        <translation>Talarlista</translation>
+    </message>
+    <message>
+        <source>&amp;Import selected items</source>
+        <translation>&amp;Importera valda delar</translation>
+    </message>
+    <message>
+        <source>Importing auto-correction list from Microsoft Word</source>
+        <translation>Importerar autokorrigeringslista från Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Microsoft Word has an auto-correction list per language. An auto-correction list is stored in an .acl file.
+Some reporters know where these files are stored on the computer, and so below there are two options:
+1) Choose an auto-correction lists that was found on your computer.
+2) Locate and load the file manually.</source>
+        <translation>Microsoft Word har en autokorrigeringslista per språk. En autokorrigeringslista lagras i en .acl-fil.
+Vissa skrivtolkar vet var dessa filer finns på datorn, och därför finns det två alternativ nedan:
+1) Välj en autokorrigeringslista som hittades på din dator.
+2) Leta upp och läs in filen själv.</translation>
+    </message>
+    <message>
+        <source>Import from one of these found lists</source>
+        <translation>Importera från en av de hittade listorna</translation>
+    </message>
+    <message>
+        <source>Choose the auto-correction containing your abbreviations, and click &quot;Next step&quot;.</source>
+        <translation>Välj den autokorrigeringslista som innehåller dina förkortningar och klicka på &quot;Nästa steg&quot;.</translation>
+    </message>
+    <message>
+        <source>Could not find the Microsoft Office folder that contains the auto-correction lists.
+
+You must specify the location of the file yourself below, and click &quot;Next step&quot;.</source>
+        <translation>Mappen i Microsoft Office som innehåller autokorrigeringslistorna hittades inte.
+
+Ange själv var filen finns nedan och klicka på &quot;Nästa steg&quot;.</translation>
+    </message>
+    <message>
+        <source>Load an .acl file myself</source>
+        <translation>Läs in en .acl-fil själv</translation>
+    </message>
+    <message>
+        <source>.acl file name:</source>
+        <translation>.acl-filnamn:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bläddra...</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nästa steg</translation>
+    </message>
+    <message>
+        <source>The auto-correction list contain both shortforms, auto-corrections and perhaps abbreviations for speakers/people.
+Below you can specify where an abbreviation must be stored. On each click on an &quot;Add to ...&quot; button, the next item will be selected.</source>
+        <translation>Autokorrigeringslistan innehåller både förkortningar och autokorrigeringar, och kanske även förkortningar för talare/personer.
+Nedan kan du ange var en förkortning ska sparas. Efter varje klick på en &quot;Lägg till i ...&quot;-knapp markeras nästa post.</translation>
+    </message>
+    <message>
+        <source>TIP: If the list is very long, you can partially import the abbreviations and remember where you stopped. The abbreviations are sorted alphabeticatally, so it&apos;s easy to continue the import at a later time.</source>
+        <translation>TIPS: om listan är mycket lång kan du importera förkortningarna i omgångar och komma ihåg var du slutade. Förkortningarna är sorterade i bokstavsordning, så det är lätt att fortsätta importen senare.</translation>
+    </message>
+    <message>
+        <source>Add to shortform list</source>
+        <translation>Lägg till i förkortningslista</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
+    </message>
+    <message>
+        <source>Add to auto-correction list</source>
+        <translation>Lägg till i autokorrigeringslista</translation>
+    </message>
+    <message>
+        <source>Add to speaker list</source>
+        <translation>Lägg till i talarlista</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Importing wordlists from ProType</source>
+        <translation>Importerar ordlistor från ProType</translation>
+    </message>
+    <message>
+        <source>ProType allows multiple users to manage their own private wordlists. Scribant doesn&apos;t and therefor you need to choose from whom you want to import the wordlists.
+
+Per user there is always one &quot;Standard&quot; list and one or more User lists. The Standard list is treated as the auto-correction list in Scribant. The User lists are treated as the shortform lists in Scribant. You decide per list where the abbreviations are stored and if a new list (situation) should be created.</source>
+        <translation>I ProType kan flera användare hantera sina egna ordlistor. Det kan inte Scribant, och därför måste du välja från vem du vill importera ordlistorna.
+
+För varje användare finns det alltid en lista &quot;Standard&quot; och en eller flera användarlistor. Listan Standard behandlas som autokorrigeringslista i Scribant. Användarlistorna behandlas som förkortningslistor i Scribant. Du bestämmer för varje lista var förkortningarna ska sparas och om en ny lista (situation) ska skapas.</translation>
+    </message>
+    <message>
+        <source>1: Select ProType user</source>
+        <translation>1: Välj ProType-användare</translation>
+    </message>
+    <message>
+        <source>ProType user:</source>
+        <translation>ProType-användare:</translation>
+    </message>
+    <message>
+        <source>Select + Next step</source>
+        <translation>Välj + nästa steg</translation>
+    </message>
+    <message>
+        <source>2: Destination for Standard wordlist</source>
+        <translation>2: Mål för ordlistan Standard</translation>
+    </message>
+    <message>
+        <source>First, the &quot;Standard&quot; list is imported. Below you select a destination list, or specify the name for a new auto-correct list. 
+Then hit the Import button which you bring you to the next step of the import process, or hit Cancel to abort.</source>
+        <translation>Först importeras listan &quot;Standard&quot;. Välj en mållista nedan, eller ange namnet på en ny autokorrigeringslista.
+Tryck sedan på knappen Importera, som tar dig till nästa steg i importen, eller på Avbryt för att avbryta.</translation>
+    </message>
+    <message>
+        <source>View standard wordlist</source>
+        <translation>Visa ordlistan Standard</translation>
+    </message>
+    <message>
+        <source>Existing auto-correction lists:</source>
+        <translation>Befintliga autokorrigeringslistor:</translation>
+    </message>
+    <message>
+        <source>Append wordlist to selected list</source>
+        <translation>Lägg till ordlistan i den valda listan</translation>
+    </message>
+    <message>
+        <source>Overwrite selected list with wordlist</source>
+        <translation>Skriv över den valda listan med ordlistan</translation>
+    </message>
+    <message>
+        <source>Store wordlist in new list:</source>
+        <translation>Spara ordlistan i en ny lista:</translation>
+    </message>
+    <message>
+        <source>New list name:</source>
+        <translation>Namn på ny lista:</translation>
+    </message>
+    <message>
+        <source>Import + Next step</source>
+        <translation>Importera + nästa steg</translation>
+    </message>
+    <message>
+        <source>Next step without import</source>
+        <translation>Nästa steg utan import</translation>
+    </message>
+    <message>
+        <source>3: Destination for &quot;situation&quot; wordlists</source>
+        <translation>3: Mål för ordlistor per &quot;situation&quot;</translation>
+    </message>
+    <message>
+        <source>Found &quot;situation&quot; lists in ProType:</source>
+        <translation>Hittade listor per &quot;situation&quot; i ProType:</translation>
+    </message>
+    <message>
+        <source>On the left you select the list you want to import. Then below you select a destination list, or specify the name for a new shortform list.
+Then hit the Import button. The next list to import is automatically selected to speed up the import process.
+Hit Done when you imported all lists, or Cancel to abort.</source>
+        <translation>Välj till vänster den lista du vill importera. Välj sedan en mållista nedan, eller ange namnet på en ny förkortningslista.
+Tryck därefter på knappen Importera. Nästa lista att importera markeras automatiskt, så att importen går snabbare.
+Tryck på Klar när du har importerat alla listor, eller på Avbryt för att avbryta.</translation>
+    </message>
+    <message>
+        <source>View wordlist</source>
+        <translation>Visa ordlistan</translation>
+    </message>
+    <message>
+        <source>Existing shortform lists:</source>
+        <translation>Befintliga förkortningslistor:</translation>
+    </message>
+    <message>
+        <source>Import + next list</source>
+        <translation>Importera + nästa lista</translation>
+    </message>
+    <message>
+        <source>List inspector</source>
+        <translation>Listans innehåll</translation>
+    </message>
+    <message>
+        <source>-- list name --</source>
+        <translation>-- listnamn --</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Importing wordlist from Speedtext</source>
+        <translation>Importerar ordlista från Speedtext</translation>
+    </message>
+    <message>
+        <source>Specify the .abb file name</source>
+        <translation>Ange namnet på .abb-filen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Importing wordlist from Note-Ed</source>
+        <translation>Importerar ordlista från Note-Ed</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Karnodex settings files (*.json);;All files (*.* *)</source>
+        <translation>Karnodex-inställningsfiler (*.json);;Alla filer (*.* *)</translation>
+    </message>
+    <message>
+        <source>Save settings file as</source>
+        <translation>Spara inställningsfilen som</translation>
+    </message>
+    <message>
+        <source>Problem exporting file</source>
+        <translation>Problem vid export av filen</translation>
+    </message>
+    <message>
+        <source>Unable to write to the specified file! Please check if the destination-folder exists.</source>
+        <translation>Kan inte skriva till den angivna filen! Kontrollera att målmappen finns.</translation>
+    </message>
+    <message>
+        <source>Select earlier exported settings file</source>
+        <translation>Välj en tidigare exporterad inställningsfil</translation>
+    </message>
+    <message>
+        <source>Problem loading file</source>
+        <translation>Problem vid inläsning av filen</translation>
+    </message>
+    <message>
+        <source>Unable to read the specified file! Please check if the file exists and it is a genuine exported file.</source>
+        <translation>Kan inte läsa den angivna filen! Kontrollera att filen finns och att det verkligen är en exporterad fil.</translation>
+    </message>
+    <message>
+        <source>Specify name for new shortform list</source>
+        <translation>Ange ett namn för den nya förkortningslistan</translation>
+    </message>
+    <message>
+        <source>Specify name for new auto-correction list</source>
+        <translation>Ange ett namn för den nya autokorrigeringslistan</translation>
+    </message>
+    <message>
+        <source>Specify name for new speaker list</source>
+        <translation>Ange ett namn för den nya talarlistan</translation>
+    </message>
+    <message>
+        <source>Location: </source>
+        <translation>Plats: </translation>
+    </message>
+    <message>
+        <source>Open Ms Word auto-correction file</source>
+        <translation>Öppna autokorrigeringsfil från Ms Word</translation>
+    </message>
+    <message>
+        <source>Ms Office acl files (*.acl);;All files (*.* *)</source>
+        <translation>Ms Office-acl-filer (*.acl);;Alla filer (*.* *)</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be found.</source>
+        <translation>Filen &apos;%1&apos; kan inte hittas.</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Importen misslyckades</translation>
+    </message>
+    <message>
+        <source>Unable to read the file &apos;%1&apos;.
+Probably it is not a valid .acl file.</source>
+        <translation>Kan inte läsa filen &apos;%1&apos;.
+Det är förmodligen ingen giltig .acl-fil.</translation>
     </message>
 </context>
 <context>
@@ -442,12 +955,73 @@ Om du har internetåtkomst kan du söka efter uppdateringar nu. Klicka på 'En a
         <translation>Nästa kategori</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Note: double-click to jump to the upper/lower case counter part&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic;"&gt;Obs: dubbelklicka för att hoppa till motsvarande versal eller gemen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Note: double-click to jump to the upper/lower case counter part&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Obs: dubbelklicka för att hoppa till motsvarande versal eller gemen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy &amp;to clipboard</source>
         <translation>Kopiera till &amp;urklipp</translation>
+    </message>
+</context>
+<context>
+    <name>CPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>&amp;Quorvane connection</source>
+        <translation>&amp;Quorvane-anslutning</translation>
+    </message>
+    <message>
+        <source>-- Bonjour is required text --</source>
+        <translation>-- Bonjour is required text --</translation>
+    </message>
+    <message>
+        <source>&amp;Install Bonjour Service</source>
+        <translation>&amp;Installera Bonjour-tjänsten</translation>
+    </message>
+    <message>
+        <source>Quorvane connection</source>
+        <translation>Quorvane-anslutning</translation>
+    </message>
+    <message>
+        <source>Document &amp;name:</source>
+        <translation>Dokument&amp;namn:</translation>
+    </message>
+    <message>
+        <source>&amp;Publish document</source>
+        <translation>&amp;Publicera dokumentet</translation>
+    </message>
+    <message>
+        <source>-- ConnectionDetails --</source>
+        <translation>-- ConnectionDetails --</translation>
+    </message>
+    <message>
+        <source>Bonjour browser:</source>
+        <translation>Bonjour-bläddrare:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneServer</name>
+    <message>
+        <source>Quorvane server</source>
+        <translation>Quorvane-server</translation>
+    </message>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Kan inte starta servern: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextDocumentViewerDialog</name>
+    <message>
+        <source>Text viewer</source>
+        <translation>Textvisare</translation>
     </message>
 </context>
 <context>
@@ -741,8 +1315,8 @@ Om du har internetåtkomst kan du söka efter uppdateringar nu. Klicka på 'En a
         <translation>&amp;Inställningar</translation>
     </message>
     <message>
-        <source>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width="100%"&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;td&gt;&lt;p align="center"&gt;&lt;b&gt;Manusspelaren ingår inte i denna GRATIS Scribant-programvara.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, vårt andra program, har en manusspelare: en bibliotekshanterare för dina manus, en manusredigerare och en interaktiv sökmotor som hittar den aktuella platsen i ett tal, eller i texten till en sång, i realtid medan den talas eller sjungs.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="https://www.surtitra.com"&gt;&lt;span style="text-decoration: underline; color:#0000ff;"&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=":/images/res/surstick.png"&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Manusspelaren ingår inte i denna GRATIS Scribant-programvara.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, vårt andra program, har en manusspelare: en bibliotekshanterare för dina manus, en manusredigerare och en interaktiv sökmotor som hittar den aktuella platsen i ett tal, eller i texten till en sång, i realtid medan den talas eller sjungs.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Auto-correction</source>
@@ -770,13 +1344,13 @@ Om du har internetåtkomst kan du söka efter uppdateringar nu. Klicka på 'En a
 
 %2%3
 
-Scribant starts with default settings. Before the settings are saved, the unreadable file is kept beside it under a name with ".damaged".</source>
+Scribant starts with default settings. Before the settings are saved, the unreadable file is kept beside it under a name with &quot;.damaged&quot;.</source>
         <translation>Inställningsfilen kunde inte läsas:
 %1
 
 %2%3
 
-Scribant startar med standardinställningarna. Innan inställningarna sparas behålls den oläsbara filen bredvid under ett namn med ".damaged".</translation>
+Scribant startar med standardinställningarna. Innan inställningarna sparas behålls den oläsbara filen bredvid under ett namn med &quot;.damaged&quot;.</translation>
     </message>
     <message>
         <source> (line %1)</source>
@@ -799,16 +1373,16 @@ Scribant startar med standardinställningarna. Innan inställningarna sparas beh
         <translation>Ange ett namn för den nya utseendeinställningen</translation>
     </message>
     <message>
-        <source>An appearance configuration named '%1' exists already. Please choose another name.</source>
-        <translation>Det finns redan en utseendeinställning med namnet '%1'. Välj ett annat namn.</translation>
+        <source>An appearance configuration named &apos;%1&apos; exists already. Please choose another name.</source>
+        <translation>Det finns redan en utseendeinställning med namnet &apos;%1&apos;. Välj ett annat namn.</translation>
     </message>
     <message>
         <source>Remove appearance configuration</source>
         <translation>Ta bort utseendeinställning</translation>
     </message>
     <message>
-        <source>Are you sure to remove the appearance configuration '%1'?</source>
-        <translation>Är du säker på att du vill ta bort utseendeinställningen '%1'?</translation>
+        <source>Are you sure to remove the appearance configuration &apos;%1&apos;?</source>
+        <translation>Är du säker på att du vill ta bort utseendeinställningen &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -904,15 +1478,15 @@ Vill du spara ändringarna?</translation>
         <translation>Fel</translation>
     </message>
     <message>
-        <source>Cannot read file "%1":
+        <source>Cannot read file &quot;%1&quot;:
 %2.</source>
-        <translation>Kan inte läsa filen "%1":
+        <translation>Kan inte läsa filen &quot;%1&quot;:
 %2.</translation>
     </message>
     <message>
-        <source>Cannot write file "%1":
+        <source>Cannot write file &quot;%1&quot;:
 %2.</source>
-        <translation>Kan inte skriva filen "%1":
+        <translation>Kan inte skriva filen &quot;%1&quot;:
 %2.</translation>
     </message>
     <message>
@@ -928,15 +1502,15 @@ Vill du spara ändringarna?</translation>
         <translation>Meddelande från Scribant</translation>
     </message>
     <message>
-        <source>Some characters of the file "%1" could not be read and were replaced.
+        <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
 Saving over this file keeps them replaced.</source>
-        <translation>Vissa tecken i filen "%1" kunde inte läsas och ersattes.
+        <translation>Vissa tecken i filen &quot;%1&quot; kunde inte läsas och ersattes.
 Om filen sparas över förblir de ersatta.</translation>
     </message>
     <message>
-        <source>The file "%1" already exists.
+        <source>The file &quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>Filen "%1" finns redan.
+        <translation>Filen &quot;%1&quot; finns redan.
 Vill du ersätta den?</translation>
     </message>
     <message>
@@ -958,6 +1532,30 @@ Vill du ersätta den?</translation>
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>Detta är inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>No temporary file can be created in the folder &quot;%1&quot; (%2), so the file was left as it was</source>
+        <translation>Ingen tillfällig fil kan skapas i mappen &quot;%1&quot; (%2), så filen lämnades som den var</translation>
+    </message>
+    <message>
+        <source>File created</source>
+        <translation>Filen skapades</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Filen hittades inte</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tidsgränsen överskreds</translation>
+    </message>
+    <message>
+        <source>Unknown request type</source>
+        <translation>Okänd typ av begäran</translation>
     </message>
 </context>
 <context>
