@@ -935,6 +935,82 @@ Probably it is not a valid .acl file.</source>
         <translation>Kan het bestand &apos;%1&apos; niet lezen.
 Waarschijnlijk is het geen geldig .acl-bestand.</translation>
     </message>
+    <message>
+        <source>Please select a destination auto-correction list.</source>
+        <translation>Kies een autocorrectielijst als bestemming.</translation>
+    </message>
+    <message>
+        <source>Please specify a name for the new auto-correction list.</source>
+        <translation>Geef een naam op voor de nieuwe autocorrectielijst.</translation>
+    </message>
+    <message>
+        <source>Something went wrong during the import of the wordlist.</source>
+        <translation>Er ging iets mis bij het importeren van de woordenlijst.</translation>
+    </message>
+    <message>
+        <source>Something went wrong during the import of the Standard wordlist.</source>
+        <translation>Er ging iets mis bij het importeren van de woordenlijst Standard.</translation>
+    </message>
+    <message>
+        <source>Please select a destination shortform list.</source>
+        <translation>Kies een afkortingenlijst als bestemming.</translation>
+    </message>
+    <message>
+        <source>Please specify a name for the new shortform list.</source>
+        <translation>Geef een naam op voor de nieuwe afkortingenlijst.</translation>
+    </message>
+    <message>
+        <source>Select your Speedtext .abb file</source>
+        <translation>Kies uw .abb-bestand van Speedtext</translation>
+    </message>
+    <message>
+        <source>Speedtext abbreviation file(*.abb);;All files (*.* *)</source>
+        <translation>Speedtext-afkortingenbestand (*.abb);;Alle bestanden (*.* *)</translation>
+    </message>
+    <message>
+        <source>Select your Note-Ed .abb file</source>
+        <translation>Kies uw .abb-bestand van Note-Ed</translation>
+    </message>
+    <message>
+        <source>Note-Ed abbreviation file(*.abb);;All files (*.* *)</source>
+        <translation>Note-Ed-afkortingenbestand (*.abb);;Alle bestanden (*.* *)</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Ongeldige naam</translation>
+    </message>
+    <message>
+        <source>No users found!</source>
+        <translation>Geen gebruikers gevonden!</translation>
+    </message>
+    <message>
+        <source>No wordlist(s) found</source>
+        <translation>Geen woordenlijst(en) gevonden</translation>
+    </message>
+    <message>
+        <source>No additional wordlist(s) were found. This is not an error.
+
+Click Done to finish the import process.</source>
+        <translation>Er zijn geen andere woordenlijsten gevonden. Dit is geen fout.
+
+Klik op Klaar om het importeren af te ronden.</translation>
+    </message>
+    <message>
+        <source>Please select a &quot;situation&quot; wordlist.</source>
+        <translation>Kies een &quot;situatie&quot;-woordenlijst.</translation>
+    </message>
+    <message>
+        <source>Are you done?</source>
+        <translation>Bent u klaar?</translation>
+    </message>
+    <message>
+        <source>The last wordlist is imported. Did you import all lists you desired? Click Done when you are ready.</source>
+        <translation>De laatste woordenlijst is geïmporteerd. Hebt u alle gewenste lijsten geïmporteerd? Klik op Klaar als u zover bent.</translation>
+    </message>
+    <message>
+        <source>The specified file is not found.</source>
+        <translation>Het opgegeven bestand is niet gevonden.</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>

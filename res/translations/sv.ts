@@ -935,6 +935,82 @@ Probably it is not a valid .acl file.</source>
         <translation>Kan inte läsa filen &apos;%1&apos;.
 Det är förmodligen ingen giltig .acl-fil.</translation>
     </message>
+    <message>
+        <source>Please select a destination auto-correction list.</source>
+        <translation>Välj en autokorrigeringslista som mål.</translation>
+    </message>
+    <message>
+        <source>Please specify a name for the new auto-correction list.</source>
+        <translation>Ange ett namn för den nya autokorrigeringslistan.</translation>
+    </message>
+    <message>
+        <source>Something went wrong during the import of the wordlist.</source>
+        <translation>Något gick fel när ordlistan importerades.</translation>
+    </message>
+    <message>
+        <source>Something went wrong during the import of the Standard wordlist.</source>
+        <translation>Något gick fel när ordlistan Standard importerades.</translation>
+    </message>
+    <message>
+        <source>Please select a destination shortform list.</source>
+        <translation>Välj en förkortningslista som mål.</translation>
+    </message>
+    <message>
+        <source>Please specify a name for the new shortform list.</source>
+        <translation>Ange ett namn för den nya förkortningslistan.</translation>
+    </message>
+    <message>
+        <source>Select your Speedtext .abb file</source>
+        <translation>Välj din .abb-fil från Speedtext</translation>
+    </message>
+    <message>
+        <source>Speedtext abbreviation file(*.abb);;All files (*.* *)</source>
+        <translation>Förkortningsfil från Speedtext (*.abb);;Alla filer (*.* *)</translation>
+    </message>
+    <message>
+        <source>Select your Note-Ed .abb file</source>
+        <translation>Välj din .abb-fil från Note-Ed</translation>
+    </message>
+    <message>
+        <source>Note-Ed abbreviation file(*.abb);;All files (*.* *)</source>
+        <translation>Förkortningsfil från Note-Ed (*.abb);;Alla filer (*.* *)</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Ogiltigt namn</translation>
+    </message>
+    <message>
+        <source>No users found!</source>
+        <translation>Inga användare hittades!</translation>
+    </message>
+    <message>
+        <source>No wordlist(s) found</source>
+        <translation>Inga ordlistor hittades</translation>
+    </message>
+    <message>
+        <source>No additional wordlist(s) were found. This is not an error.
+
+Click Done to finish the import process.</source>
+        <translation>Inga fler ordlistor hittades. Detta är inget fel.
+
+Klicka på Klar för att avsluta importen.</translation>
+    </message>
+    <message>
+        <source>Please select a &quot;situation&quot; wordlist.</source>
+        <translation>Välj en &quot;situations&quot;-ordlista.</translation>
+    </message>
+    <message>
+        <source>Are you done?</source>
+        <translation>Är du klar?</translation>
+    </message>
+    <message>
+        <source>The last wordlist is imported. Did you import all lists you desired? Click Done when you are ready.</source>
+        <translation>Den sista ordlistan är importerad. Har du importerat alla listor du ville ha? Klicka på Klar när du är färdig.</translation>
+    </message>
+    <message>
+        <source>The specified file is not found.</source>
+        <translation>Den angivna filen hittades inte.</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
