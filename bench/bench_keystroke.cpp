@@ -19,6 +19,8 @@
 // result; cpu_p99 and cpu_max count only the time this thread ran, which on a
 // busy machine tells the editor's own cost from waiting for a processor; full%
 // is the share of the timed keys whose paint covered the whole viewport.
+// The rows "locked/..." type with the locked region on (two editable words):
+// the lock is checked at every key and moved on at every word end.
 
 #include "editor/autocorrectedit.h"
 #include "editor/shortcuttable.h"
@@ -204,6 +206,7 @@ struct CCase
     int fontSize = 0; // 0: the default looks
     KeyKind kind = KeyKind::Letter;
     int samples = 200;
+    int editableWords = 0; // above 0: the locked region on
 };
 
 class CTypist
@@ -211,6 +214,7 @@ class CTypist
 public:
     CTypist(const CCase& setup, const CLists& lists)
         : m_lists(lists)
+        , m_locked(setup.editableWords > 0)
     {
         QVariantMap root;
         CPresetAppearance looks(&root);
@@ -227,6 +231,7 @@ public:
         m_editor.SetAutoCapital(true, true);
         m_editor.SetTriggerKey(true, Qt::ControlModifier, Qt::Key_Space);
         m_editor.SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
+        m_editor.SetEditableWords(setup.editableWords);
         m_editor.setPlainText(documentText(setup.documentBytes, setup.oneParagraph));
         m_editor.SetAutoCorrectLists(const_cast<CShortforms*>(&lists.lists[0]), const_cast<CShortforms*>(&lists.lists[1]),
                                      const_cast<CShortforms*>(&lists.lists[2]));
@@ -319,6 +324,14 @@ private:
 
     void resetTail()
     {
+        // The lock never moves back: only a new text puts it behind the
+        // original text again.
+        if (m_locked) {
+            m_editor.setPlainText(m_editor.toPlainText().left(m_start));
+            m_editor.moveCursor(QTextCursor::End);
+            settle();
+            return;
+        }
         QTextCursor cursor(m_editor.document());
         cursor.setPosition(m_start);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -334,6 +347,7 @@ private:
     }
 
     const CLists& m_lists;
+    const bool m_locked;
     CShortcutTable m_table;
     CAutoCorrectEdit m_editor;
     CPaintWatch m_watch;
@@ -414,6 +428,17 @@ void registerCases()
         setup.oneParagraph = true;
         setup.samples = std::max(20, g_keys / 20);
         registerCase(setup, QStringLiteral("one-paragraph/lists:3x1000/doc:%1").arg(sizeName(bytes)));
+    }
+
+    // The locked region on, over a long text. Each word end moves the lock
+    // and so the highlighter's locked position: fewer of those keys are timed.
+    for (KeyKind kind : {KeyKind::Letter, KeyKind::NoMatch, KeyKind::Return}) {
+        CCase setup;
+        setup.documentBytes = 2000000;
+        setup.editableWords = 2;
+        setup.kind = kind;
+        setup.samples = kind == KeyKind::Letter ? g_keys : std::max(20, g_keys / 10);
+        registerCase(setup, QStringLiteral("locked/lists:3x1000/doc:2MB"));
     }
 }
 

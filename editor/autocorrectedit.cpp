@@ -758,7 +758,8 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
     // a key that may change the text goes to the end instead. Moving and
     // copying stay free, and Backspace has its own lock test below.
     const bool backspace = !text.isEmpty() && text.at(0) == QChar(0x08);
-    if (!backspace && !IsNavigationKey(key) && !IsModifierKey(key) && !event->matches(QKeySequence::Copy))
+    if (m_iEditableWords > 0 && !backspace && !IsNavigationKey(key) && !IsModifierKey(key)
+        && !event->matches(QKeySequence::Copy))
         MoveInsertionOutOfLock();
 
     if (m_bSpaceAppended && !text.isEmpty()) {
@@ -901,7 +902,7 @@ void CAutoCorrectEdit::dropEvent(QDropEvent* event)
 {
     // Text dragged out of this editor is taken away from where it was, unless
     // that reaches into the locked region: then it is only copied.
-    if (event->source() == viewport() && event->dropAction() == Qt::MoveAction && ReachesIntoLock(textCursor()))
+    if (ReachesIntoLock(textCursor()) && event->dropAction() == Qt::MoveAction && event->source() == viewport())
         event->setDropAction(Qt::CopyAction);
     QPlainTextEdit::dropEvent(event);
 }

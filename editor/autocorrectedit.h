@@ -83,7 +83,8 @@ public:
     // 0 or less means no locked region.
     void SetEditableWords(int count);
     // -1: no locked region or the cursor outside it; 0: the cursor right at the
-    // lock; 1: the cursor was inside the region and was sent back.
+    // lock; 1: the cursor was inside the region and was sent back to where it
+    // last stood outside it (to the end when the lock has passed that place).
     int CheckLock();
     // Moves the lock forward to the start of the editable words.
     void UpdateLock();
