@@ -29,8 +29,9 @@ class QMimeData;
 //
 // With a locked region (SetEditableWords above 0) only the last words stay
 // editable: keys, paste, drop, middle-click paste, input methods and the
-// programmatic insertions never put text before the lock; what would land
-// there goes to the end of the text. Without one every path is the toolkit's.
+// insertions at the cursor never put text before the lock; what would land
+// there goes to the end of the text (ApplyDelta changes the text where its
+// record says). Without a locked region every path is the toolkit's.
 //
 // clear() and setPlainText() are not virtual in QPlainTextEdit: call them
 // through a CAutoCorrectEdit*, or the editor's own resets never run.
