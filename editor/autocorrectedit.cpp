@@ -371,8 +371,7 @@ void CAutoCorrectEdit::InsertText(const QString& text, quint16 AdditionalFlags, 
                                   bool keepCursor)
 {
     m_bSpaceAppended = false;
-    // The caller's text never replaces what the user has selected.
-    QTextCursor cursor = CursorAtPosition();
+    QTextCursor cursor = textCursor();
     if (atEnd) {
         cursor.movePosition(QTextCursor::End);
         emit sig_CursorMoved(true, AdditionalFlags);

@@ -282,7 +282,7 @@ void TestAutoCorrectEditLock::entriesAgainstTheLock_data()
 
     // The entry aims at "o|ne two three ".
     const char* const ways[] = { "Ctrl+V", "Shift+Insert", "paste action", "drop", "typing with the mouse held",
-                                 "input method", "paste over a selection into the lock" };
+                                 "input method", "paste over a selection into the lock", "InsertText" };
     for (const char* how : ways) {
         const QString way = QString::fromLatin1(how);
         const bool selection = way.contains(QLatin1String("selection"));
@@ -335,6 +335,9 @@ void TestAutoCorrectEditLock::entriesAgainstTheLock()
         commit.setCommitString(QStringLiteral("X"));
         QCoreApplication::sendEvent(editor.get(), &commit);
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, aim);
+    } else if (how == QLatin1String("InsertText")) {
+        setCursor(editor.get(), 1);
+        editor->InsertText(QStringLiteral("X"), 0, false, false, false);
     } else {
         // "o[ne tw]o three ", left by the lock passing it or by a double click.
         QTextCursor cursor = editor->textCursor();
