@@ -906,6 +906,14 @@ void CAutoCorrectEdit::dropEvent(QDropEvent* event)
     QPlainTextEdit::dropEvent(event);
 }
 
+void CAutoCorrectEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's Cut and Delete take the selection, and its own Select All
+    // makes one that no key or mouse release has checked against the lock.
+    CheckLock();
+    QPlainTextEdit::contextMenuEvent(event);
+}
+
 QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
 {
     if (contextMenuPolicy() != Qt::NoContextMenu)

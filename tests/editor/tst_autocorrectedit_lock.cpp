@@ -6,9 +6,12 @@
 #include "editor/textdelta.h"
 #include "tests/common/testsupport.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -83,6 +86,8 @@ private slots:
 
     void entriesAgainstTheLock_data();
     void entriesAgainstTheLock();
+    void contextMenuAgainstTheLock_data();
+    void contextMenuAgainstTheLock();
     void middleClickAgainstTheLock_data();
     void middleClickAgainstTheLock();
 
@@ -348,6 +353,46 @@ void TestAutoCorrectEditLock::entriesAgainstTheLock()
     }
     QCOMPARE(editor->toPlainText(), text);
     QVERIFY(editor->CheckLock() < 1);
+}
+
+// The context menu's Select All makes a selection that its Cut and Delete
+// would take, locked text included.
+void TestAutoCorrectEditLock::contextMenuAgainstTheLock_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("removable");
+
+    QTest::addRow("locked: Cut and Delete off") << true << false;
+    QTest::addRow("no lock: Cut and Delete on") << false << true;
+}
+
+void TestAutoCorrectEditLock::contextMenuAgainstTheLock()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, removable);
+
+    auto editor = shownEditor();
+    QVERIFY(editor);
+    editor->SetEditableWords(locked ? 2 : 0);
+    QTest::keyClicks(editor.get(), QStringLiteral("one two three "));
+    editor->selectAll(); // what the menu's Select All does
+    const QPoint at = pointAt(editor.get(), 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(editor->viewport(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    bool cut = false;
+    bool remove = false;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-cut"))
+            cut = action->isEnabled();
+        if (action->objectName() == QLatin1String("edit-delete"))
+            remove = action->isEnabled();
+    }
+    menu->close();
+    QCOMPARE(cut, removable);
+    QCOMPARE(remove, removable);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("one two three "));
 }
 
 // The X11 selection clipboard is pasted with the middle button.
