@@ -2,6 +2,7 @@
 // of realistic size. Run from a Release or RelWithDebInfo build, e.g.
 //   bench_abbreviationdictionary --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+#include "bench/benchlists.h"
 #include "bench/benchsupport.h"
 #include "editor/abbreviationdictionary.h"
 #include "presets/shortforms.h"
@@ -30,19 +31,6 @@ struct CLists
     QString threeWordKey;
 };
 
-QString syllables(QRandomGenerator& random, int count)
-{
-    static const char consonants[] = "bcdfghjklmnprstvwz";
-    static const char vowels[] = "aeiou";
-    QString word;
-    for (int i = 0; i < count; ++i) {
-        word += QLatin1Char(consonants[random.bounded(int(sizeof(consonants) - 1))]);
-        if (random.bounded(3) != 0)
-            word += QLatin1Char(vowels[random.bounded(int(sizeof(vowels) - 1))]);
-    }
-    return word;
-}
-
 const CLists& listsOfSize(int size)
 {
     static std::map<int, CLists> cache;
@@ -54,14 +42,9 @@ const CLists& listsOfSize(int size)
     QRandomGenerator random{quint32(size)};
     QSet<QString> merged;
     while (merged.size() < size) {
-        const int words = random.bounded(10) < 7 ? 1 : (random.bounded(2) ? 2 : 3);
-        QString key = syllables(random, 1 + int(random.bounded(3)));
-        for (int i = 1; i < words; ++i)
-            key += QLatin1Char(' ') + syllables(random, 1 + int(random.bounded(2)));
-        QString longForm;
-        const int longWords = 1 + int(random.bounded(4));
-        for (int i = 0; i < longWords; ++i)
-            longForm += (i ? QStringLiteral(" ") : QString()) + syllables(random, 2 + int(random.bounded(3)));
+        int words = 0;
+        const QString key = BenchLists::Abbreviation(random, &words);
+        const QString longForm = BenchLists::LongForm(random);
 
         const int roll = int(random.bounded(100));
         const int list = roll < 70 ? 0 : (roll < 95 ? 2 : 1);
@@ -74,12 +57,8 @@ const CLists& listsOfSize(int size)
         if (words == 3 && result.threeWordKey.isEmpty() && merged.size() > size / 2)
             result.threeWordKey = key;
     }
-    // Hand the lists over as the program loads them from the settings file, entry
-    // by entry in ascending order.
-    for (CShortforms& list : result.lists) {
-        const QVariantMap map = ShortformsToVariantMap(list);
-        VariantMapToShortforms(&list, map, false);
-    }
+    for (CShortforms& list : result.lists)
+        BenchLists::LoadAsFromSettingsFile(list);
     return result;
 }
 
@@ -136,14 +115,13 @@ const std::array<CShortforms, 3>& eachOfSize(int size, quint32 seed)
     QRandomGenerator random{seed};
     for (CShortforms& list : lists) {
         while (list.size() < size) {
-            QString key = syllables(random, 1 + int(random.bounded(3)));
+            QString key = BenchLists::Syllables(random, 1 + int(random.bounded(3)));
             if (random.bounded(10) >= 7)
-                key += QLatin1Char(' ') + syllables(random, 1 + int(random.bounded(2)));
-            list.insert(key, syllables(random, 2 + int(random.bounded(3))) + QStringLiteral(" ")
-                                 + syllables(random, 2 + int(random.bounded(3))));
+                key += QLatin1Char(' ') + BenchLists::Syllables(random, 1 + int(random.bounded(2)));
+            list.insert(key, BenchLists::Syllables(random, 2 + int(random.bounded(3))) + QStringLiteral(" ")
+                                 + BenchLists::Syllables(random, 2 + int(random.bounded(3))));
         }
-        const QVariantMap map = ShortformsToVariantMap(list);
-        VariantMapToShortforms(&list, map, false);
+        BenchLists::LoadAsFromSettingsFile(list);
     }
     return lists;
 }

@@ -19,7 +19,11 @@
 // result; cpu_p99 and cpu_max count only the time this thread ran, which on a
 // busy machine tells the editor's own cost from waiting for a processor; full%
 // is the share of the timed keys whose paint covered the whole viewport.
+// The rows "locked/..." type with the locked region on (two editable words):
+// the lock is checked at every key and moved on at every word end.
 
+#include "bench/benchlists.h"
+#include "bench/benchsupport.h"
 #include "editor/autocorrectedit.h"
 #include "editor/myhighlighter.h"
 #include "editor/shortcuttable.h"
@@ -79,19 +83,6 @@ const QStringList& vocabulary()
     return words;
 }
 
-QString syllables(QRandomGenerator& random, int count)
-{
-    static const char consonants[] = "bcdfghjklmnprstvwz";
-    static const char vowels[] = "aeiou";
-    QString word;
-    for (int i = 0; i < count; ++i) {
-        word += QLatin1Char(consonants[random.bounded(int(sizeof(consonants) - 1))]);
-        if (random.bounded(3) != 0)
-            word += QLatin1Char(vowels[random.bounded(int(sizeof(vowels) - 1))]);
-    }
-    return word;
-}
-
 // Three lists of `size` entries each (shortforms, speakers, auto-corrections):
 // abbreviations of one to three short words, long forms of one to four words,
 // some abbreviations in two lists; loaded as the settings file loads them.
@@ -114,23 +105,14 @@ const CLists& listsOfSize(int size)
         ordinary.insert(word);
     for (CShortforms& list : result.lists) {
         while (list.size() < size) {
-            const int words = random.bounded(10) < 7 ? 1 : (random.bounded(2) ? 2 : 3);
-            QString key = syllables(random, 1 + int(random.bounded(3)));
-            for (int i = 1; i < words; ++i)
-                key += QLatin1Char(' ') + syllables(random, 1 + int(random.bounded(2)));
+            const QString key = BenchLists::Abbreviation(random);
             if (ordinary.contains(key.toLower()))
                 continue;
-            QString longForm;
-            const int longWords = 1 + int(random.bounded(4));
-            for (int i = 0; i < longWords; ++i)
-                longForm += (i ? QStringLiteral(" ") : QString()) + syllables(random, 2 + int(random.bounded(3)));
-            list.insert(key, longForm);
+            list.insert(key, BenchLists::LongForm(random));
         }
     }
-    for (CShortforms& list : result.lists) {
-        const QVariantMap map = ShortformsToVariantMap(list);
-        VariantMapToShortforms(&list, map, false);
-    }
+    for (CShortforms& list : result.lists)
+        BenchLists::LoadAsFromSettingsFile(list);
     for (auto it = result.lists[0].cbegin(); it != result.lists[0].cend() && result.oneWordShortforms.size() < 500; ++it) {
         // Keys of two letters or more that no other key of the lists ends in
         // a way that would change which word expands.
@@ -206,6 +188,7 @@ struct CCase
     KeyKind kind = KeyKind::Letter;
     int samples = 200;
     bool allHighlighterPasses = false; // see "All highlighter passes" below
+    int editableWords = 0;             // above 0: the locked region on
 };
 
 // ---- All highlighter passes and the long-words collector -------------------
@@ -246,6 +229,7 @@ class CTypist
 public:
     CTypist(const CCase& setup, const CLists& lists)
         : m_lists(lists)
+        , m_locked(setup.editableWords > 0)
     {
         QVariantMap root;
         CPresetAppearance looks(&root);
@@ -263,6 +247,7 @@ public:
         m_editor.SetAutoCapital(true, true);
         m_editor.SetTriggerKey(true, Qt::ControlModifier, Qt::Key_Space);
         m_editor.SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
+        m_editor.SetEditableWords(setup.editableWords);
         m_editor.setPlainText(documentText(setup.documentBytes, setup.oneParagraph));
         m_editor.SetAutoCorrectLists(const_cast<CShortforms*>(&lists.lists[0]), const_cast<CShortforms*>(&lists.lists[1]),
                                      const_cast<CShortforms*>(&lists.lists[2]));
@@ -357,6 +342,14 @@ private:
 
     void resetTail()
     {
+        // The lock never moves back: only a new text puts it behind the
+        // original text again.
+        if (m_locked) {
+            m_editor.setPlainText(m_editor.toPlainText().left(m_start));
+            m_editor.moveCursor(QTextCursor::End);
+            settle();
+            return;
+        }
         QTextCursor cursor(m_editor.document());
         cursor.setPosition(m_start);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -372,6 +365,7 @@ private:
     }
 
     const CLists& m_lists;
+    const bool m_locked;
     CShortcutTable m_table;
     CAutoCorrectEdit m_editor;
     CPaintWatch m_watch;
@@ -462,14 +456,23 @@ void registerCases()
         setup.allHighlighterPasses = true;
         registerCase(setup, QStringLiteral("all-passes+collector/lists:3x1000/doc:2MB"));
     }
+
+    // The locked region on, over a long text. Each word end moves the lock
+    // and so the highlighter's locked position: fewer of those keys are timed.
+    for (KeyKind kind : {KeyKind::Letter, KeyKind::NoMatch, KeyKind::Return}) {
+        CCase setup;
+        setup.documentBytes = 2000000;
+        setup.editableWords = 2;
+        setup.kind = kind;
+        setup.samples = kind == KeyKind::Letter ? g_keys : std::max(20, g_keys / 10);
+        registerCase(setup, QStringLiteral("locked/lists:3x1000/doc:2MB"));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Our own flag, taken out before Google Benchmark reads the rest.
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -479,12 +482,6 @@ int main(int argc, char** argv)
             argv[kept++] = argv[i];
     }
     argc = kept;
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     registerCases();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

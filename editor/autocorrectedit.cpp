@@ -2,10 +2,12 @@
 
 #include "editor/myhighlighter.h"
 #include "editor/paragraphchangelayout.h"
+#include "editor/textdelta.h"
 #include "editor/typingrules.h"
 #include "editor/wordchars.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -263,21 +266,38 @@ void CAutoCorrectEdit::SetEditableWords(int count)
     UpdateLock();
 }
 
+bool CAutoCorrectEdit::ReachesIntoLock(const QTextCursor& cursor) const
+{
+    return m_iEditableWords > 0 && m_iLockPosition >= 0 && cursor.selectionStart() < m_iLockPosition;
+}
+
 int CAutoCorrectEdit::CheckLock()
 {
     if (m_iEditableWords <= 0)
         return -1;
     QTextCursor cursor = textCursor();
     const int position = cursor.position();
-    if (m_iLockPosition >= 0
-        && (position < m_iLockPosition || (cursor.hasSelection() && cursor.selectionStart() < m_iLockPosition))) {
-        // Text deleted since then can leave the remembered position beyond the end.
-        cursor.setPosition(qMin(m_iLastValidPosition, document()->characterCount() - 1));
+    if (ReachesIntoLock(cursor)) {
+        // Text deleted since then can leave the remembered position beyond the
+        // end, and a lock moved on since then can have passed it: the end of
+        // the text is always editable.
+        const int end = document()->characterCount() - 1;
+        const int valid = m_iLastValidPosition < m_iLockPosition ? end : qMin(m_iLastValidPosition, end);
+        cursor.setPosition(valid);
         setTextCursor(cursor);
         return 1;
     }
     m_iLastValidPosition = position;
     return (m_iLockPosition >= 0 && position == m_iLockPosition) ? 0 : -1;
+}
+
+void CAutoCorrectEdit::MoveInsertionOutOfLock()
+{
+    if (!ReachesIntoLock(textCursor()))
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
 }
 
 void CAutoCorrectEdit::UpdateLock()
@@ -292,6 +312,156 @@ void CAutoCorrectEdit::UpdateLock()
         m_iLockPosition = cursor.selectionStart();
     if (m_pHighlighter)
         m_pHighlighter->SetLockedPosition(m_iLockPosition, true);
+}
+
+void CAutoCorrectEdit::DeleteBackwards(int count, quint16 AdditionalFlags)
+{
+    count = qMax(count, 1);
+    QTextCursor cursor = CursorAtPosition();
+    if (m_iEditableWords > 0 && m_iLockPosition >= 0) {
+        const int behindLock = cursor.position() - m_iLockPosition;
+        if (behindLock < 0)
+            return;
+        count = qMin(count, behindLock);
+    }
+    cursor.beginEditBlock();
+    for (int i = 0; i < count; ++i)
+        cursor.deletePreviousChar();
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    emit sig_PossibleEdit(AdditionalFlags);
+}
+
+QString CAutoCorrectEdit::GetUnsentText()
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // Text deleted since it was taken can leave the sent position beyond the end.
+    cursor.setPosition(qMin(m_iSentPosition, cursor.position()), QTextCursor::KeepAnchor);
+    return SelectedPlainText(cursor);
+}
+
+CPositionedText CAutoCorrectEdit::TakeUnsentText()
+{
+    const CPositionedText unsent(GetUnsentText(), m_iSentPosition);
+    if (m_iEditableWords > 0 && m_iLockPosition >= 0)
+        m_iSentPosition = m_iLockPosition;
+    return unsent;
+}
+
+QString CAutoCorrectEdit::WithSoftHyphenRule(const QString& text) const
+{
+    if (m_bKeepSoftHyphens)
+        return text;
+    CTextDelta converted(0, 0, 0, 0, text);
+    converted.ReplaceSoftHyphens();
+    return converted.Text();
+}
+
+void CAutoCorrectEdit::AppendText(const QString& text)
+{
+    appendPlainText(WithSoftHyphenRule(text));
+    if (CheckLock() != 0)
+        UpdateLock();
+    emit sig_UserIsTyping();
+}
+
+void CAutoCorrectEdit::InsertText(const QString& text, quint16 AdditionalFlags, bool DoNotTranslate, bool atEnd,
+                                  bool keepCursor)
+{
+    m_bSpaceAppended = false;
+    QTextCursor cursor = textCursor();
+    if (atEnd) {
+        cursor.movePosition(QTextCursor::End);
+        emit sig_CursorMoved(true, AdditionalFlags);
+    } else if (ReachesIntoLock(cursor)) {
+        cursor.movePosition(QTextCursor::End);
+    }
+    cursor.insertText(WithSoftHyphenRule(text));
+    if (!keepCursor) {
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+    CheckLock();
+    UpdateLock();
+    if (const shortcut_command_t command = FindTypedCommand())
+        emit sig_ShortcutEvent(command);
+    if (!text.isEmpty() && ContainsNonBoundary(text))
+        emit sig_NewWord(AdditionalFlags, DoNotTranslate, false);
+}
+
+void CAutoCorrectEdit::InsertText(const char* text, quint16 AdditionalFlags, bool DoNotTranslate, bool atEnd,
+                                  bool keepCursor)
+{
+    InsertText(QString::fromUtf8(text), AdditionalFlags, DoNotTranslate, atEnd, keepCursor);
+}
+
+void CAutoCorrectEdit::InsertTextAtEnd(const QString& text, quint16 AdditionalFlags, bool DoNotTranslate,
+                                       bool keepCursor)
+{
+    InsertText(text, AdditionalFlags, DoNotTranslate, true, keepCursor);
+}
+
+void CAutoCorrectEdit::InsertTextAtEnd(const char* text, quint16 AdditionalFlags, bool DoNotTranslate, bool keepCursor)
+{
+    InsertText(QString::fromUtf8(text), AdditionalFlags, DoNotTranslate, true, keepCursor);
+}
+
+bool CAutoCorrectEdit::ApplyDelta(CTextDelta& delta, quint16 AdditionalFlags, bool DoNotTranslate, bool keepCursor,
+                                  bool skipChecksum)
+{
+    const int tail = delta.TailLength();
+    // A record from elsewhere may remove more than its tail holds; such a
+    // record cannot be placed and changes nothing.
+    if (tail < 0 || delta.RemovedCount() < 0 || delta.RemovedCount() > tail)
+        return false;
+    m_bSpaceAppended = false;
+    const int length = document()->characterCount() - 1;
+    if (length < tail)
+        return false;
+    if (tail == 0) {
+        InsertText(delta.Text(), AdditionalFlags, DoNotTranslate, true, keepCursor);
+        return true;
+    }
+    // Positions in code units, as the record counts them.
+    const int start = length - tail;
+    QTextCursor cursor(document());
+    cursor.setPosition(length);
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    if (!skipChecksum && quint16(CTextDelta::Checksum(cursor.selectedText(), 0, -1)) != delta.TailChecksum())
+        return false;
+    cursor.setPosition(start);
+    cursor.setPosition(start + delta.RemovedCount(), QTextCursor::KeepAnchor);
+    if (!m_bKeepSoftHyphens)
+        delta.ReplaceSoftHyphens();
+    cursor.beginEditBlock();
+    cursor.insertText(delta.Text());
+    cursor.endEditBlock();
+    CheckLock();
+    UpdateLock();
+    if (!delta.Text().isEmpty() && ContainsNonBoundary(delta.Text()))
+        emit sig_NewWord(AdditionalFlags, DoNotTranslate, false);
+    return true;
+}
+
+void CAutoCorrectEdit::InsertLongForm(QString& longForm, bool noSpaceBefore)
+{
+    if (m_iPunctuationState == 2 && !longForm.isEmpty())
+        longForm[0] = longForm.at(0).toUpper();
+    m_iPunctuationState = 0;
+    MoveInsertionOutOfLock();
+    QTextCursor before = CursorAtPosition();
+    before.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    // At the very start of the text nothing is selected: a blank goes in front too.
+    if (before.selectedText() != QLatin1String(" ") && !noSpaceBefore)
+        longForm.prepend(QLatin1Char(' '));
+    longForm.append(QLatin1Char(' '));
+    m_bSpaceAppended = true;
+    insertPlainText(WithSoftHyphenRule(longForm));
+    if (CheckLock() != 0)
+        UpdateLock();
+    emit sig_UserIsTyping();
 }
 
 void CAutoCorrectEdit::SetKeepCursorAtEnd(bool on)
@@ -311,6 +481,20 @@ void CAutoCorrectEdit::MoveCursorToEnd()
     emit sig_CursorMoved(true, 0);
 }
 
+void CAutoCorrectEdit::MoveCursorToEndAndScroll(bool scroll)
+{
+    MoveCursorToEnd();
+    if (scroll)
+        ScrollToBottom();
+}
+
+void CAutoCorrectEdit::ScrollToBottom()
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() != bar->maximum())
+        bar->setValue(bar->maximum());
+}
+
 void CAutoCorrectEdit::clear()
 {
     QPlainTextEdit::clear();
@@ -325,9 +509,7 @@ void CAutoCorrectEdit::clear()
 
 void CAutoCorrectEdit::setPlainText(const QString& text)
 {
-    QString converted = text;
-    if (!m_bKeepSoftHyphens)
-        converted.replace(kSoftHyphen, kWordJoiner);
+    const QString converted = WithSoftHyphenRule(text);
     QPlainTextEdit::setPlainText(converted);
     m_bWordHandled = false;
     m_iLockPosition = -1;
@@ -502,7 +684,9 @@ void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     // Text that an input method commits (dead keys, compose) is typed text:
-    // the capital rules take it as they take a key's character.
+    // the capital rules take it as they take a key's character, and it never
+    // goes into the locked region.
+    MoveInsertionOutOfLock();
     const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
     m_bCapitaliseNext = false;
     const int start = textCursor().selectionStart();
@@ -569,6 +753,14 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Control && (modifiers == Qt::ControlModifier || modifiers == Qt::NoModifier))
         return;
 
+    // A mouse button held down can have put the cursor into the locked region:
+    // a key that may change the text goes to the end instead. Moving and
+    // copying stay free, and Backspace has its own lock test below.
+    const bool backspace = !text.isEmpty() && text.at(0) == QChar(0x08);
+    if (m_iEditableWords > 0 && !backspace && !IsNavigationKey(key) && !IsModifierKey(key)
+        && !event->matches(QKeySequence::Copy))
+        MoveInsertionOutOfLock();
+
     if (m_bSpaceAppended && !text.isEmpty()) {
         m_bSpaceAppended = false;
         if (PlaceBeforeAppendedSpace(text.at(0)))
@@ -610,7 +802,6 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
 
-    const bool backspace = !text.isEmpty() && text.at(0) == QChar(0x08);
     if (!backspace && !consumed) {
         PassKeyToEditor(event, capitalise);
         if (pending.match.found)
@@ -692,6 +883,35 @@ void CAutoCorrectEdit::resizeEvent(QResizeEvent* event)
 {
     emit sig_Resized(size());
     QPlainTextEdit::resizeEvent(event);
+}
+
+void CAutoCorrectEdit::insertFromMimeData(const QMimeData* source)
+{
+    MoveInsertionOutOfLock();
+    if (m_bKeepSoftHyphens || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData converted;
+    converted.setText(WithSoftHyphenRule(source->text()));
+    QPlainTextEdit::insertFromMimeData(&converted);
+}
+
+void CAutoCorrectEdit::dropEvent(QDropEvent* event)
+{
+    // Text dragged out of this editor is taken away from where it was, unless
+    // that reaches into the locked region: then it is only copied.
+    if (ReachesIntoLock(textCursor()) && event->dropAction() == Qt::MoveAction && event->source() == viewport())
+        event->setDropAction(Qt::CopyAction);
+    QPlainTextEdit::dropEvent(event);
+}
+
+void CAutoCorrectEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's Cut and Delete take the selection, and its own Select All
+    // makes one that no key or mouse release has checked against the lock.
+    CheckLock();
+    QPlainTextEdit::contextMenuEvent(event);
 }
 
 QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const

@@ -2,12 +2,14 @@
 
 #include "editor/abbreviationdictionary.h"
 #include "editor/longwordscollector.h"
+#include "editor/positionedtext.h"
 #include "editor/shortcuttable.h"
 
 #include <QPlainTextEdit>
 
 class CMyHighlighter;
 class CShortforms;
+class CTextDelta;
 class QMimeData;
 
 // The reporter's editor: a plain-text editor whose key handler is the typing
@@ -24,6 +26,12 @@ class QMimeData;
 // input-method event: the capital rules take its committed text as they take
 // a key's character, but it ends no word and sends no signal. On Linux, AltGr
 // characters carry no Ctrl and so end words like any other character.
+//
+// With a locked region (SetEditableWords above 0) only the last words stay
+// editable: keys, paste, drop, middle-click paste, input methods and the
+// insertions at the cursor never put text before the lock; what would land
+// there goes to the end of the text (ApplyDelta changes the text where its
+// record says). Without a locked region every path is the toolkit's.
 //
 // clear() and setPlainText() are not virtual in QPlainTextEdit: call them
 // through a CAutoCorrectEdit*, or the editor's own resets never run.
@@ -78,13 +86,42 @@ public:
     // 0 or less means no locked region.
     void SetEditableWords(int count);
     // -1: no locked region or the cursor outside it; 0: the cursor right at the
-    // lock; 1: the cursor was inside the region and was sent back.
+    // lock; 1: the cursor was inside the region and was sent back to where it
+    // last stood outside it (to the end when the lock has passed that place).
     int CheckLock();
     // Moves the lock forward to the start of the editable words.
     void UpdateLock();
+    // Deletes up to count characters before the cursor, never into the locked
+    // region; sig_PossibleEdit unless the cursor stands before the lock.
+    void DeleteBackwards(int count, quint16 AdditionalFlags);
+    // The text from the sent position to the end, line breaks as "\n".
+    QString GetUnsentText();
+    // The same with its position; the next call then starts at the lock.
+    CPositionedText TakeUnsentText();
+
+    // Appends text as a new paragraph.
+    void AppendText(const QString& text);
+    // Inserts text at the cursor (atEnd: at the end of the text) with the
+    // follow-up of typing: lock, typed-command test, sig_NewWord. keepCursor
+    // leaves the editor's cursor where it is. The char* forms read UTF-8.
+    void InsertText(const QString& text, quint16 AdditionalFlags, bool DoNotTranslate, bool atEnd, bool keepCursor);
+    void InsertText(const char* text, quint16 AdditionalFlags, bool DoNotTranslate, bool atEnd, bool keepCursor);
+    void InsertTextAtEnd(const QString& text, quint16 AdditionalFlags, bool DoNotTranslate, bool keepCursor);
+    void InsertTextAtEnd(const char* text, quint16 AdditionalFlags, bool DoNotTranslate, bool keepCursor);
+    // Applies a change record counted back from the end of the text; false,
+    // and nothing changed, when the record is unusable, the text is shorter
+    // than its tail or (unless skipChecksum) the tail's checksum differs.
+    bool ApplyDelta(CTextDelta& delta, quint16 AdditionalFlags, bool DoNotTranslate, bool keepCursor, bool skipChecksum);
+    // Inserts a long form with a blank before it (unless one stands there or
+    // noSpaceBefore) and one after it; longForm receives the blanks. A mark
+    // typed next goes before the appended blank.
+    void InsertLongForm(QString& longForm, bool noSpaceBefore);
+
     // In this mode navigation keys are ignored and clicks send the cursor to the end.
     void SetKeepCursorAtEnd(bool on);
     void MoveCursorToEnd();
+    void MoveCursorToEndAndScroll(bool scroll);
+    void ScrollToBottom();
 
 public slots:
     void slot_SetDoNotTestForShortformMatch(bool On);
@@ -110,6 +147,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Paste (keys and context menu), drop and middle-click paste all come here.
+    void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
@@ -157,6 +198,13 @@ private:
     // inserted at start, when the cursor stands right behind it.
     void UpperCaseInserted(int start, const QString& text);
     void HandleMouseStep();
+    // Whether the cursor stands before the lock or selects into the locked region.
+    bool ReachesIntoLock(const QTextCursor& cursor) const;
+    // Sends the editor's cursor to the end of the text when an insertion there
+    // would land in the locked region.
+    void MoveInsertionOutOfLock();
+    // The text as inserted text goes in: soft hyphens kept or turned into word joiners.
+    QString WithSoftHyphenRule(const QString& text) const;
 
     CMyHighlighter* m_pHighlighter = nullptr;
     CShortcutTable* m_pShortcutTable = nullptr;
