@@ -45,12 +45,6 @@ bool ReadAclString(const uchar* data, qsizetype size, qsizetype* pos, QString* t
 
 } // namespace
 
-bool CImportShortformMsWord::SetFileName(const QString& path)
-{
-    m_fileName = path;
-    return QFile::exists(path);
-}
-
 bool CImportShortformMsWord::IsInstalled() const
 {
     const QStringList subkeys = CRegistry::ChildKeys(kWordKey);
@@ -80,7 +74,7 @@ QStringList CImportShortformMsWord::GetLists(const QString& user) const
 bool CImportShortformMsWord::Import(CShortforms* out, const QString& /*user*/, const QString& /*list*/) const
 {
     QByteArray bytes;
-    return out && ReadWholeFile(m_fileName, &bytes) && ParseAcl(bytes, out);
+    return out && ReadStoredFile(&bytes) && ParseAcl(bytes, out);
 }
 
 QString CImportShortformMsWord::UserName()

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "importexport/importshortformbase.h"
+#include "importexport/importshortformfile.h"
 
 // Reads Microsoft Word auto-correction lists (".acl", UTF-16LE), found in the
 // Office folder of the Windows user or chosen by the user, and names their
 // languages from the compiled-in table of Windows language identifiers.
-class CImportShortformMsWord : public CImportShortformBase
+class CImportShortformMsWord : public CImportShortformFile
 {
 public:
-    // Stores the path that Import reads (also one that does not exist) and
-    // tells whether something of that path exists.
-    bool SetFileName(const QString& path);
-
     // Word counts as installed when the registry has its application key
     // with the subkey "shell" or "TaskbarExceptionsIcons".
     bool IsInstalled() const override;
@@ -35,7 +31,4 @@ public:
     static QString LanguageOfFile(const QString& path);
     // The English name of a Windows language identifier, or empty.
     static QString LanguageName(int languageId);
-
-private:
-    QString m_fileName;
 };

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "importexport/importshortformbase.h"
+#include "importexport/importshortformfile.h"
 
 // Reads a Note-Ed abbreviation file chosen by the user: lines in pairs, an
 // abbreviation and then its long form; a last line without partner is left
 // out. Lines and encoding as in AbbreviationFileLines.
-class CImportShortformNoteed : public CImportShortformBase
+class CImportShortformNoteed : public CImportShortformFile
 {
 public:
-    // Stores the path that Import reads (also one that does not exist) and
-    // tells whether something of that path exists.
-    bool SetFileName(const QString& path);
-
     // Reads the stored file; user and list are not used.
     bool Import(CShortforms* out, const QString& user, const QString& list) const override;
 
     // The parse of a whole file's bytes; false only for a null map.
     static bool Parse(const QByteArray& bytes, CShortforms* out);
-
-private:
-    QString m_fileName;
 };

@@ -2,18 +2,10 @@
 
 #include "importexport/abbreviationfiletext.h"
 
-#include <QFile>
-
-bool CImportShortformSpeedtext::SetFileName(const QString& path)
-{
-    m_fileName = path;
-    return QFile::exists(path);
-}
-
 bool CImportShortformSpeedtext::Import(CShortforms* out, const QString& /*user*/, const QString& /*list*/) const
 {
     QByteArray bytes;
-    return out && ReadWholeFile(m_fileName, &bytes) && Parse(bytes, out);
+    return out && ReadStoredFile(&bytes) && Parse(bytes, out);
 }
 
 bool CImportShortformSpeedtext::Parse(const QByteArray& bytes, CShortforms* out)

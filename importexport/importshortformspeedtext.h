@@ -1,24 +1,17 @@
 #pragma once
 
-#include "importexport/importshortformbase.h"
+#include "importexport/importshortformfile.h"
 
 // Reads a Speedtext abbreviation file chosen by the user: one entry per line,
 // split at the first "=" (the long form keeps any further "="); lines without
 // "=" and lines that begin with it are skipped. Lines and encoding as in
 // AbbreviationFileLines.
-class CImportShortformSpeedtext : public CImportShortformBase
+class CImportShortformSpeedtext : public CImportShortformFile
 {
 public:
-    // Stores the path that Import reads (also one that does not exist) and
-    // tells whether something of that path exists.
-    bool SetFileName(const QString& path);
-
     // Reads the stored file; user and list are not used.
     bool Import(CShortforms* out, const QString& user, const QString& list) const override;
 
     // The parse of a whole file's bytes; false only for a null map.
     static bool Parse(const QByteArray& bytes, CShortforms* out);
-
-private:
-    QString m_fileName;
 };

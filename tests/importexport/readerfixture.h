@@ -133,7 +133,8 @@ void VerifyParse(const QByteArray& bytes, const QString& expected)
 }
 
 // The file readers keep the path they are given, even a missing one, and read
-// it only when Import runs; an empty path is refused and reads nothing.
+// it only when Import runs; an empty path and a folder are refused and read
+// nothing.
 template <typename FileReader>
 void VerifyPathIsReadAtImport(const QByteArray& content, const QString& expected)
 {
@@ -149,6 +150,8 @@ void VerifyPathIsReadAtImport(const QByteArray& content, const QString& expected
     QCOMPARE(ScribantTest::ListToText(list), expected);
     QVERIFY(reader.SetFileName(path));
     QVERIFY(!reader.SetFileName(QString()));
+    QVERIFY(!reader.Import(&list, QString(), QString()));
+    QVERIFY(!reader.SetFileName(dir.path()));
     QVERIFY(!reader.Import(&list, QString(), QString()));
 }
 

@@ -510,6 +510,7 @@ void TestImportExportPresetsDialogLists::missingFileKeepsBrowsePage_data()
     QTest::addRow("Speedtext, no such file") << "Speedtext" << QStringLiteral("missing.abb");
     QTest::addRow("Speedtext, empty field") << "Speedtext" << QString();
     QTest::addRow("Note-Ed, no such file") << "Noteed" << QStringLiteral("missing.abb");
+    QTest::addRow("Note-Ed, a folder") << "Noteed" << QStringLiteral(".");
 }
 
 void TestImportExportPresetsDialogLists::missingFileKeepsBrowsePage()
