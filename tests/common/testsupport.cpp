@@ -27,6 +27,18 @@ void sandboxHome(const QTemporaryDir& dir)
     QStandardPaths::setTestModeEnabled(true);
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens)
 {
     QJsonArray list;

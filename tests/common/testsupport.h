@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -18,6 +19,12 @@ void failOnConnectionWarnings();
 // Points the data folder (XDG config home), HOME and the standard paths at
 // dir, so that a test never reads or writes the real home folder.
 void sandboxHome(const QTemporaryDir& dir);
+
+// A file's bytes, or "<missing>" when it cannot be read (so a comparison
+// shows why it failed).
+QByteArray readAll(const QString& path);
+// Writes bytes as the whole file; false when that fails.
+bool writeBytes(const QString& path, const QByteArray& bytes);
 
 // The named child of parent; a missing one ends the test program at once,
 // because every later step would only fail on a null pointer.

@@ -10,12 +10,12 @@
 #include "platform/registry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/common/listtext.h"
+#include "tests/common/testsupport.h"
 
 namespace ReaderFixture {
 
@@ -29,10 +29,7 @@ inline QByteArray Hex(const char* digits)
 
 inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(path).path()) && ScribantTest::writeBytes(path, bytes);
 }
 
 // An ".acl" file: a 20-byte header, then abbreviation and long form in turn,

@@ -16,17 +16,8 @@ using SettingsTransfer::Sections;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using ScribantTest::readAll;
+using ScribantTest::writeBytes;
 
 QVariantMap json(const QByteArray& bytes)
 {

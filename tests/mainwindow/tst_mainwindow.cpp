@@ -59,19 +59,8 @@ using ScribantTest::CScriptedPrompt;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using ScribantTest::readAll;
+using ScribantTest::writeBytes;
 
 QVariantMap jsonFile(const QString& path)
 {

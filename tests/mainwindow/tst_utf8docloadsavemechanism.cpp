@@ -21,6 +21,8 @@
 
 namespace {
 
+using ScribantTest::readAll;
+
 const QChar kEmDash(0x2014);
 
 using CFakeDialogs = ScribantTest::CScriptedPrompt;
@@ -29,14 +31,6 @@ const QString kTextFilter = QStringLiteral("Text files (*.txt)");
 const QString kOdtFilter = QStringLiteral("Open Office Document files (*.odt)");
 const QString kPdfFilter = QStringLiteral("Portable Document Format files (*.pdf)");
 const QString kAllFilter = QStringLiteral("All files (*.* *)");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
