@@ -4,20 +4,23 @@
 
 namespace ListMerge {
 
-bool MergeIntoList(CPresetAutocorrect& section, Destination destination, const QString& name,
-                   const CShortforms& imported)
+bool SelectExactList(CPresetAutocorrect& section, const QString& name, bool createMissing)
 {
     if (name.isEmpty())
         return false;
-    const bool exists = section.GetPresetNames().contains(name);
-    if (!exists && destination != Destination::NewList)
-        return false;
-    // The store refuses to add a name it holds, so a new list of an existing
-    // name is that list overwritten, never a second list beside it.
-    if (!exists && !section.AddPreset(name))
+    // The store refuses to add a name it holds, so an existing list is taken
+    // as it is, never a second one beside it.
+    if (!section.GetPresetNames().contains(name) && (!createMissing || !section.AddPreset(name)))
         return false;
     QString selected = name;
-    if (!section.SelectPreset(selected))
+    return section.SelectPreset(selected);
+}
+
+bool MergeIntoList(CPresetAutocorrect& section, Destination destination, const QString& name,
+                   const CShortforms& imported)
+{
+    // A new list of an existing name is that list overwritten.
+    if (!SelectExactList(section, name, destination == Destination::NewList))
         return false;
 
     if (destination != Destination::Append)

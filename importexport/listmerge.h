@@ -16,6 +16,12 @@ enum class Destination {
     NewList,   // a list of that name is created; an existing one is overwritten
 };
 
+// Selects the section's list of exactly this name (the section's own select
+// falls back to another list for a name it does not hold); with createMissing
+// a list of that name is added first when there is none. False, with nothing
+// selected, for an empty name and for a missing list that is not created.
+bool SelectExactList(CPresetAutocorrect& section, const QString& name, bool createMissing);
+
 // Puts imported into the section's list name and stores it, which also makes
 // it the section's selected list. On equal abbreviations the imported long
 // form wins. Afterwards no long form of that list holds U+2029, including the

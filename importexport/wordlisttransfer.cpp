@@ -1,5 +1,6 @@
 #include "importexport/wordlisttransfer.h"
 
+#include "importexport/listmerge.h"
 #include "presets/presets.h"
 
 namespace WordListTransfer {
@@ -28,11 +29,7 @@ QString SelectFirstList(CPresetAutocorrect& section)
 bool AddEntry(CPresetAutocorrect& section, const QString& listName, const QString& abbreviation,
               const QString& longForm)
 {
-    // Selecting an unknown name would fall back to another list.
-    if (longForm.isEmpty() || !section.GetPresetNames().contains(listName))
-        return false;
-    QString name = listName;
-    if (!section.SelectPreset(name))
+    if (longForm.isEmpty() || !ListMerge::SelectExactList(section, listName, false))
         return false;
     section.m_list.insert(abbreviation, longForm);
     section.StorePreset();
@@ -44,11 +41,8 @@ bool StartEmptyList(CPresetAutocorrect& section, const QString& listName)
     if (listName.trimmed().isEmpty())
         return false;
     section.StorePreset();
-    // The store refuses to add a name that exists; that list is emptied instead.
-    if (!section.GetPresetNames().contains(listName) && !section.AddPreset(listName))
-        return false;
-    QString name = listName;
-    if (!section.SelectPreset(name))
+    // An existing list of that name is emptied instead of added.
+    if (!ListMerge::SelectExactList(section, listName, true))
         return false;
     section.m_list.clear();
     section.StorePreset();
