@@ -268,7 +268,7 @@ void CAutoCorrectEdit::SetEditableWords(int count)
 
 bool CAutoCorrectEdit::ReachesIntoLock(const QTextCursor& cursor) const
 {
-    return m_iEditableWords > 0 && m_iLockPosition >= 0 && cursor.selectionStart() < m_iLockPosition;
+    return HasLock() && cursor.selectionStart() < m_iLockPosition;
 }
 
 int CAutoCorrectEdit::CheckLock()
@@ -318,7 +318,7 @@ void CAutoCorrectEdit::DeleteBackwards(int count, quint16 AdditionalFlags)
 {
     count = qMax(count, 1);
     QTextCursor cursor = CursorAtPosition();
-    if (m_iEditableWords > 0 && m_iLockPosition >= 0) {
+    if (HasLock()) {
         const int behindLock = cursor.position() - m_iLockPosition;
         if (behindLock < 0)
             return;
@@ -345,7 +345,7 @@ QString CAutoCorrectEdit::GetUnsentText()
 CPositionedText CAutoCorrectEdit::TakeUnsentText()
 {
     const CPositionedText unsent(GetUnsentText(), m_iSentPosition);
-    if (m_iEditableWords > 0 && m_iLockPosition >= 0)
+    if (HasLock())
         m_iSentPosition = m_iLockPosition;
     return unsent;
 }

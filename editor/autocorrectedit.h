@@ -198,6 +198,8 @@ private:
     // inserted at start, when the cursor stands right behind it.
     void UpperCaseInserted(int start, const QString& text);
     void HandleMouseStep();
+    // Editable words are set and the lock has been placed.
+    bool HasLock() const { return m_iEditableWords > 0 && m_iLockPosition >= 0; }
     // Whether the cursor stands before the lock or selects into the locked region.
     bool ReachesIntoLock(const QTextCursor& cursor) const;
     // Sends the editor's cursor to the end of the text when an insertion there

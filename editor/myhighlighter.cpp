@@ -336,11 +336,15 @@ bool CMyHighlighter::ComparisonOn() const
 
 bool CMyHighlighter::AnyPassOn() const
 {
+    return MarksByPosition() || m_bBuildLogOn || m_bLastBlocksOn || m_bCharMarkerOn || m_bLockOn || m_bLineLengthOn
+        || m_bBlankLineOn || m_bMarkLeadingBlanks || m_bMarkTrailingBlanks || m_bBlockWordsOn || m_bMatchWordsOn;
+}
+
+bool CMyHighlighter::MarksByPosition() const
+{
     const auto on = [](bool flag) { return flag; };
     return ComparisonOn() || std::any_of(m_bWordSlotOn.begin(), m_bWordSlotOn.end(), on)
-        || std::any_of(m_bPositionSlotOn.begin(), m_bPositionSlotOn.end(), on) || m_bBuildLogOn || m_bLastBlocksOn
-        || m_bCharMarkerOn || m_bLockOn || m_bLineLengthOn || m_bBlankLineOn || m_bMarkLeadingBlanks
-        || m_bMarkTrailingBlanks || m_bBlockWordsOn || m_bMatchWordsOn;
+        || std::any_of(m_bPositionSlotOn.begin(), m_bPositionSlotOn.end(), on);
 }
 
 void CMyHighlighter::RehighlightAll()
@@ -391,13 +395,10 @@ void CMyHighlighter::NoteEdit(int from)
     // so no absolute position shows.
     if (m_bRehighlightPending || m_bLastBlocksOn)
         return;
-    const auto on = [](bool flag) { return flag; };
-    const bool marksByPosition = ComparisonOn() || std::any_of(m_bWordSlotOn.begin(), m_bWordSlotOn.end(), on)
-        || std::any_of(m_bPositionSlotOn.begin(), m_bPositionSlotOn.end(), on);
     // The lock and the marked character clear build-log formats up to a position.
     const bool clearsByPosition = m_bBuildLogOn
         && ((m_bLockOn && from < m_iLockPosition) || (m_bCharMarkerOn && from <= m_iMarkedPosition));
-    if (marksByPosition || clearsByPosition)
+    if (MarksByPosition() || clearsByPosition)
         m_bRehighlightPending = true;
 }
 

@@ -117,6 +117,9 @@ protected:
 private:
     bool AnyPassOn() const;
     bool ComparisonOn() const;
+    // The comparison or a word or position slot is on: passes that mark
+    // absolute document positions.
+    bool MarksByPosition() const;
     // Stores value; a change leaves a full rehighlight pending.
     template <typename T>
     void Store(T& member, const T& value);
