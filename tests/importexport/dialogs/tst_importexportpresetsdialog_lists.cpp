@@ -485,8 +485,7 @@ void TestImportExportPresetsDialogLists::failedReadChangesNoSelection()
     const QByteArray before = Serialised(*m_main);
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
-    click(w, QStringLiteral("pushButtonImportProtype"));
-    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    openStep(w, QStringLiteral("ProtypeStandard"));
     clickRadio(w, QStringLiteral("radioButtonProtypeStandardOverwrite"));
     // Not the selected list ("Danish"), so that a selection made on the way would show.
     clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
@@ -629,8 +628,7 @@ void TestImportExportPresetsDialogLists::cancelAfterSeveralImportsLeavesMainStor
     const QByteArray before = Serialised(*m_main);
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
-    click(w, QStringLiteral("pushButtonImportProtype"));
-    click(w, QStringLiteral("pushButtonProtypeUserNext"));
+    openStep(w, QStringLiteral("ProtypeStandard"));
     clickRadio(w, QStringLiteral("radioButtonProtypeStandardOverwrite"));
     clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("Danish"));
     click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
