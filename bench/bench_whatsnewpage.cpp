@@ -24,18 +24,19 @@ QString SmallPictureBase64()
     return QString::fromLatin1(bytes.toBase64());
 }
 
-// A line of text and then the picture again and again, as in that file.
-QString PageWithReferences(int references)
+// A line of text and then the picture again and again, as elements or as
+// bare src='pic' without a break (one word of 90,000 characters).
+QString PageWithReferences(int references, bool elements)
 {
     QString page = QStringLiteral("<p>Changes in this version</p>");
     for (int i = 0; i < references; ++i)
-        page += QStringLiteral("<img src='pic'>");
+        page += elements ? QStringLiteral("<img src='pic'>") : QStringLiteral("src='pic'");
     return page;
 }
 
 void BM_BuildAndShowWhatsNewPage(benchmark::State& state)
 {
-    const QString page = PageWithReferences(int(state.range(0)));
+    const QString page = PageWithReferences(int(state.range(0)), state.range(1) != 0);
     const QVariantMap resources{{QStringLiteral("pic"), SmallPictureBase64()}};
     CWhatsnewBrowser browser;
     browser.resize(600, 400);
@@ -49,7 +50,11 @@ void BM_BuildAndShowWhatsNewPage(benchmark::State& state)
         state.SkipWithError("the page is not shown");
 }
 // 10,000 is the page that froze the window; 100 the most shown with pictures.
-BENCHMARK(BM_BuildAndShowWhatsNewPage)->Arg(10000)->Arg(kMaxWhatsNewPictures)->ArgName("references")
+BENCHMARK(BM_BuildAndShowWhatsNewPage)
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Args({kMaxWhatsNewPictures, 1})
+    ->ArgNames({"references", "elements"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -89,29 +89,53 @@ private slots:
         }
     }
 
+    void withoutPictureElements_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("one element") << "a<img src='p'>b" << "ab";
+        QTest::addRow("any case, self-closed, line breaks") << "a<IMG\nsrc='p'/>b<Img>c<img/>d" << "abcd";
+        QTest::addRow("a quoted > does not end it") << "a<img alt='x>y' title=\"1>2\">b" << "ab";
+        QTest::addRow("an apostrophe that opens no value") << "a<img alt=it's>b'c" << "ab'c";
+        QTest::addRow("other elements stay") << "<imgx>a<image>b<p>c</p>" << "<imgx>a<image>b<p>c</p>";
+        QTest::addRow("text that names src stays") << "src='p' <b>x</b>" << "src='p' <b>x</b>";
+        QTest::addRow("unterminated to the end") << "a<img src='p" << "a";
+    }
+    void withoutPictureElements()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, expected);
+        QCOMPARE(WithoutPictureElements(page), expected);
+    }
+
     void pictureLimit_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("references");
         QTest::addColumn<bool>("withPictures");
-        QTest::addRow("as many as allowed") << kMaxWhatsNewPictures << true;
-        QTest::addRow("one more: text only") << kMaxWhatsNewPictures + 1 << false;
-        QTest::addRow("ten thousand: text only") << 10000 << false;
+        QTest::addRow("as many as allowed") << "p" << kMaxWhatsNewPictures << true;
+        QTest::addRow("one more: text only") << "p" << kMaxWhatsNewPictures + 1 << false;
+        QTest::addRow("ten thousand: text only") << "p" << 10000 << false;
+        QTest::addRow("elements without a resource count too") << "none" << kMaxWhatsNewPictures + 1 << false;
     }
     void pictureLimit()
     {
+        QFETCH(QString, name);
         QFETCH(int, references);
         QFETCH(bool, withPictures);
-        const QString page = Reference(QStringLiteral("p"), references);
+        const QString page = QStringLiteral("<p>News</p>") + Reference(name, references);
         const QString built = InsertWhatsNewPictures(page, {{"p", "AAAA"}});
-        QCOMPARE(built.count(kData), withPictures ? references : 0);
+        QCOMPARE(built.count(kData), withPictures && name == QLatin1String("p") ? references : 0);
         if (!withPictures)
-            QCOMPARE(built, page);
+            QCOMPARE(built, QStringLiteral("<p>News</p>") + QString(references, QLatin1Char(' ')));
     }
 
-    // References to names that are no picture do not count.
-    void unknownNamesDoNotCount()
+    // Only the elements of the page count, however often its text names a picture.
+    void textThatNamesPicturesDoesNotCount()
     {
-        const QString page = Reference(QStringLiteral("none"), 10000) + Reference(QStringLiteral("p"), 3);
+        QString page = Reference(QStringLiteral("p"), 3);
+        for (int i = 0; i < 10000; ++i)
+            page += QStringLiteral("src='none'");
         QCOMPARE(InsertWhatsNewPictures(page, {{"p", "AAAA"}}).count(kData), 3);
     }
 
@@ -133,17 +157,17 @@ private slots:
         QVERIFY(built.size() <= kMaxWhatsNewPageChars);
         QCOMPARE(built.count(kData), withPictures ? references : 0);
         if (!withPictures)
-            QCOMPARE(built, page);
+            QCOMPARE(built, QString(references, QLatin1Char(' ')));
     }
 
     // A page just at the limit with its pictures is still shown with them.
     void exactlyAtTheSizeLimit()
     {
-        const QString page = QStringLiteral("src='p'");
-        const QString data(kMaxWhatsNewPageChars - kData.size() - 1, QLatin1Char('A'));
+        const QString page = QStringLiteral("<img src='p'>");
+        const QString data(kMaxWhatsNewPageChars - kData.size() - 7, QLatin1Char('A'));
         QCOMPARE(InsertWhatsNewPictures(page, {{"p", data}}).size(), kMaxWhatsNewPageChars);
         const QString over = data + QLatin1Char('A');
-        QCOMPARE(InsertWhatsNewPictures(page, {{"p", over}}), page);
+        QCOMPARE(InsertWhatsNewPictures(page, {{"p", over}}), QString());
     }
 };
 
