@@ -22,6 +22,7 @@ CAboutDialog::CAboutDialog(QWidget* parent, CSettings* settings)
     m_ui->setupUi(this);
     ShowAboutText();
     m_ui->labelUpdateResult->clear();
+    ShowWhenNoUpdateServer();
 }
 
 CAboutDialog::~CAboutDialog()
@@ -50,7 +51,16 @@ void CAboutDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         ShowAboutText();
+        ShowWhenNoUpdateServer();
     }
+}
+
+void CAboutDialog::ShowWhenNoUpdateServer()
+{
+    if (CHttpUpdateChecker::IsUpdateServerConfigured())
+        return;
+    m_ui->pushButtonUpdateChecker->setEnabled(false);
+    m_ui->labelUpdateResult->setText(tr("This build does not check for updates."));
 }
 
 void CAboutDialog::on_pushButtonUpdateChecker_clicked()

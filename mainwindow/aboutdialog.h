@@ -9,7 +9,8 @@ class Ui_CAboutDialog;
 
 // The about box: splash picture, the product with its version, credits and
 // notices, and a button that checks the web for a new version on request
-// (no due test, no pause) with the answer in its colour beside it.
+// (no due test, no pause) with the answer in its colour beside it; in a
+// build without an update server the button is off and the label says why.
 class CAboutDialog : public QDialog
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ private slots:
 private:
     // The form's about text with the version and the maker's web address put in.
     void ShowAboutText();
+    // A build without an update server offers no check and says so.
+    void ShowWhenNoUpdateServer();
 
     Ui_CAboutDialog* m_ui;
     CSettings* m_settings;

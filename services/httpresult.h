@@ -11,6 +11,8 @@ inline constexpr char kReplySslCertificateProperty[] = "_sslcert_";
 
 // The outcome of one request of the HTTP tools. resultCode is 0 for success
 // and negative for a failure:
+//   -2 the reply body was larger than CHttpTools::kMaxReplyBytes ("Reply too
+//   large"; nothing of it is kept),
 //   -10 timed out or cancelled ("Timeout"), -11 a JSON reply that is empty or
 //   not JSON, -12 a network-layer error, -13 the TLS handshake failed,
 //   -14 any HTTP status but 200 and 201 ("File not found" unless the reply

@@ -89,6 +89,17 @@ void CHttpTools::WaitForReply(QNetworkReply* reply, int timeoutMs)
     Wait(reply, new CReplyTimeout(reply), timeoutMs);
 }
 
+QMetaObject::Connection CHttpTools::AbortWhenLarger(QNetworkReply* reply, qint64 maxBytes, bool* tooLarge)
+{
+    return connect(reply, &QNetworkReply::downloadProgress, reply,
+                   [reply, maxBytes, tooLarge](qint64 received, qint64 total) {
+                       if (!*tooLarge && (received > maxBytes || total > maxBytes)) {
+                           *tooLarge = true;
+                           reply->abort();
+                       }
+                   });
+}
+
 void CHttpTools::Wait(QNetworkReply* reply, CReplyTimeout* watchdog, int timeoutMs)
 {
     if (watchdog != nullptr)
@@ -128,11 +139,18 @@ int CHttpTools::Send(QNetworkAccessManager* manager, int timeoutMs, const QList<
         reply = manager->put(request, body);
     else
         reply = manager->post(request, body);
+    bool tooLarge = false;
+    const QMetaObject::Connection sizeWatch = AbortWhenLarger(reply, kMaxReplyBytes, &tooLarge);
     Wait(reply, timeoutMs >= 1 ? new CReplyTimeout(reply) : nullptr, timeoutMs);
+    disconnect(sizeWatch);
     result->elapsedMs = static_cast<int>(elapsed.elapsed());
-    // A reply closed by its watchdog has nothing left to read.
-    *replyBody = reply->isOpen() ? reply->readAll() : QByteArray();
+    // A reply closed by its watchdog or for its size has nothing left to read.
+    *replyBody = reply->isOpen() && !tooLarge ? reply->readAll() : QByteArray();
     CHttpResult::SetFromReply(*result, reply);
+    if (tooLarge) {
+        result->resultCode = -2;
+        result->errorText = QCoreApplication::translate("QObject", "Reply too large");
+    }
     reply->deleteLater();
     return result->resultCode;
 }

@@ -21,12 +21,18 @@ class QUrl;
 // loop that holds back user input, guarded by a CReplyTimeout. The request
 // operations never follow redirects (a redirect is a status like any other),
 // return the CHttpResult code and release their reply later; WaitForReply
-// leaves the reply to its caller.
+// leaves the reply to its caller. No reply body larger than kMaxReplyBytes
+// is kept: such a request ends with -2 and an empty body.
 class CHttpTools : public QObject
 {
     Q_OBJECT
 
 public:
+    // The answers these tools wait for (the version file among them) are a
+    // few kilobytes; a body a thousand times larger is no answer of a server
+    // of ours, and reading it whole would let any server fill the memory.
+    static constexpr qint64 kMaxReplyBytes = 4 * 1024 * 1024;
+
     // The request types of Request and RequestJson.
     enum RequestType : int {
         kPostForm = 0,
@@ -56,6 +62,12 @@ public:
     }
     // The same without progress reports.
     static void WaitForReply(QNetworkReply* reply, int timeoutMs);
+
+    // Aborts reply as soon as its body is known to be larger than maxBytes
+    // (by its length header or by what has arrived) and then sets *tooLarge.
+    // The watch ends when the returned connection is disconnected or the
+    // reply goes; *tooLarge must live that long.
+    static QMetaObject::Connection AbortWhenLarger(QNetworkReply* reply, qint64 maxBytes, bool* tooLarge);
 
     // A new manager owned by receiver. A given finishedSlot gets the manager's
     // finished(), a given sslErrorsSlot its sslErrors().

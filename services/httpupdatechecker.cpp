@@ -3,6 +3,7 @@
 #include "platform/productinfo.h"
 #include "platform/settings.h"
 #include "services/httptools.h"
+#include "services/whatsnewpage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,8 @@
 #include <QUrl>
 
 #include <array>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -33,9 +36,6 @@ constexpr int kProgressDurationMs = 8000;
 constexpr int kProgressWhileWaiting = 80;
 constexpr int kProgressDone = 100;
 constexpr int kProbeTimeoutMs = 3000;
-// A version file is a few hundred bytes with its what's-new pages a few
-// kilobytes; anything this large is not one and is not read.
-constexpr qint64 kMaxVersionFileBytes = 4 * 1024 * 1024;
 // A version change pauses the reminders for this many skip periods.
 constexpr int kSkipPeriodsAfterVersionChange = 4;
 constexpr double kDefaultSlideshowInterval = 5.0;
@@ -49,15 +49,44 @@ QString OwnVersionText()
     return QStringLiteral("%1.%2.%3.%4").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision).arg(kVersionBuild);
 }
 
-// The numbers of the "win" part; absent ones (and strings that are no
-// number) count as 0.
-VersionParts ReadWinVersion(const QJsonObject& root)
+// One number of the "win" part as an integer: absent, and text that is no
+// number, count as 0. A number (or a text of digits) that does not fit an int
+// makes the file invalid: wrapped, 2147483648 would read as a negative and
+// 4294967305 as 9.
+std::optional<int> ReadVersionNumber(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (!(number >= double(std::numeric_limits<int>::min()) && number <= double(std::numeric_limits<int>::max())))
+            return std::nullopt;
+        return value.toVariant().toInt();
+    }
+    if (value.isString()) {
+        static const QRegularExpression kInteger(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+        const QString text = value.toString();
+        bool fits = false;
+        const int number = text.toInt(&fits);
+        if (fits)
+            return number;
+        if (kInteger.match(text).hasMatch())
+            return std::nullopt;
+    }
+    return value.toVariant().toInt();
+}
+
+// The numbers of the "win" part; none when one of them does not fit.
+std::optional<VersionParts> ReadWinVersion(const QJsonObject& root)
 {
     const QJsonObject win = root.value(QLatin1String("win")).toObject();
-    return {win.value(QLatin1String("major")).toVariant().toInt(),
-            win.value(QLatin1String("minor")).toVariant().toInt(),
-            win.value(QLatin1String("revision")).toVariant().toInt(),
-            win.value(QLatin1String("build")).toVariant().toInt()};
+    VersionParts parts{};
+    const char* const names[] = {"major", "minor", "revision", "build"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<int> number = ReadVersionNumber(win.value(QLatin1String(names[i])));
+        if (!number)
+            return std::nullopt;
+        parts[i] = *number;
+    }
+    return parts;
 }
 
 QString VersionText(const VersionParts& parts, bool ignoreBuild)
@@ -66,14 +95,6 @@ QString VersionText(const VersionParts& parts, bool ignoreBuild)
     if (!ignoreBuild)
         text += QLatin1Char('.') + QString::number(parts[3]);
     return text;
-}
-
-// A resource is put into an attribute only when it is plain Base64, so that
-// it cannot end the attribute.
-bool IsBase64Text(const QString& text)
-{
-    static const QRegularExpression kBase64(QStringLiteral("^[A-Za-z0-9+/=\\s]*$"));
-    return kBase64.match(text).hasMatch();
 }
 
 QString& VersionFileUrlForTests()
@@ -122,6 +143,12 @@ void CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(const QString& url)
     VersionFileUrlForTests() = url;
 }
 
+bool CHttpUpdateChecker::IsUpdateServerConfigured()
+{
+    const QString host = QUrl(DefaultVersionFileUrl()).host();
+    return !host.isEmpty() && host != QLatin1String("invalid") && !host.endsWith(QLatin1String(".invalid"));
+}
+
 void CHttpUpdateChecker::SetClock(Clock clock)
 {
     m_clock = std::move(clock);
@@ -154,13 +181,7 @@ int CHttpUpdateChecker::DownloadAndCompare()
     request.setRawHeader("User-Agent", m_applicationName.toUtf8());
     QNetworkReply* reply = m_manager->get(request);
     bool tooLarge = false;
-    const auto sizeGuard = connect(reply, &QNetworkReply::downloadProgress, reply,
-                                   [reply, &tooLarge](qint64 received, qint64 total) {
-                                       if (!tooLarge && (received > kMaxVersionFileBytes || total > kMaxVersionFileBytes)) {
-                                           tooLarge = true;
-                                           reply->abort();
-                                       }
-                                   });
+    const QMetaObject::Connection sizeGuard = CHttpTools::AbortWhenLarger(reply, CHttpTools::kMaxReplyBytes, &tooLarge);
     CHttpTools::WaitForReply(reply, kDownloadTimeoutMs, kProgressDurationMs, kProgressWhileWaiting, this,
                              &CHttpUpdateChecker::sig_DownloadProgress);
     disconnect(sizeGuard);
@@ -188,8 +209,13 @@ void CHttpUpdateChecker::ReadReply(QNetworkReply* reply, bool tooLarge)
         return;
     }
     if (error != QNetworkReply::NoError) {
-        // The network-layer errors are the values below the proxy errors.
-        if (error < QNetworkReply::ProxyConnectionRefusedError)
+        // The network-layer errors are the values below the proxy errors; a
+        // redirect loop or one from https to http is among them, but the
+        // server was reached.
+        if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError)
+            SetResult(-12, tr("Cannot retrieve version information (the server answered with a redirect that is not "
+                              "followed)"));
+        else if (error < QNetworkReply::ProxyConnectionRefusedError)
             SetResult(-12, tr("Cannot retrieve version information (no Internet)"));
         else if (error == QNetworkReply::ContentNotFoundError)
             SetResult(-13, tr("Cannot retrieve version information (file not found)"));
@@ -205,13 +231,18 @@ void CHttpUpdateChecker::ReadReply(QNetworkReply* reply, bool tooLarge)
         return;
     }
     const QJsonObject root = document.object();
+    const std::optional<VersionParts> read = ReadWinVersion(root);
+    if (!read) {
+        SetResult(-2, corruptText);
+        return;
+    }
     m_whatsNew = root.value(QLatin1String("zwhatsnew")).toObject().toVariantMap();
     if (!root.contains(QLatin1String("win"))) {
         m_webVersion.clear();
         SetResult(-3, tr("Cannot verify version (other platform)"));
         return;
     }
-    const VersionParts web = ReadWinVersion(root);
+    const VersionParts& web = *read;
     m_webVersion = VersionText(web, m_ignoreBuild);
     const int compared = m_ignoreBuild ? 3 : 4;
     for (int i = 0; i < compared; ++i) {
@@ -405,7 +436,8 @@ QString CHttpUpdateChecker::ParseVersionInfo(const QByteArray& bytes, bool ignor
     const QJsonObject root = QJsonDocument::fromJson(bytes, &parseError).object();
     if (parseError.error != QJsonParseError::NoError || !root.contains(QLatin1String("win")))
         return QString();
-    return VersionText(ReadWinVersion(root), ignoreBuild);
+    const std::optional<VersionParts> parts = ReadWinVersion(root);
+    return parts ? VersionText(*parts, ignoreBuild) : QString();
 }
 
 int CHttpUpdateChecker::CompareLastWebVersion() const
@@ -467,25 +499,7 @@ QString CHttpUpdateChecker::WhatsNewHtml(const QString& version, const QString& 
             chosenLanguage = pages.firstKey().left(2);
         page = pages.value(chosenLanguage).toString();
     }
-    page = page.trimmed();
-
-    static const QRegularExpression kPicture(
-        QStringLiteral("(src=')(.+)(')"),
-        QRegularExpression::InvertedGreedinessOption | QRegularExpression::DotMatchesEverythingOption);
-    qsizetype from = 0;
-    for (QRegularExpressionMatch match = kPicture.match(page, from); match.hasMatch();
-         match = kPicture.match(page, from)) {
-        const QString name = match.captured(2);
-        QString replacement = match.captured(0);
-        if (resources.contains(name)) {
-            const QString data = resources.value(name).toString();
-            if (IsBase64Text(data))
-                replacement = QStringLiteral("src='data:image/PNG;base64,") + data + QLatin1Char('\'');
-        }
-        page.replace(match.capturedStart(), match.capturedLength(), replacement);
-        from = match.capturedStart() + replacement.size();
-    }
-    return page;
+    return InsertWhatsNewPictures(page.trimmed(), resources);
 }
 
 QString CHttpUpdateChecker::LatestWhatsNewHtml(const QString& language) const

@@ -18,10 +18,12 @@ class QNetworkReply;
 //    1 a newer version is published      0 the version is up to date
 //    3 / 2 the download failed, but the last success (less than the maximum
 //      age ago, or announcing a newer version) said newer / up to date
-//   -2 the file is not JSON (or too large)   -3 the file has no "win" part
+//   -2 the file is not JSON, too large, or holds a version number that does
+//      not fit an int   -3 the file has no "win" part
 //   -5 the download failed and never succeeded before
 //   -6 the download failed and the last success is older than the maximum age
-//   -10 timed out or aborted   -12 no connection   -13 file not found
+//   -10 timed out or aborted   -12 no connection (or a redirect that is not
+//   followed: a loop, or from https to http)   -13 file not found
 //   -16 any other network error   -100 no result yet
 // Its memory lives in the "VERSIONCHECKER" group of the INI settings (when
 // given): attempts, successes, the last web version and reminder pauses.
@@ -48,6 +50,10 @@ public:
     // Replaces DefaultVersionFileUrl() in this process; an empty url restores
     // the built-in one. For tests only.
     static void SetDefaultVersionFileUrlForTests(const QString& url);
+    // False for a build made without an update server: DefaultVersionFileUrl()
+    // has no host, or one in the reserved domain "invalid" (the default of
+    // the build settings), which can never be reached.
+    static bool IsUpdateServerConfigured();
 
     // Every date and day count is taken from clock (local time); for tests.
     void SetClock(Clock clock);
@@ -72,7 +78,7 @@ public:
     // 1 newer than the built-in version, 0 the same, -1 older or no version.
     static int CompareWithOwnVersion(const QString& version, bool ignoreBuild);
     // "major.minor.revision" (with ".build" unless ignored) of a version file;
-    // empty when it is not JSON or has no "win".
+    // empty when it is not JSON, has no "win" or a number that does not fit.
     static QString ParseVersionInfo(const QByteArray& bytes, bool ignoreBuild);
     int CompareLastWebVersion() const;
 

@@ -30,15 +30,17 @@ void CQuorvaneServerThread::slot_WriteOutReport(const char* pData, int DataLen, 
     Q_UNUSED(WriteTimeOut)
     if (pData == nullptr || DataLen <= 0)
         return;
-    QByteArray bytes(pData, DataLen);
-    // Held while posting, so that the connection cannot be destroyed in between;
-    // a copy still queued when it is destroyed is dropped with it.
+    const QByteArray bytes(pData, DataLen);
+    // Held while handing over, so that the connection cannot be destroyed in between.
     const QMutexLocker locker(&m_connectionMutex);
-    if (m_connection == nullptr)
-        return;
-    CQuorvaneConnection* connection = m_connection;
-    QMetaObject::invokeMethod(
-        connection, [connection, bytes = std::move(bytes)] { connection->Write(bytes); }, Qt::QueuedConnection);
+    if (m_connection != nullptr)
+        m_connection->Queue(bytes);
+}
+
+qint64 CQuorvaneServerThread::UnsentBytes() const
+{
+    const QMutexLocker locker(&m_connectionMutex);
+    return m_connection != nullptr ? m_connection->UnsentBytes() : 0;
 }
 
 void CQuorvaneServerThread::run()

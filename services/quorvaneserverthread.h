@@ -25,6 +25,9 @@ public:
     // True while the connection is served, from shortly after the start until
     // the peer goes away; writes outside that time do nothing.
     bool IsServing() const;
+    // Bytes written to this peer that the system has not taken yet; 0 when
+    // the connection is not served.
+    qint64 UnsentBytes() const;
 
 signals:
     // The socket could not take the descriptor; the thread ends.
@@ -36,7 +39,8 @@ public slots:
     // Call it directly or through a direct connection: a queued call would
     // hand the pointer itself to another thread. Nothing happens before or
     // after the connection is served. WriteTimeOut is not used; nothing waits
-    // for the bytes to be written.
+    // for the bytes to be written. A peer that has more than
+    // CQuorvaneConnection::kMaxUnsentBytes not taken is closed instead.
     void slot_WriteOutReport(const char* pData, int DataLen, quint16 WriteTimeOut);
 
 protected:

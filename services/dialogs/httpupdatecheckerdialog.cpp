@@ -13,12 +13,9 @@ constexpr int kWhatsnewHeight = 500;
 
 } // namespace
 
-CHttpUpdateCheckerDialog::CHttpUpdateCheckerDialog(QWidget* parent, const QString& applicationName,
-                                                   const QString& versionFileUrl, bool ignoreBuild,
-                                                   CSettings* settings, int maxAgeDays, int skipDays)
+CHttpUpdateCheckerDialog::CHttpUpdateCheckerDialog(QWidget* parent)
     : QDialog(parent)
     , m_widget(new CHttpUpdateCheckerWidget(this))
-    , m_applicationName(applicationName)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CHttpUpdateCheckerDialog"));
@@ -28,12 +25,19 @@ CHttpUpdateCheckerDialog::CHttpUpdateCheckerDialog(QWidget* parent, const QStrin
     m_widget->setObjectName(QStringLiteral("widgetHttpUpdateCheckerWidget"));
     layout->addWidget(m_widget);
 
-    SetupFixedSizeWindow(this, 0, 0);
-    setWindowTitle(tr("Checking %1 version").arg(applicationName));
-    m_widget->Init(applicationName, versionFileUrl, ignoreBuild, settings, maxAgeDays, skipDays);
-
     connect(m_widget, &CHttpUpdateCheckerWidget::sig_Reject, this, &CHttpUpdateCheckerDialog::reject);
     connect(m_widget, &CHttpUpdateCheckerWidget::sig_Accept, this, &CHttpUpdateCheckerDialog::accept);
+}
+
+CHttpUpdateCheckerDialog::CHttpUpdateCheckerDialog(QWidget* parent, const QString& applicationName,
+                                                   const QString& versionFileUrl, bool ignoreBuild,
+                                                   CSettings* settings, int maxAgeDays, int skipDays)
+    : CHttpUpdateCheckerDialog(parent)
+{
+    SetupFixedSizeWindow(this, 0, 0);
+    m_applicationName = applicationName;
+    setWindowTitle(tr("Checking %1 version").arg(applicationName));
+    m_widget->Init(applicationName, versionFileUrl, ignoreBuild, settings, maxAgeDays, skipDays);
     connect(m_widget, &CHttpUpdateCheckerWidget::sig_WhatsnewHtml, this, &CHttpUpdateCheckerDialog::slot_WhatsnewHtml);
 }
 
@@ -69,6 +73,14 @@ int CHttpUpdateCheckerDialog::exec()
     return QDialog::exec();
 }
 
+int CHttpUpdateCheckerDialog::ShowWhatsnewHtml(const QString& AppName, const QString& VersionString,
+                                               const QString& Html)
+{
+    m_applicationName = AppName;
+    slot_WhatsnewHtml(VersionString, Html);
+    return QDialog::exec();
+}
+
 void CHttpUpdateCheckerDialog::reject()
 {
     done(m_widget->OnClose() ? QDialog::Accepted : QDialog::Rejected);
@@ -88,9 +100,14 @@ void CHttpUpdateCheckerDialog::slot_WhatsnewHtml(const QString& VersionString, c
     QRect frame = frameGeometry();
     const QPoint centre = frame.center();
     frame.setHeight(kWhatsnewHeight);
-    // Still fixed in size, but at the taller height instead of the layout's.
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    setFixedSize(width(), kWhatsnewHeight - (frameGeometry().height() - height()));
+    const int innerHeight = kWhatsnewHeight - (frameGeometry().height() - height());
+    if (minimumSize() == maximumSize()) {
+        // Still fixed in size, but at the taller height instead of the layout's.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setFixedSize(width(), innerHeight);
+    } else {
+        resize(width(), innerHeight);
+    }
     frame.moveCenter(centre);
     move(frame.topLeft());
     m_widget->slot_WhatsnewHtml(VersionString, Html);

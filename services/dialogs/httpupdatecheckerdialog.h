@@ -16,6 +16,9 @@ class CHttpUpdateCheckerDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The window with its page widget, closing on the widget's request; no
+    // fixed size, no title and no checker data.
+    explicit CHttpUpdateCheckerDialog(QWidget* parent);
     CHttpUpdateCheckerDialog(QWidget* parent, const QString& applicationName, const QString& versionFileUrl,
                              bool ignoreBuild, CSettings* settings, int maxAgeDays, int skipDays);
 
@@ -32,6 +35,9 @@ public:
 
 public slots:
     int exec() override;
+    // Shows what's new in VersionString (Html) for AppName and runs the
+    // window modally, without a check.
+    int ShowWhatsnewHtml(const QString& AppName, const QString& VersionString, const QString& Html);
     // Escape and the widget's own closing: Accepted once a result was shown.
     void reject() override;
 

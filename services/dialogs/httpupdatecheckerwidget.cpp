@@ -84,6 +84,16 @@ int CHttpUpdateCheckerWidget::IsCheckDue()
     return m_settings != nullptr ? m_checker.CheckDueCached(true) : 0;
 }
 
+bool CHttpUpdateCheckerWidget::IsCheckDueAndReachable()
+{
+    if (m_settings == nullptr)
+        return true;
+    const int due = m_checker.CheckDueCached(true);
+    if (due < 0)
+        return false;
+    return due == 0 || m_checker.IsInternetReachable();
+}
+
 void CHttpUpdateCheckerWidget::StartAfter(int ms)
 {
     QTimer::singleShot(ms, this, &CHttpUpdateCheckerWidget::slot_Start);
@@ -103,7 +113,7 @@ void CHttpUpdateCheckerWidget::PauseIfAsked()
         m_checker.SuppressForSkipDays();
 }
 
-void CHttpUpdateCheckerWidget::RunProgressAnimation()
+void CHttpUpdateCheckerWidget::RunProgressAnimation(bool reset)
 {
     QProgressBar* bar = m_ui->progressBarUpdateChecker;
     bar->setTextVisible(false);
@@ -119,16 +129,23 @@ void CHttpUpdateCheckerWidget::RunProgressAnimation()
         ProcessEventsWithoutInput();
     }
     QThread::msleep(kSettleSleepMs);
+    if (reset)
+        ResetProgress();
+}
+
+void CHttpUpdateCheckerWidget::ResetProgress()
+{
+    m_ui->progressBarUpdateChecker->setValue(0);
+    ProcessEventsWithoutInput();
 }
 
 void CHttpUpdateCheckerWidget::slot_Start()
 {
     m_resultPageShown = false;
     m_ui->stackedWidget->setCurrentIndex(kPageChecking);
-    RunProgressAnimation();
+    RunProgressAnimation(false);
     const int code = m_checker.CheckAndSummarize();
-    m_ui->progressBarUpdateChecker->setValue(0);
-    ProcessEventsWithoutInput();
+    ResetProgress();
 
     int page = kPageChecking;
     switch (code) {

@@ -32,6 +32,14 @@ public:
 
     // -1 paused, 0 due, 1 due once the server answers; 0 without settings.
     int IsCheckDue();
+    // Whether a check should run now: always without settings; with them,
+    // the refreshed due test, where "due once the server answers" asks the
+    // server with a short probe.
+    bool IsCheckDueAndReachable();
+    int GetResultCode() const { return m_checker.GetResultCode(); }
+    // The progress bar filling in a little over half a second, repainted
+    // but not usable; with reset, the bar is empty again afterwards.
+    void RunProgressAnimation(bool reset);
     // The check run, once, after ms (cancelled when the widget goes first).
     void StartAfter(int ms);
     // Whether the dialog may close; a result page with the reminder box
@@ -58,9 +66,8 @@ private slots:
     void on_pushButtonWhatsnewClose_clicked();
 
 private:
-    // The progress bar filling in a little over half a second, repainted
-    // but not usable.
-    void RunProgressAnimation();
+    // Empties the progress bar and lets it repaint.
+    void ResetProgress();
     QString FailureText() const;
     QString AnnouncementText() const;
     // Pauses the reminders when a result page is shown with the box ticked.

@@ -9,6 +9,10 @@ CWhatsnewBrowser::CWhatsnewBrowser(QWidget* parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // Words wider than the page run on instead of being broken: breaking
+    // one takes time that grows with the square of its length (a word of
+    // 70,000 characters held the window for most of a second).
+    setWordWrapMode(QTextOption::WordWrap);
 }
 
 QVariant CWhatsnewBrowser::loadResource(int type, const QUrl& name)

@@ -46,6 +46,8 @@ private slots:
         QFile::remove(m_dir.filePath(QLatin1String(kIniFileName)));
         m_settings = std::make_unique<CSettings>(m_dir.filePath(QLatin1String(kIniFileName)));
         SetIni("currentversion", QStringLiteral("2.2.3.215"));
+        // A build with an update server, unless a test says otherwise.
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(ScribantTest::RefusedUrl());
     }
     void cleanup()
     {
@@ -81,6 +83,38 @@ private slots:
         QVERIFY(!about.contains(QLatin1Char('[')));
         QVERIFY(child<QLabel>(&dialog, "labelUpdateResult")->text().isEmpty());
         QVERIFY(!child<QLabel>(&dialog, "label")->pixmap().isNull());
+    }
+
+    void updateServerConfiguredOrNot_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("configured");
+        QTest::addRow("a server") << "https://updates.example.com/downloads/sw/versioninfo/Scribant.json" << true;
+        QTest::addRow("the build default under .invalid")
+            << "https://www.scribant.invalid/downloads/sw/versioninfo/Scribant.json" << false;
+        QTest::addRow("the domain invalid itself") << "https://invalid/downloads/sw/versioninfo/Scribant.json" << false;
+        QTest::addRow("no host") << "/downloads/sw/versioninfo/Scribant.json" << false;
+    }
+    void updateServerConfiguredOrNot()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, configured);
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(url);
+        QCOMPARE(CHttpUpdateChecker::IsUpdateServerConfigured(), configured);
+        CAboutDialog dialog(nullptr, m_settings.get());
+        auto* button = child<QPushButton>(&dialog, "pushButtonUpdateChecker");
+        auto* result = child<QLabel>(&dialog, "labelUpdateResult");
+        QCOMPARE(button->isEnabled(), configured);
+        QCOMPARE(result->text(), configured ? QString() : QStringLiteral("This build does not check for updates."));
+
+        // A language change says it again.
+        QTranslator dutch;
+        QVERIFY(dutch.load(QStringLiteral(":/translations/res/translations/nl.qm")));
+        QCoreApplication::installTranslator(&dutch);
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Over Scribant"));
+        QCoreApplication::removeTranslator(&dutch);
+        QCOMPARE(button->isEnabled(), configured);
+        QCOMPARE(result->text().isEmpty(), configured);
     }
 
     void languageChangeKeepsTheVersion()

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -155,6 +156,76 @@ private slots:
             QCOMPARE(ini.value(QStringLiteral("VERSIONCHECKER/suppressuntil")).toDateTime().date(),
                      QDate::currentDate().addDays(56));
         }
+    }
+
+    // A build without an update server never checks at start-up, even when a
+    // check is long due; with a server the same INI opens the window.
+    void startupCheckNeedsAnUpdateServer_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addRow("a server") << true;
+        QTest::addRow("no server") << false;
+    }
+    void startupCheckNeedsAnUpdateServer()
+    {
+        QFETCH(bool, configured);
+        LoopbackHttpServer server;
+        QVERIFY(server.Listen());
+        server.SetAnswer(ScribantTest::kVersionPath, ScribantTest::VersionAnswer(4));
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(
+            configured ? server.Url(ScribantTest::kVersionPath)
+                       : QStringLiteral("https://www.scribant.invalid") + QString::fromUtf8(ScribantTest::kVersionPath));
+        const QDateTime firstStart = QDateTime::currentDateTime().addDays(-57);
+        {
+            QSettings ini(IniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("VERSIONCHECKER/currentversion"), QStringLiteral("2.2.3.215"));
+            ini.setValue(QStringLiteral("VERSIONCHECKER/suppressuntil"), firstStart.addDays(56));
+            ini.setValue(QStringLiteral("VERSIONCHECKER/webversiondate"), firstStart);
+        }
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        window->slot_ShowWithActivate();
+
+        window->slot_Startup();
+
+        QCOMPARE(m_watcher.opened, configured ? QStringList{QStringLiteral("CHttpUpdateCheckerDialog")} : QStringList());
+        QCOMPARE(server.Requests().size(), configured ? 1 : 0);
+        window.reset();
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("VERSIONCHECKER/prevtestdate")).isValid(), configured);
+    }
+
+    // The update window never opens on top of another box: the check waits
+    // until the box is answered.
+    void startupCheckWaitsForAnOpenBox()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.Listen());
+        server.SetAnswer(ScribantTest::kVersionPath, ScribantTest::VersionAnswer(4));
+        CHttpUpdateChecker::SetDefaultVersionFileUrlForTests(server.Url(ScribantTest::kVersionPath));
+        {
+            QSettings ini(IniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("VERSIONCHECKER/currentversion"), QStringLiteral("2.2.3.215"));
+        }
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        window->slot_ShowWithActivate();
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Settings file not readable"), QStringLiteral("why"),
+                        QMessageBox::Ok, window.get());
+        box.setObjectName(QStringLiteral("settingsWarning"));
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        window->slot_Startup();
+        // Long enough for the check to look again more than once.
+        QTest::qWait(1500);
+        QCOMPARE(m_watcher.opened, QStringList{QStringLiteral("settingsWarning")});
+        QVERIFY(server.Requests().isEmpty());
+
+        box.accept();
+        QTRY_COMPARE(m_watcher.opened,
+                     QStringList({QStringLiteral("settingsWarning"), QStringLiteral("CHttpUpdateCheckerDialog")}));
+        QTRY_VERIFY(m_watcher.pages.contains(2));
+        QCOMPARE(server.Requests().size(), 1);
     }
 
     void aboutActionRunsTheAboutBox()

@@ -312,6 +312,38 @@ private slots:
         QCOMPARE(reply, QByteArray("ok"));
     }
 
+    // A body is kept up to the cap; one byte more ends the request with -2
+    // and keeps nothing, whether or not the server announced the length.
+    void getCapsTheBody_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sendLength");
+        QTest::addColumn<int>("code");
+        QTest::addRow("the cap itself") << CHttpTools::kMaxReplyBytes << true << 0;
+        QTest::addRow("one byte more, announced") << CHttpTools::kMaxReplyBytes + 1 << true << -2;
+        QTest::addRow("one byte more, not announced") << CHttpTools::kMaxReplyBytes + 1 << false << -2;
+        QTest::addRow("far more, not announced") << 4 * CHttpTools::kMaxReplyBytes << false << -2;
+    }
+    void getCapsTheBody()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sendLength);
+        QFETCH(int, code);
+        HttpAnswer big = Answer(200, QByteArray(size, 'b'));
+        big.sendLength = sendLength;
+        m_server.SetAnswer("/big", big);
+        QByteArray reply("stale");
+        QCOMPARE(CHttpTools::Get(&m_manager, 30000, m_server.Url("/big"), QStringLiteral("x"), &reply), code);
+        QCOMPARE(reply.size(), code == 0 ? size : 0);
+
+        CHttpResult result;
+        QCOMPARE(CHttpTools::Request(&m_manager, 30000, kNoCas, m_server.Url("/big"), {}, CHttpTools::kGet, {},
+                                     &reply, &result),
+                 code);
+        QCOMPARE(result.resultCode, code);
+        QCOMPARE(result.errorText, code == 0 ? QString() : QStringLiteral("Reply too large"));
+    }
+
     void requestJsonSendsTheSerialisedUtf8()
     {
         m_server.SetAnswer("/json", Answer(200, R"({"answer": "ja", "n": 2})"));

@@ -118,6 +118,16 @@ private slots:
             << QByteArray(R"({"win": {"major": "3", "minor": 1.0, "revision": "x"}})") << true << "3.1.0";
         QTest::addRow("not JSON") << QByteArray("<html>") << true << "";
         QTest::addRow("no win part") << QByteArray(R"({"mac": {"major": 9}})") << true << "";
+        QTest::addRow("the largest int fits") << QByteArray(R"({"win": {"major": 2147483647, "minor": -2147483648}})")
+                                              << true << "2147483647.-2147483648.0";
+        QTest::addRow("one past the largest int is invalid, not negative")
+            << QByteArray(R"({"win": {"major": 2147483648}})") << true << "";
+        QTest::addRow("2^32 + 9 is invalid, not 9") << QByteArray(R"({"win": {"build": 4294967305}})") << false << "";
+        QTest::addRow("one below the smallest int is invalid")
+            << QByteArray(R"({"win": {"revision": -2147483649}})") << true << "";
+        QTest::addRow("a huge number is invalid") << QByteArray(R"({"win": {"minor": 1e300}})") << true << "";
+        QTest::addRow("digits in a string that do not fit are invalid")
+            << QByteArray(R"({"win": {"major": "4294967305"}})") << true << "";
     }
     void parseVersionInfo()
     {
@@ -165,6 +175,12 @@ private slots:
         QTest::addRow("500") << Answer(500, "oops") << true << -16 << ""
                              << QStringLiteral("Cannot retrieve version information (code %1)")
                                     .arg(int(QNetworkReply::InternalServerError));
+        QTest::addRow("a major that does not fit is corrupt")
+            << Answer(200, R"({"win": {"major": 2147483648, "minor": 2, "revision": 3}})") << true << -2 << ""
+            << "Cannot retrieve version information (file is corrupt)";
+        QTest::addRow("a revision that would wrap to 9 is corrupt")
+            << Answer(200, R"({"win": {"major": 2, "minor": 2, "revision": 4294967305}})") << true << -2 << ""
+            << "Cannot retrieve version information (file is corrupt)";
         HttpAnswer closing;
         closing.mode = HttpAnswer::Mode::Close;
         QTest::addRow("connection dropped") << closing << true << -12 << ""
@@ -223,6 +239,22 @@ private slots:
         QCOMPARE(checker->DownloadAndCompare(), 1);
         QCOMPARE(server.Requests().size(), 2);
         QCOMPARE(server.Requests().last().path, QByteArray("/moved.json"));
+    }
+
+    // A loop of redirects reached the server, so it is not "no Internet".
+    void aRedirectLoopIsNamed()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.Listen());
+        HttpAnswer loop = Answer(302, QByteArray());
+        loop.headers.append(qMakePair(QByteArray("Location"), kVersionPath));
+        server.SetAnswer(kVersionPath, loop);
+        auto checker = Checker(server.Url(kVersionPath));
+        QCOMPARE(checker->DownloadAndCompare(), -12);
+        QCOMPARE(checker->GetResultText(),
+                 QStringLiteral("Cannot retrieve version information (the server answered with a redirect that is "
+                                "not followed)"));
+        QVERIFY(server.Requests().size() > 1);
     }
 
     void refusedConnectionIsNoInternet()

@@ -1,3 +1,4 @@
+#include "services/quorvaneconnection.h"
 #include "services/quorvaneserver.h"
 #include "services/quorvaneserverthread.h"
 
@@ -12,8 +13,12 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <arpa/inet.h>
 #include <linux/sockios.h>
+#include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <thread>
@@ -127,6 +132,26 @@ void WriteAndFree(CQuorvaneServerThread* thread, const QByteArray& bytes)
     memcpy(buffer.get(), bytes.constData(), size_t(bytes.size()));
     thread->slot_WriteOutReport(buffer.get(), int(bytes.size()), 1000);
     memset(buffer.get(), 0xAA, size_t(bytes.size()));
+}
+
+// A peer that never reads, with a small receive buffer so that the kernel
+// soon stops taking bytes for it; -1 when it could not be connected.
+int ConnectNonReadingPeer(quint16 port)
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (descriptor < 0)
+        return -1;
+    const int receiveBuffer = 4096;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer) != 0
+        || ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 QByteArray Pattern(int size, int seed)
@@ -294,6 +319,58 @@ private slots:
         // Writing to the staying peer still works.
         WriteAndFree(staying, QByteArray("ok"));
         QTRY_COMPARE_WITH_TIMEOUT(clients[1]->bytesAvailable(), 2, kWaitMs);
+    }
+
+    // Publishing to a peer that never reads stops at the limit: that peer is
+    // closed and logged, while a peer that reads gets every byte.
+    void aPeerThatNeverReadsIsClosedAndTheOthersKeepReceiving()
+    {
+        CQuorvaneServer server;
+        QVERIFY(server.Start());
+        std::vector<Client> clients;
+        QList<CQuorvaneServerThread*> threads;
+        QVERIFY(ConnectServed(server, 1, clients, threads));
+        const QPointer<CQuorvaneServerThread> reading(threads[0]);
+
+        const QList<CQuorvaneServerThread*> before = Threads(server);
+        const int stalled = ConnectNonReadingPeer(server.serverPort());
+        QVERIFY(stalled >= 0);
+        QPointer<CQuorvaneServerThread> behind;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (CQuorvaneServerThread* thread : Threads(server)) {
+                    if (!before.contains(thread))
+                        behind = thread;
+                }
+                return behind != nullptr && behind->IsServing();
+            },
+            kWaitMs));
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Publishing: closed the connection to 127\\.0\\.0\\.1, "
+                                                               "which fell more than %1 bytes behind$")
+                                                    .arg(CQuorvaneConnection::kMaxUnsentBytes)));
+        const QByteArray chunk = Pattern(256 * 1024, 4);
+        // Far more than the limit and every kernel buffer on the way can hold.
+        const qint64 kMostPublished = 8 * CQuorvaneConnection::kMaxUnsentBytes;
+        QByteArray received;
+        qint64 published = 0;
+        while (!behind.isNull() && published < kMostPublished) {
+            WriteAndFree(behind, chunk);
+            WriteAndFree(reading, chunk);
+            published += chunk.size();
+            if (!behind.isNull())
+                QVERIFY(behind->UnsentBytes() <= CQuorvaneConnection::kMaxUnsentBytes);
+            QTRY_VERIFY_WITH_TIMEOUT((received += clients[0]->readAll()).size() == published, kWaitMs);
+        }
+        QVERIFY2(behind.isNull(), "the peer that never reads was not closed");
+        QVERIFY(published > CQuorvaneConnection::kMaxUnsentBytes);
+        QCOMPARE(Threads(server), QList<CQuorvaneServerThread*>{reading.data()});
+
+        WriteAndFree(reading, QByteArray("still here"));
+        QTRY_VERIFY_WITH_TIMEOUT((received += clients[0]->readAll()).endsWith("still here"), kWaitMs);
+        QCOMPARE(received.size(), published + 10);
+        ::close(stalled);
     }
 
     void churnLeavesNoThreadOrDescriptorBehind()

@@ -143,7 +143,7 @@ void LoopbackHttpServer::Respond(QTcpSocket* socket, const RecordedRequest& requ
         return;
     }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + ReasonPhrase(answer.status) + "\r\n";
-    if (answer.status != 204)
+    if (answer.status != 204 && answer.sendLength)
         response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     response += "Connection: close\r\n";
     for (const auto& header : answer.headers)

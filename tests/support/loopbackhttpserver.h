@@ -30,6 +30,8 @@ struct HttpAnswer
     QByteArray body;
     int delayMs = 0;
     Mode mode = Mode::Answer;
+    // Without a Content-Length header the end of the connection ends the body.
+    bool sendLength = true;
 };
 
 // One request as the server received it; header names in lower case.

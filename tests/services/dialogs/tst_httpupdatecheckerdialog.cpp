@@ -4,10 +4,12 @@
 #include "tests/common/testsupport.h"
 #include "tests/services/dialogs/updatetestfixture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -276,6 +279,74 @@ private slots:
         QTest::mouseClick(child<QPushButton>(m_dialog.get(), "pushButtonWhatsnewClose"), Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    }
+
+    // The parent-only window: the same children and closing, but no fixed
+    // size, no title and no checker data.
+    void builtWithTheParentOnly()
+    {
+        QWidget parent;
+        m_dialog = std::make_unique<CHttpUpdateCheckerDialog>(&parent);
+        QCOMPARE(m_dialog->parentWidget(), &parent);
+        QCOMPARE(m_dialog->objectName(), QStringLiteral("CHttpUpdateCheckerDialog"));
+        QCOMPARE(m_dialog->layout()->objectName(), QStringLiteral("verticalLayout"));
+        QCOMPARE(m_dialog->windowTitle(), QString());
+        m_dialog->show();
+        QVERIFY(m_dialog->minimumSize() != m_dialog->maximumSize());
+        QCOMPARE(Pages()->currentIndex(), 0);
+        QCOMPARE(Widget()->Checker().GetResultCode(), -100);
+
+        QSignalSpy finished(m_dialog.get(), &QDialog::finished);
+        emit Widget()->sig_Accept();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.last().first().toInt(), int(QDialog::Accepted));
+        m_dialog->show();
+        emit Widget()->sig_Reject();
+        QCOMPARE(finished.count(), 2);
+        QCOMPARE(finished.last().first().toInt(), int(QDialog::Rejected));
+        m_dialog.reset();
+    }
+
+    void showWhatsnewHtmlRunsThePageWithoutACheck_data()
+    {
+        QTest::addColumn<bool>("parentOnly");
+        QTest::addRow("the start-up window") << false;
+        QTest::addRow("the parent-only window") << true;
+    }
+    void showWhatsnewHtmlRunsThePageWithoutACheck()
+    {
+        QFETCH(bool, parentOnly);
+        m_fixture.server->SetAnswer(kVersionPath, VersionAnswer(4));
+        if (parentOnly)
+            m_dialog = std::make_unique<CHttpUpdateCheckerDialog>(nullptr);
+        else
+            MakeDialog(m_fixture.Url());
+        QString title;
+        QString caption;
+        QString text;
+        int page = -1;
+        bool modal = false;
+        QTimer::singleShot(0, m_dialog.get(), [&] {
+            modal = QApplication::activeModalWidget() == m_dialog.get();
+            title = m_dialog->windowTitle();
+            page = Pages()->currentIndex();
+            caption = child<QLabel>(m_dialog.get(), "labelWhatsnewCaption")->text();
+            text = child<CWhatsnewBrowser>(m_dialog.get(), "textBrowserWhatsnew")->toPlainText();
+            QTest::mouseClick(child<QPushButton>(m_dialog.get(), "pushButtonWhatsnewClose"), Qt::LeftButton);
+        });
+
+        const int result =
+            m_dialog->ShowWhatsnewHtml(QStringLiteral("Product"), QStringLiteral("2.2.7"), QStringLiteral("<p>Faster</p>"));
+
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(modal);
+        QCOMPARE(title, QStringLiteral("What's new in Product"));
+        QCOMPARE(page, 3);
+        QCOMPARE(caption, QStringLiteral("What's new in version 2.2.7"));
+        QCOMPARE(text, QStringLiteral("Faster"));
+        // Half a second later no check has started either.
+        QTest::qWait(700);
+        QVERIFY(m_fixture.server->Requests().isEmpty());
     }
 };
 

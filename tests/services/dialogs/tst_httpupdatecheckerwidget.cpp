@@ -300,6 +300,92 @@ private slots:
         QCOMPARE(m_fixture.server->Requests().size(), 1);
         QCOMPARE(rejected.count(), 0);
     }
+
+    void resultCodeIsTheLastCheckRuns_data()
+    {
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<int>("code");
+        QTest::addRow("up to date") << true << 0;
+        QTest::addRow("never checked and no connection") << false << -5;
+    }
+    void resultCodeIsTheLastCheckRuns()
+    {
+        QFETCH(bool, serverUp);
+        QFETCH(int, code);
+        m_fixture.server->SetAnswer(kVersionPath, VersionAnswer(3));
+        MakeWidget(serverUp ? m_fixture.Url() : RefusedUrl());
+        QCOMPARE(m_widget->GetResultCode(), -100);
+        QSignalSpy rejected(m_widget.get(), &CHttpUpdateCheckerWidget::sig_Reject);
+        Run(rejected);
+        QCOMPARE(m_widget->GetResultCode(), code);
+        QCOMPARE(m_widget->GetResultCode(), m_widget->Checker().GetResultCode());
+    }
+
+    void isCheckDueAndReachable_data()
+    {
+        QTest::addColumn<bool>("withSettings");
+        QTest::addColumn<int>("pausedDays"); // 1000: no pause
+        QTest::addColumn<bool>("waitForAccess");
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<bool>("expected");
+        QTest::addColumn<QByteArrayList>("requests");
+        QTest::addRow("no settings: always") << false << 1 << true << false << true << QByteArrayList();
+        QTest::addRow("paused") << true << 1 << true << true << false << QByteArrayList();
+        QTest::addRow("due, without asking") << true << 1000 << false << false << true << QByteArrayList();
+        QTest::addRow("waiting for access, server up") << true << 1000 << true << true << true
+                                                       << QByteArrayList{"HEAD"};
+        QTest::addRow("waiting for access, server down") << true << 1000 << true << false << false << QByteArrayList();
+    }
+    void isCheckDueAndReachable()
+    {
+        QFETCH(bool, withSettings);
+        QFETCH(int, pausedDays);
+        QFETCH(bool, waitForAccess);
+        QFETCH(bool, serverUp);
+        QFETCH(bool, expected);
+        QFETCH(QByteArrayList, requests);
+        if (pausedDays != 1000)
+            m_fixture.Set("suppressuntil", m_fixture.now.addDays(pausedDays));
+        m_fixture.Set("suppressuntilaccess", waitForAccess);
+        m_fixture.server->SetAnswer(kVersionPath, VersionAnswer(3));
+        const QString url = serverUp ? m_fixture.Url() : RefusedUrl();
+        m_widget = std::make_unique<CHttpUpdateCheckerWidget>();
+        m_widget->Init(kAppName, url, true, withSettings ? m_fixture.settings.get() : nullptr, 28, 14);
+        m_widget->Checker().SetClock([this] { return m_fixture.now; });
+
+        QCOMPARE(m_widget->IsCheckDueAndReachable(), expected);
+        QByteArrayList methods;
+        for (const RecordedRequest& request : m_fixture.server->Requests())
+            methods << request.method;
+        QCOMPARE(methods, requests);
+        // Only a probe: no attempt is stamped.
+        QVERIFY(!m_fixture.Ini("prevtestdate").isValid());
+    }
+
+    void progressAnimationFillsTheBar_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("value");
+        QTest::addRow("left full") << false << 500;
+        QTest::addRow("reset afterwards") << true << 0;
+    }
+    void progressAnimationFillsTheBar()
+    {
+        QFETCH(bool, reset);
+        QFETCH(int, value);
+        MakeWidget(m_fixture.Url());
+        auto* bar = child<QProgressBar>(m_widget.get(), "progressBarUpdateChecker");
+        QList<int> values;
+        connect(bar, &QProgressBar::valueChanged, this, [&values](int changed) { values << changed; });
+        m_widget->RunProgressAnimation(reset);
+        QCOMPARE(bar->maximum(), 500);
+        QVERIFY(!bar->isTextVisible());
+        QCOMPARE(bar->value(), value);
+        // Filled in steps of 50 up to the maximum.
+        QVERIFY(values.contains(50));
+        QVERIFY(values.contains(500));
+        QVERIFY(m_fixture.server->Requests().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestHttpUpdateCheckerWidget)

@@ -131,6 +131,14 @@ private slots:
         for (const char* scheme : {"http", "https", "file"})
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
+
+    // Breaking a word wider than the page takes time that grows with the
+    // square of its length, so words are never broken.
+    void breaksLinesOnlyBetweenWords()
+    {
+        CWhatsnewBrowser browser;
+        QCOMPARE(browser.wordWrapMode(), QTextOption::WordWrap);
+    }
 };
 
 QTEST_MAIN(TestWhatsnewBrowser)
