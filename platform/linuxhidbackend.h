@@ -8,9 +8,10 @@
 
 // The HID stack on Linux: hidraw nodes for reports, sysfs for the list,
 // identities, strings and the device tree, an eventfd as stop event, a udev
-// monitor for arrival and removal. Handles are file descriptors. The read
-// and write descriptors are non-blocking and wait in poll, so a stop event
-// or a time-out always ends a wait.
+// monitor for arrival and removal. Handles are file descriptors. Only
+// character devices are opened, and every descriptor is non-blocking: reads
+// and writes wait in poll, so a stop event or a time-out always ends a wait,
+// and no open waits.
 // Limits of hidraw: only the manufacturer, product and serial strings of a
 // USB device can be read (no indexed strings, nothing for Bluetooth or I2C
 // devices, whose device id is 0); the input ring holds 64 reports; a write
