@@ -137,9 +137,13 @@ bool CLinuxHidBackend::GetAttributes(int handle, CHidAttributes* attributes)
 
 bool CLinuxHidBackend::GetString(int handle, CHidString which, int index, QString* text)
 {
-    Q_UNUSED(index);
     const QString folder = DeviceFolder(handle);
-    return !folder.isEmpty() && m_sysfs.UsbString(folder, which, text);
+    if (folder.isEmpty())
+        return false;
+    if (which != CHidString::Indexed)
+        return m_sysfs.UsbString(folder, which, text);
+    const QString node = m_sysfs.UsbfsNode(folder);
+    return !node.isEmpty() && m_usbStrings.Read(node, index, text);
 }
 
 bool CLinuxHidBackend::SetInputBufferCount(int handle, int count)

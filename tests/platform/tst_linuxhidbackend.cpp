@@ -6,6 +6,7 @@
 #include "tests/platform/fakesysfs.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -221,9 +222,48 @@ private slots:
         QString text;
         QVERIFY(backend.GetString(handle, CHidString::Product, 0, &text));
         QCOMPARE(text, QStringLiteral("Karnodex IO"));
-        QVERIFY(!backend.GetString(handle, CHidString::Indexed, 2, &text));
         backend.Close(handle);
         QVERIFY(!backend.GetString(handle, CHidString::Product, 0, &text));
+    }
+
+    // Strings by index are asked of the USB parent's usbfs node. The request
+    // itself needs a real device: here the node is missing, or a character
+    // device that refuses it.
+    void indexedStringsGoToTheUsbParentsNode()
+    {
+        const QString root = QFileInfo(m_dir->path()).canonicalFilePath();
+        QVERIFY(FakeSysfs::AddUsbDevice(root, QStringLiteral("usb1/1-1"), 1, 5, "Karnodex IO"));
+        QVERIFY(FakeSysfs::AddHidraw(root, QStringLiteral("usb1/1-1/1-1:1.0/0003:1234:5678.0001"),
+                                     QStringLiteral("hidraw1")));
+        QVERIFY(FakeSysfs::AddHidraw(root, QStringLiteral("virtual/misc/uhid/0003:AAAA:BBBB.0002"),
+                                     QStringLiteral("hidraw2")));
+        for (const QString& name : {QStringLiteral("hidraw1"), QStringLiteral("hidraw2")}) {
+            const QString node = root + QStringLiteral("/dev/") + name;
+            QVERIFY(QFile::remove(node));
+            QVERIFY(QFile::link(m_node, node));
+        }
+        CLinuxHidBackend backend(root);
+        const int usb = backend.Open(root + QStringLiteral("/dev/hidraw1"), CHidAccess::QueryOnly);
+        const int uhid = backend.Open(root + QStringLiteral("/dev/hidraw2"), CHidAccess::QueryOnly);
+        QVERIFY(usb >= 0 && uhid >= 0);
+        QString text = QStringLiteral("untouched");
+
+        const QString usbfs = root + QStringLiteral("/dev/bus/usb/001/005");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^USB strings by index are not available: %1 ")
+                                                    .arg(QRegularExpression::escape(usbfs))));
+        QVERIFY(!backend.GetString(usb, CHidString::Indexed, 2, &text));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QVERIFY(!backend.GetString(usb, CHidString::Indexed, 5, &text));
+
+        QVERIFY(QDir().mkpath(QFileInfo(usbfs).path()));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), usbfs));
+        QVERIFY(!backend.GetString(usb, CHidString::Indexed, 2, &text));
+        // No USB parent, no node to ask.
+        QVERIFY(!backend.GetString(uhid, CHidString::Indexed, 2, &text));
+        QCOMPARE(text, QStringLiteral("untouched"));
+        backend.Close(usb);
+        backend.Close(uhid);
     }
 
     void udevActionsMapToEventCodes_data()
