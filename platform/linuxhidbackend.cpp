@@ -1,10 +1,10 @@
 #include "platform/linuxhidbackend.h"
 
+#include "platform/characterdevice.h"
 #include "platform/hidreportdescriptor.h"
 #include "platform/linuxhidmonitor.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QMutexLocker>
 
 #include <cerrno>
@@ -74,22 +74,22 @@ bool CLinuxHidBackend::DeviceTreeOrder(QList<quint32>* ids)
 
 int CLinuxHidBackend::Open(const QString& node, CHidAccess access)
 {
-    int flags = O_CLOEXEC;
+    // Every descriptor is non-blocking: reads and writes wait in poll, and a
+    // query-only open of something that is no hidraw node must not wait either.
+    int mode = O_RDWR;
     switch (access) {
     case CHidAccess::ReadWrite:
-        flags |= O_RDWR;
+        mode = O_RDWR;
         break;
     case CHidAccess::QueryOnly:
-        flags |= O_RDONLY;
-        break;
     case CHidAccess::Read:
-        flags |= O_RDONLY | O_NONBLOCK;
+        mode = O_RDONLY;
         break;
     case CHidAccess::Write:
-        flags |= O_WRONLY | O_NONBLOCK;
+        mode = O_WRONLY;
         break;
     }
-    const int fd = ::open(QFile::encodeName(node).constData(), flags);
+    const int fd = OpenCharacterDevice(node, mode);
     if (fd < 0)
         return kInvalidHidHandle;
     const QString folder = m_sysfs.DeviceFolderOfNode(node);
@@ -137,9 +137,13 @@ bool CLinuxHidBackend::GetAttributes(int handle, CHidAttributes* attributes)
 
 bool CLinuxHidBackend::GetString(int handle, CHidString which, int index, QString* text)
 {
-    Q_UNUSED(index);
     const QString folder = DeviceFolder(handle);
-    return !folder.isEmpty() && m_sysfs.UsbString(folder, which, text);
+    if (folder.isEmpty())
+        return false;
+    if (which != CHidString::Indexed)
+        return m_sysfs.UsbString(folder, which, text);
+    const QString node = m_sysfs.UsbfsNode(folder);
+    return !node.isEmpty() && m_usbStrings.Read(node, index, text);
 }
 
 bool CLinuxHidBackend::SetInputBufferCount(int handle, int count)

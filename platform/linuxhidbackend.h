@@ -2,20 +2,23 @@
 
 #include "platform/hidbackend.h"
 #include "platform/linuxhidsysfs.h"
+#include "platform/linuxusbstrings.h"
 
 #include <QHash>
 #include <QMutex>
 
 // The HID stack on Linux: hidraw nodes for reports, sysfs for the list,
-// identities, strings and the device tree, an eventfd as stop event, a udev
-// monitor for arrival and removal. Handles are file descriptors. The read
-// and write descriptors are non-blocking and wait in poll, so a stop event
-// or a time-out always ends a wait.
-// Limits of hidraw: only the manufacturer, product and serial strings of a
-// USB device can be read (no indexed strings, nothing for Bluetooth or I2C
-// devices, whose device id is 0); the input ring holds 64 reports; a write
-// waits for the kernel's own transfer time-out, since hidraw always reports
-// itself writable; arrival and removal come only while udevd runs.
+// identities, the manufacturer, product and serial strings and the device
+// tree, the USB device's usbfs node for the other strings by index
+// (CLinuxUsbStrings), an eventfd as stop event, a udev monitor for arrival
+// and removal. Handles are file descriptors. Only character devices are
+// opened, and every descriptor is non-blocking: reads and writes wait in
+// poll, so a stop event or a time-out always ends a wait, and no open waits.
+// Limits: strings by index need access to the usbfs node (a udev rule) and
+// exist only for USB devices; Bluetooth and I2C devices have no strings here
+// and device id 0; the input ring holds 64 reports; a write waits for the
+// kernel's own transfer time-out, since hidraw always reports itself
+// writable; arrival and removal come only while udevd runs.
 class CLinuxHidBackend : public CHidBackend
 {
 public:
@@ -49,6 +52,7 @@ private:
     QString DeviceFolder(int handle);
 
     CLinuxHidSysfs m_sysfs;
+    CLinuxUsbStrings m_usbStrings;
     QMutex m_mutex;
     // The HID device folder of each open handle, for its strings and version.
     QHash<int, QString> m_folders;

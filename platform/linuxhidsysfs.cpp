@@ -95,16 +95,11 @@ QString CLinuxHidSysfs::FindNode(const QString& identity) const
 
 quint32 CLinuxHidSysfs::DeviceId(const QString& identity) const
 {
-    const QString usb = UsbDeviceFolder(QFileInfo(identity).path());
-    if (usb.isEmpty())
+    quint16 bus = 0;
+    quint16 dev = 0;
+    if (!UsbNumbers(UsbDeviceFolder(QFileInfo(identity).path()), &bus, &dev))
         return 0;
-    bool busOk = false;
-    bool devOk = false;
-    const uint bus = ReadAttribute(usb, "busnum", &busOk).toUInt(&busOk);
-    const uint dev = ReadAttribute(usb, "devnum", &devOk).toUInt(&devOk);
-    if (!busOk || !devOk || bus > 0xFFFF || dev > 0xFFFF)
-        return 0;
-    return (bus << 16) | dev;
+    return (quint32(bus) << 16) | dev;
 }
 
 bool CLinuxHidSysfs::DeviceTreeOrder(QList<quint32>* ids) const
@@ -124,12 +119,10 @@ bool CLinuxHidSysfs::DeviceTreeOrder(QList<quint32>* ids) const
     // walks the tree in pre-order.
     std::sort(folders.begin(), folders.end(), NaturalPathLess);
     for (const QString& folder : folders) {
-        bool busOk = false;
-        bool devOk = false;
-        const uint bus = ReadAttribute(folder, "busnum", &busOk).toUInt(&busOk);
-        const uint dev = ReadAttribute(folder, "devnum", &devOk).toUInt(&devOk);
-        if (busOk && devOk && bus <= 0xFFFF && dev <= 0xFFFF)
-            ids->append((bus << 16) | dev);
+        quint16 bus = 0;
+        quint16 dev = 0;
+        if (UsbNumbers(folder, &bus, &dev))
+            ids->append((quint32(bus) << 16) | dev);
     }
     return true;
 }
@@ -157,7 +150,8 @@ bool CLinuxHidSysfs::UsbString(const QString& deviceFolder, CHidString which, QS
         name = "serial";
         break;
     case CHidString::Indexed:
-        // Other string descriptors cannot be read without claiming the device.
+        // Only these three have files; the others are asked of the device
+        // through its usbfs node (CLinuxUsbStrings).
         return false;
     }
     const QString usb = UsbDeviceFolder(deviceFolder);
@@ -168,6 +162,16 @@ bool CLinuxHidSysfs::UsbString(const QString& deviceFolder, CHidString which, QS
     if (ok)
         *text = value;
     return ok;
+}
+
+QString CLinuxHidSysfs::UsbfsNode(const QString& deviceFolder) const
+{
+    quint16 bus = 0;
+    quint16 dev = 0;
+    if (!UsbNumbers(UsbDeviceFolder(deviceFolder), &bus, &dev))
+        return QString();
+    return QDir(m_root).filePath(
+        QStringLiteral("dev/bus/usb/%1/%2").arg(bus, 3, 10, QLatin1Char('0')).arg(dev, 3, 10, QLatin1Char('0')));
 }
 
 quint16 CLinuxHidSysfs::UsbVersion(const QString& deviceFolder) const
@@ -212,6 +216,21 @@ QString CLinuxHidSysfs::UsbDeviceFolder(const QString& start) const
         folder = QFileInfo(folder).path();
     }
     return QString();
+}
+
+bool CLinuxHidSysfs::UsbNumbers(const QString& usbFolder, quint16* bus, quint16* dev) const
+{
+    if (usbFolder.isEmpty())
+        return false;
+    bool busOk = false;
+    bool devOk = false;
+    const uint busValue = ReadAttribute(usbFolder, "busnum", &busOk).toUInt(&busOk);
+    const uint devValue = ReadAttribute(usbFolder, "devnum", &devOk).toUInt(&devOk);
+    if (!busOk || !devOk || busValue > 0xFFFF || devValue > 0xFFFF)
+        return false;
+    *bus = quint16(busValue);
+    *dev = quint16(devValue);
+    return true;
 }
 
 QString CLinuxHidSysfs::ReadAttribute(const QString& folder, const char* name, bool* ok) const

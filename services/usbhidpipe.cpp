@@ -8,7 +8,8 @@
 #include <cstring>
 
 CUsbHidPipe::CUsbHidPipe()
-    : m_readThread(this)
+    : m_guard(std::make_shared<CUsbHidPipe*>(this))
+    , m_readThread(this)
 {
 }
 

@@ -3,6 +3,8 @@
 #include "services/usbhid.h"
 #include "services/usbhidpipereadthread.h"
 
+#include <memory>
+
 class CUsbHidPipeDataHandler;
 
 // An interface with a background read loop that hands every input report to
@@ -30,7 +32,12 @@ public:
     // The read thread's loop; 0 when stopped.
     int ReadLoop();
 
+    // Points at this pipe and expires with it: what a receiver holds, so that
+    // it never reaches a pipe destroyed before it.
+    std::weak_ptr<CUsbHidPipe*> Guard() const { return m_guard; }
+
 private:
+    const std::shared_ptr<CUsbHidPipe*> m_guard;
     CUsbHidPipeReadThread m_readThread;
     CUsbHidPipeDataHandler* m_receiver = nullptr;
     int m_stopEvent = kInvalidHidHandle;

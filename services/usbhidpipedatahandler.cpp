@@ -4,11 +4,26 @@
 
 CUsbHidPipeDataHandler::~CUsbHidPipeDataHandler()
 {
-    if (m_pipe)
-        m_pipe->Stop();
+    if (CUsbHidPipe* pipe = GetPipe())
+        pipe->Stop();
+}
+
+void CUsbHidPipeDataHandler::SetPipe(CUsbHidPipe* pipe)
+{
+    if (pipe)
+        m_pipe = pipe->Guard();
+    else
+        m_pipe.reset();
+}
+
+CUsbHidPipe* CUsbHidPipeDataHandler::GetPipe() const
+{
+    const std::shared_ptr<CUsbHidPipe*> pipe = m_pipe.lock();
+    return pipe ? *pipe : nullptr;
 }
 
 bool CUsbHidPipeDataHandler::Start()
 {
-    return m_pipe && m_pipe->Start(this);
+    CUsbHidPipe* pipe = GetPipe();
+    return pipe && pipe->Start(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class CUsbHidPipe;
 class CUsbHidReport;
 
@@ -9,7 +11,9 @@ class CUsbHidReport;
 // yourself. OnReport must not stop its own pipe (the pipe refuses: it would
 // wait for its own thread). A receiver must not die while its pipe runs: a
 // subclass stops the pipe in its own destructor (GetPipe()->Stop()), and this
-// destructor stops it too as the last line of defence.
+// destructor stops it too as the last line of defence. The pipe is held by a
+// guarded pointer: once the pipe is destroyed, GetPipe is null, whether or
+// not it was ever started.
 class CUsbHidPipeDataHandler
 {
 public:
@@ -18,14 +22,15 @@ public:
     CUsbHidPipeDataHandler& operator=(const CUsbHidPipeDataHandler&) = delete;
     virtual ~CUsbHidPipeDataHandler();
 
-    void SetPipe(CUsbHidPipe* pipe) { m_pipe = pipe; }
-    CUsbHidPipe* GetPipe() const { return m_pipe; }
-    void DetachPipe() { m_pipe = nullptr; }
+    void SetPipe(CUsbHidPipe* pipe);
+    // The pipe, or null when none was set, it was detached or it is gone.
+    CUsbHidPipe* GetPipe() const;
+    void DetachPipe() { m_pipe.reset(); }
     // Starts the pipe with this receiver; false without a pipe.
     bool Start();
 
     virtual void OnReport(CUsbHidReport* report) = 0;
 
 private:
-    CUsbHidPipe* m_pipe = nullptr;
+    std::weak_ptr<CUsbHidPipe*> m_pipe;
 };

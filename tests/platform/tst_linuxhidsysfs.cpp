@@ -116,6 +116,32 @@ private slots:
         QVERIFY(sysfs.DeviceFolderOfNode(m_root + QStringLiteral("/dev/sda")).isEmpty());
     }
 
+    void usbfsNodeCarriesTheUsbParentsNumbers_data()
+    {
+        QTest::addColumn<QString>("hidDevice");
+        QTest::addColumn<QString>("node");
+        QTest::addRow("both interfaces of one device") << kSecond << QStringLiteral("/dev/bus/usb/001/005");
+        QTest::addRow("behind a hub") << QStringLiteral("usb1/1-2/1-2.10/1-2.10:1.0/0003:1234:0001.000C")
+                                      << QStringLiteral("/dev/bus/usb/001/009");
+        QTest::addRow("numbers of three digits") << QStringLiteral("usb12/12-1/12-1:1.0/0003:1234:0002.000D")
+                                                 << QStringLiteral("/dev/bus/usb/012/123");
+        QTest::addRow("no USB parent") << kVirtual << QString();
+    }
+
+    void usbfsNodeCarriesTheUsbParentsNumbers()
+    {
+        QFETCH(QString, hidDevice);
+        QFETCH(QString, node);
+        QVERIFY(FakeSysfs::AddUsbDevice(m_root, QStringLiteral("usb12"), 12, 1));
+        QVERIFY(FakeSysfs::AddUsbDevice(m_root, QStringLiteral("usb12/12-1"), 12, 123));
+        CLinuxHidSysfs sysfs(m_root);
+        const QString folder = hidDevice.startsWith(QLatin1String("virtual/"))
+                                   ? m_root + QStringLiteral("/sys/devices/") + hidDevice
+                                   : FakeSysfs::Device(m_root, hidDevice);
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(sysfs.UsbfsNode(folder), node.isEmpty() ? QString() : m_root + node);
+    }
+
     void stringsAreUtf8()
     {
         QVERIFY(FakeSysfs::WriteFile(FakeSysfs::Device(m_root, QStringLiteral("usb1/1-1/product")),

@@ -273,6 +273,41 @@ private slots:
         QCOMPARE((*m_fake)->OpenHandleCount(), 0);
     }
 
+    void inputDevicePresenceFollowsString5_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("string2");
+        QTest::addColumn<QString>("string5");
+        QTest::addColumn<bool>("present");
+        const QString karnodex = QStringLiteral("Karnodex IO");
+        const QString none;
+        QTest::addRow("string 2 repeats the product: string 5 names the device")
+            << QStringLiteral("Keyboard") << QStringLiteral("Keyboard") << karnodex << true;
+        QTest::addRow("string 2 repeats the product: string 5 names another")
+            << karnodex << karnodex << QStringLiteral("Keyboard") << false;
+        QTest::addRow("string 2 repeats the product and there is no string 5") << karnodex << karnodex << none
+                                                                               << false;
+        QTest::addRow("string 2 differs: the product string counts")
+            << karnodex << QStringLiteral("Two") << QStringLiteral("Keyboard") << true;
+        QTest::addRow("no string 2: the product string counts") << karnodex << none << QStringLiteral("Keyboard")
+                                                                << true;
+    }
+
+    void inputDevicePresenceFollowsString5()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, string2);
+        QFETCH(QString, string5);
+        QFETCH(bool, present);
+        CFakeHidDevice script = FakeHid::Device(0, 7, 0x1234, 0x5678, product);
+        if (!string2.isEmpty())
+            script.indexedStrings.insert(2, string2);
+        if (!string5.isEmpty())
+            script.indexedStrings.insert(5, string5);
+        (*m_fake)->AddDevice(script);
+        QCOMPARE(IsInputDevicePresent(), present);
+    }
+
     // The Linux backend on this machine (no devices in CI): answers come
     // without a crash or a hang.
     void theMachineEnumeratesWithoutHanging()

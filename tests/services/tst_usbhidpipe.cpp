@@ -179,6 +179,19 @@ private slots:
         QVERIFY(m_pipe->Start(&next));
     }
 
+    // A receiver given a pipe that it never started, and the pipe destroyed
+    // first: the receiver's destructors must not reach the destroyed pipe.
+    void aReceiverOutlivesAPipeItNeverStarted()
+    {
+        auto receiver = std::make_unique<CRecordingReceiver>();
+        receiver->SetPipe(m_pipe.get());
+        QCOMPARE(receiver->GetPipe(), m_pipe.get());
+        m_pipe.reset();
+        QVERIFY(!receiver->GetPipe());
+        QVERIFY(!receiver->Start());
+        receiver.reset();
+    }
+
     void onReportCannotStopItsOwnPipe()
     {
         CRecordingReceiver receiver;
