@@ -211,7 +211,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::EndSession()
 {
-    WriteSessionFiles();
+    // The text first: it is what a second signal, sent when saving takes too
+    // long, must not cost.
     TakeEditorText();
     if (!m_noSaveMode && m_document.IsModified() && !m_document.IsEmpty()) {
         QString error;
@@ -221,6 +222,7 @@ void MainWindow::EndSession()
         else
             qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
     }
+    WriteSessionFiles();
     m_mirror->close();
 }
 
