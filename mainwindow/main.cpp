@@ -4,6 +4,7 @@
 #include "mainwindow/singleinstance.h"
 #include "mainwindow/splashscreen.h"
 #include "mainwindow/startup.h"
+#include "platform/terminationsignalwatcher.h"
 #include "services/hardwareproblems.h"
 #include "widgets/userprompt.h"
 
@@ -44,7 +45,19 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Before the window is built: a logout or kill while it is being built
+    // waits in the watcher and is answered as soon as events run.
+    CTerminationSignalWatcher endSignals;
     MainWindow window;
+    bool sessionEnded = false;
+    QObject::connect(&endSignals, &CTerminationSignalWatcher::sig_TerminationRequested, &window,
+                     [&window, &sessionEnded](int signalNumber) {
+                         qWarning("Signal %d: saving what closing saves, then ending", signalNumber);
+                         window.EndSession();
+                         sessionEnded = true;
+                         // Ends every event loop, those of open dialogs included.
+                         QCoreApplication::exit(0);
+                     });
     if (!g_HardwareProblems.isEmpty()) {
         CUserPrompt::Default()->Message(&window, QMessageBox::Warning,
                                         QStringLiteral("Hardware problem has been detected"),
@@ -55,5 +68,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(1500, &window, &MainWindow::slot_ShowWithActivate);
     QTimer::singleShot(3050, &window, &MainWindow::slot_Startup);
     QCoreApplication::processEvents();
+    // Ended before the loop ran: exit() had no loop to end.
+    if (sessionEnded)
+        return 0;
     return app.exec();
 }

@@ -4,12 +4,14 @@
 #include "editor/movableplaintextwidget.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/textviewerdlg.h"
+#include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLocale>
 #include <QSplitter>
 
@@ -177,11 +179,17 @@ void MainWindow::slot_ShowWithActivate()
     show();
     raise();
     activateWindow();
-    if (!m_settingsLoadProblem.isEmpty()) {
-        const QString problem = m_settingsLoadProblem;
-        m_settingsLoadProblem.clear();
-        m_prompt->ShowWarning(this, tr("Settings file not readable"), problem);
-    }
+    ReportStartProblem(m_settingsLoadProblem, tr("Settings file not readable"));
+    ReportStartProblem(m_settingsBackupProblem, tr("No backup of the settings"));
+}
+
+void MainWindow::ReportStartProblem(QString& problem, const QString& title)
+{
+    if (problem.isEmpty())
+        return;
+    const QString text = problem;
+    problem.clear();
+    m_prompt->ShowWarning(this, title, text);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -193,22 +201,81 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    SaveWindowState();
-    m_settings.sync();
-    // The window still closes when saving fails: keeping it open would not make the file writable.
-    SaveSettingsFile();
+    if (!SaveSessionFilesOnClose()) {
+        event->ignore();
+        return;
+    }
     m_mirror->close();
     event->accept();
 }
 
-void MainWindow::SaveSettingsFile()
+void MainWindow::EndSession()
+{
+    // The text first: it is what a second signal, sent when saving takes too
+    // long, must not cost.
+    TakeEditorText();
+    if (!m_noSaveMode && m_document.IsModified() && !m_document.IsEmpty()) {
+        QString error;
+        const QString path = WriteUnsavedText(m_dataDir, m_document.GetText(), QDateTime::currentDateTime(), &error);
+        if (path.isEmpty())
+            qWarning("Unsaved text could not be kept: %s", qUtf8Printable(error));
+        else
+            qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+    }
+    WriteSessionFiles();
+    m_mirror->close();
+}
+
+QString MainWindow::WriteSettingsFile()
 {
     m_presets.StoreAll();
-    if (!m_presets.SaveToFile()) {
-        const QString reason = m_presets.GetSaveError();
-        qWarning("Settings not saved: %s", qUtf8Printable(reason));
-        m_prompt->ShowWarning(this, tr("Settings not saved"),
-                              tr("The settings could not be saved.\n\n%1").arg(reason));
+    if (m_presets.SaveToFile())
+        return QString();
+    const QString reason = m_presets.GetSaveError();
+    qWarning("Settings not saved: %s", qUtf8Printable(reason));
+    return reason;
+}
+
+void MainWindow::SaveSettingsFile()
+{
+    const QString reason = WriteSettingsFile();
+    if (!reason.isEmpty())
+        m_prompt->ShowWarning(this, tr("Settings not saved"), tr("The settings could not be saved.\n\n%1").arg(reason));
+}
+
+QStringList MainWindow::WriteSessionFiles()
+{
+    QStringList failures;
+    SaveWindowState();
+    if (!m_settings.WriteFile()) {
+        const QString path = QDir::toNativeSeparators(m_settings.fileName());
+        qWarning("Window state not saved: %s", qUtf8Printable(path));
+        failures.append(tr("Cannot write file: %1").arg(path));
+    }
+    const QString reason = WriteSettingsFile();
+    if (!reason.isEmpty())
+        failures.append(reason);
+    return failures;
+}
+
+bool MainWindow::SaveSessionFilesOnClose()
+{
+    // Closing anyway would lose this session's list and settings changes, so
+    // the user decides, as with unsaved text; the files are written again on
+    // every Retry.
+    for (;;) {
+        const QStringList failures = WriteSessionFiles();
+        if (failures.isEmpty())
+            return true;
+        const QMessageBox::StandardButton answer = m_prompt->Message(
+            this, QMessageBox::Warning, tr("Settings not saved"),
+            tr("The settings could not be saved:\n\n%1\n\nIf Scribant closes anyway, the changes of this session "
+               "to the lists and settings are lost.")
+                .arg(failures.join(QStringLiteral("\n\n"))),
+            QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry, Qt::PlainText,
+            {{QMessageBox::Discard, tr("Close anyway")}});
+        if (answer != QMessageBox::Retry)
+            return answer == QMessageBox::Discard;
     }
 }
 

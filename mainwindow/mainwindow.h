@@ -47,6 +47,21 @@ public:
     // How long the clock band and the full-screen notice stay; tests shorten them.
     void SetDisplayTimes(int clockShownMs, int fullscreenNoticeMs);
 
+    // The main screen's font size one point larger (at most 200) or smaller
+    // (at least 10), shown in the appearance panel and applied.
+    void IncreaseFontSize();
+    void DecreaseFontSize();
+    // Asks for an abbreviation of the word before the cursor and adds it to
+    // the list the user picks.
+    void AddShortformQuickly();
+
+    // What closing does, without asking, for a session that ends from outside
+    // (a logout, a shutdown, a closed terminal): writes the INI file and the
+    // settings file, and unsaved text into a new file in the data folder
+    // (never in the no-save mode). Failures are only logged: nobody is there
+    // to answer. The caller ends the program afterwards.
+    void EndSession();
+
 public slots:
     void slot_ShowWithActivate();
     void slot_Startup();
@@ -117,6 +132,17 @@ private:
     void SaveWindowState();
     // Stores all presets and saves the settings file; a failure is told to the user.
     void SaveSettingsFile();
+    // Stores all presets and saves the settings file; the reason of a failure
+    // (logged), or an empty string.
+    QString WriteSettingsFile();
+    // Writes the window state to the INI file and the settings file; the
+    // reasons of the failures (logged), none when both were written.
+    QStringList WriteSessionFiles();
+    // WriteSessionFiles, asking Retry, Close anyway or Cancel while it fails;
+    // false for Cancel.
+    bool SaveSessionFilesOnClose();
+    // Tells a problem found at start-up once, when the window is first shown.
+    void ReportStartProblem(QString& problem, const QString& title);
     void LoadPresets();
     void InitPresetControls();
     void UpdatePresetControls();
@@ -126,8 +152,8 @@ private:
     void ConnectMainEditor();
     // Hands the main editor's text to the document controller, which judges it.
     void TakeEditorText();
-    // The main screen's font size one step larger (1) or smaller (-1).
-    void ChangeMainFontSize(int step);
+    // The main screen's font size becomes size: shown in the panel, stored and applied.
+    void SetMainFontSize(int size);
     // Puts the tail of the main text into the mirror while it is shown.
     void UpdateMirror();
 
@@ -152,6 +178,8 @@ private:
     CUserPrompt* m_prompt;
     // Why the settings file could not be read; told once when the window is up.
     QString m_settingsLoadProblem;
+    // Why the start-up backup of the settings file was not made; told the same way.
+    QString m_settingsBackupProblem;
     CDesktopExtension* m_desktopExtension = CDesktopExtension::Default();
     int m_clockShownMs = kClockShownMs;
     int m_fullscreenNoticeMs = kFullscreenNoticeMs;

@@ -66,7 +66,7 @@ void MainWindow::slot_ShortcutEvent(shortcut_command_t Command)
         on_actionScript_player_triggered();
         break;
     case kCommandQuickAdd:
-        on_action_Add_new_shortform_quickly_triggered();
+        AddShortformQuickly();
         break;
     case kCommandFullscreen:
         on_actionFullscreen_triggered();
@@ -75,11 +75,11 @@ void MainWindow::slot_ShortcutEvent(shortcut_command_t Command)
         on_action_Second_screen_triggered();
         break;
     case kCommandFontSmaller:
-        ChangeMainFontSize(-1);
+        DecreaseFontSize();
         break;
     default:
         if (Command >= kCommandFontLarger && Command <= kCommandFontLargerLast)
-            ChangeMainFontSize(1);
+            IncreaseFontSize();
         break;
     }
 }
@@ -208,15 +208,30 @@ void MainWindow::on_toolButtonScriptplayerFold_clicked()
     m_ui->frameScriptplayer->hide();
 }
 
-void MainWindow::ChangeMainFontSize(int step)
+void MainWindow::IncreaseFontSize()
 {
-    CPresetAppearance& looks = m_presets.m_appearance;
-    looks.m_fontSize = StepFontSize(looks.m_fontSize, step);
+    SetMainFontSize(StepFontSize(m_presets.m_appearance.m_fontSize, 1));
+}
+
+void MainWindow::DecreaseFontSize()
+{
+    SetMainFontSize(StepFontSize(m_presets.m_appearance.m_fontSize, -1));
+}
+
+void MainWindow::SetMainFontSize(int size)
+{
+    m_presets.m_appearance.m_fontSize = size;
+    // The panel shows the new size; taking all its values back stores and applies them.
     UpdatePresetControls();
     slot_MainscreenAppearanceValueChanged();
 }
 
 void MainWindow::on_action_Add_new_shortform_quickly_triggered()
+{
+    AddShortformQuickly();
+}
+
+void MainWindow::AddShortformQuickly()
 {
     CAddShortformDialog dialog(this, &m_symbolDialog);
     dialog.SetSource(MainEditor(), MainEditor()->GetLastWords(1, false).trimmed());

@@ -69,7 +69,14 @@ void MainWindow::LoadPresets()
                 .arg(settingsFile, m_presets.GetLastError(),
                      line >= 0 ? tr(" (line %1)").arg(line) : QString());
     }
-    m_presets.BackupFile();
+    // Without a backup Scribant still works; the user should know that none is there.
+    if (!m_presets.BackupFile() && !m_presets.GetBackupError().isEmpty()) {
+        qWarning("No backup of the settings file: %s", qUtf8Printable(m_presets.GetBackupError()));
+        m_settingsBackupProblem =
+            tr("No backup of the settings file could be made (is the disk full?):\n%1\n\nScribant goes on with "
+               "the settings as they are.")
+                .arg(m_presets.GetBackupError());
+    }
     m_presets.InitAll();
 }
 

@@ -13,3 +13,13 @@ CSettings::CSettings()
                 QSettings::IniFormat)
 {
 }
+
+bool CSettings::WriteFile()
+{
+    // A fresh object on the same file shares this one's pending values (the
+    // toolkit keeps one state per file and process), and its status starts
+    // clean, so it tells this attempt's result alone.
+    QSettings attempt(fileName(), QSettings::IniFormat);
+    attempt.sync();
+    return attempt.status() != QSettings::AccessError;
+}

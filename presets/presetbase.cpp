@@ -376,13 +376,20 @@ bool CPresetBase::SaveToFile(const QString& path)
 
 bool CPresetBase::BackupFile()
 {
+    m_backupError.clear();
     const QFileInfo info(m_settingsFilePath);
     if (m_settingsFilePath.isEmpty() || !info.isFile())
         return false;
     const FileNameParts parts = SplitFileName(m_settingsFilePath);
     const QDir folder(parts.folder);
     const QString backupName = parts.base + m_clock().toString(QStringLiteral("-yyyyMMddhhmmss.")) + parts.suffix;
-    const bool copied = QFile::copy(info.absoluteFilePath(), folder.filePath(backupName));
+    const QString backupPath = folder.filePath(backupName);
+    QFile original(info.absoluteFilePath());
+    const bool copied = original.copy(backupPath);
+    // A second start within the same second finds its backup made already.
+    if (!copied && !QFileInfo(backupPath).isFile())
+        m_backupError = QStringLiteral("Cannot copy ") + m_settingsFilePath + QStringLiteral(" to ")
+                        + QDir::toNativeSeparators(backupPath) + QStringLiteral(": ") + original.errorString();
 
     // Only now, with the original safe in the backup, may the file become UTF-8.
     if (copied && !m_pendingUtf8Rewrite.isEmpty()) {

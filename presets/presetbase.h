@@ -63,6 +63,9 @@ public:
     const QString& GetLastError() const { return m_lastError; }
     int GetErrorLine() const { return m_errorLine; }
     const QString& GetSaveError() const { return m_saveError; }
+    // Why the last backup could not be made; empty when it was made, when
+    // there was no file to back up, or when a backup of the same second exists.
+    const QString& GetBackupError() const { return m_backupError; }
     const QString& GetSettingsFilePath() const { return m_settingsFilePath; }
     const QString& GetSectionKey() const { return m_sectionKey; }
 
@@ -88,6 +91,7 @@ private:
     int m_errorLine = -1;
 
     QString m_saveError;
+    QString m_backupError;
     Clock m_clock;
     // The loaded file could not be used: it is copied aside before the first write to it.
     bool m_loadedFileDamaged = false;

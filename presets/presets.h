@@ -39,10 +39,12 @@ public:
     // The root map becomes a copy of the other store's; selections and fields stay.
     void CopyFrom(const CPresets& other);
 
-    // Texts for the caller to show: the last load's error and line, the last failed save's error.
+    // Texts for the caller to show: the last load's error and line, the last
+    // failed save's error, why the last backup was not made.
     const QString& GetLastError() const { return m_file.GetLastError(); }
     int GetErrorLine() const { return m_file.GetErrorLine(); }
     const QString& GetSaveError() const { return m_file.GetSaveError(); }
+    const QString& GetBackupError() const { return m_file.GetBackupError(); }
     void SetClock(CPresetBase::Clock clock) { m_file.SetClock(std::move(clock)); }
     const QVariantMap& GetRootMap() const { return m_root; }
 

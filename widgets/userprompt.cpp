@@ -2,6 +2,7 @@
 
 #include "widgets/enternamedialog.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 
 #include <memory>
@@ -16,10 +17,15 @@ CUserPrompt* CUserPrompt::Default()
 
 QMessageBox* CUserPrompt::CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                            const QString& text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
+                                           QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                           const ButtonTexts& buttonTexts)
 {
     auto* box = new QMessageBox(icon, title, text, buttons, parent);
     box->setTextFormat(format);
+    for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
+        if (QAbstractButton* button = box->button(it.key()))
+            button->setText(it.value());
+    }
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
     return box;
@@ -27,9 +33,11 @@ QMessageBox* CUserPrompt::CreateMessageBox(QWidget* parent, QMessageBox::Icon ic
 
 QMessageBox::StandardButton CUserPrompt::Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                  const QString& text, QMessageBox::StandardButtons buttons,
-                                                 QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
+                                                 QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                                 const ButtonTexts& buttonTexts)
 {
-    const std::unique_ptr<QMessageBox> box(CreateMessageBox(parent, icon, title, text, buttons, defaultButton, format));
+    const std::unique_ptr<QMessageBox> box(
+        CreateMessageBox(parent, icon, title, text, buttons, defaultButton, format, buttonTexts));
     return QMessageBox::StandardButton(box->exec());
 }
 

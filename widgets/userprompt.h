@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -15,6 +16,10 @@ class CUserPrompt
 public:
     virtual ~CUserPrompt();
 
+    // Texts of our own for standard buttons whose usual text says too little
+    // (e.g. "Close anyway"); the button keeps its role and its result.
+    using ButtonTexts = QMap<QMessageBox::StandardButton, QString>;
+
     // The program's real dialogs; a caller given no prompt uses this one.
     static CUserPrompt* Default();
 
@@ -24,12 +29,14 @@ public:
     virtual QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                 const QString& text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton,
-                                                Qt::TextFormat format = Qt::PlainText);
+                                                Qt::TextFormat format = Qt::PlainText,
+                                                const ButtonTexts& buttonTexts = {});
 
     // The box that Message shows, for a look at it without running it.
     static QMessageBox* CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                          const QString& text, QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton defaultButton, Qt::TextFormat format);
+                                         QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                         const ButtonTexts& buttonTexts = {});
 
     // A warning box with Yes and No, default No; true for Yes.
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text);

@@ -26,6 +26,7 @@ public:
         QMessageBox::StandardButton defaultButton;
         Qt::TextFormat format;
         QWidget* parent;
+        ButtonTexts buttonTexts;
     };
     struct FileCall
     {
@@ -64,7 +65,8 @@ public:
 
     QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton, Qt::TextFormat format) override;
+                                        QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                        const ButtonTexts& buttonTexts) override;
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& initialPath,
@@ -80,9 +82,10 @@ public:
 
 inline QMessageBox::StandardButton CScriptedPrompt::Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                      const QString& text, QMessageBox::StandardButtons buttons,
-                                                     QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
+                                                     QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                                     const ButtonTexts& buttonTexts)
 {
-    messages.append({icon, title, text, buttons, defaultButton, format, parent});
+    messages.append({icon, title, text, buttons, defaultButton, format, parent, buttonTexts});
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__, __LINE__);
         return QMessageBox::NoButton;

@@ -217,4 +217,30 @@ grep -q '^APPEARANCEVISIBLE=false' "$data/Scribant.ini" || fail "F6 did not clos
 settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
 [[ "$settings" == *'"fontsize":28'* ]] || fail "the font keys did not reach the settings file"
 
+echo "== a logout ends the program without losing the session"
+# F9 adds a list entry, the text stays unsaved; SIGTERM (as a logout or a
+# shutdown without session management sends) must write both.
+rm -f "$data/Scribant.ini"
+seed_settings
+start_scribant sessionend
+win="$(wait_window Scribant)"
+focus "$win"
+xdotool type --delay 60 "the quick fox"
+xdotool key F9
+dialog="$(wait_window "Add abbreviation")"
+focus "$dialog"
+xdotool type --delay 60 "qf"
+xdotool key Return
+wait_gone "Add abbreviation"
+kill -TERM "$pid"
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code after SIGTERM"
+settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
+[[ "$settings" == *'"qf":"fox"'* ]] || fail "the entry added with F9 was lost"
+grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written on SIGTERM"
+kept="$(ls "$data" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
+[ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files: '$kept'"
+[ "$(cat "$data/$kept")" = "The quick fox" ] || fail "kept text: $(cat "$data/$kept")"
+grep -q "Unsaved text kept in $data/$kept" "$sandbox/sessionend.log" || fail "the kept text's path was not logged"
+
 echo "PASS"

@@ -768,8 +768,9 @@ void TestMainWindow::failedSettingsSaveIsReported()
     QVERIFY(QDir(dataPath(QString())).removeRecursively());
     QVERIFY(writeBytes(m_home->path() + QStringLiteral("/config/.karnodex"), "not a folder"));
 
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: .*autocorrect\\.json")));
-    m_prompt.answers = {QMessageBox::Ok};
+    m_prompt.answers = {QMessageBox::Discard};
     QVERIFY(window->close());
     QCOMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Warning);

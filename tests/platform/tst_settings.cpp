@@ -2,10 +2,14 @@
 #include "tests/common/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class TestSettings : public QObject
 {
@@ -88,6 +92,52 @@ private slots:
             QCOMPARE(info.absolutePath(), QFileInfo(m_dir.path()).canonicalFilePath());
         }
         QDir::setCurrent(saved);
+    }
+
+    // Each write tells its own result: a failed one keeps the values for the
+    // next, which succeeds once the cause is gone.
+    void writeFileTellsEachAttempt_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addRow("folder is a file") << false;
+        QTest::addRow("full disk") << true;
+    }
+
+    void writeFileTellsEachAttempt()
+    {
+        QFETCH(bool, fullDisk);
+        const QString folder = m_dir.filePath("data");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/" + kIniFileName;
+        CSettings settings(path);
+        settings.setValue(kIniShortformsVisible, false);
+        QVERIFY(settings.WriteFile());
+
+        settings.setValue(kIniEditFrame, QStringList({"10", "180", "10", "7", "126", "7"}));
+        bool written = true;
+        if (fullDisk) {
+            // A file-size limit makes the write fail as a full disk does (CI runs as root).
+            rlimit before {};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = before;
+            limited.rlim_cur = 16;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            written = settings.WriteFile();
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(ScribantTest::writeBytes(folder, "not a folder"));
+            written = settings.WriteFile();
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QDir().mkpath(folder));
+        }
+        QVERIFY(!written);
+
+        QVERIFY(settings.WriteFile());
+        const CSettings reread(path);
+        QCOMPARE(reread.value(kIniEditFrame).toStringList(), QStringList({"10", "180", "10", "7", "126", "7"}));
     }
 
 private:

@@ -37,6 +37,23 @@ private slots:
         QCOMPARE(box->textFormat(), Qt::RichText);
         QVERIFY(!box->defaultButton());
     }
+
+    // A button with a text of our own keeps its role and answer; a text for a
+    // button the box does not have adds none.
+    void buttonTextsOfOurOwn()
+    {
+        const std::unique_ptr<QMessageBox> box(CUserPrompt::CreateMessageBox(
+            nullptr, QMessageBox::Warning, QString(), QStringLiteral("x"),
+            QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry, Qt::PlainText,
+            {{QMessageBox::Discard, QStringLiteral("Close anyway")}, {QMessageBox::Ok, QStringLiteral("Never")}}));
+        QAbstractButton* discard = box->button(QMessageBox::Discard);
+        QVERIFY(discard);
+        QCOMPARE(discard->text(), QStringLiteral("Close anyway"));
+        QCOMPARE(box->buttonRole(discard), QMessageBox::DestructiveRole);
+        QCOMPARE(box->standardButton(discard), QMessageBox::Discard);
+        QVERIFY(!box->button(QMessageBox::Ok));
+        QCOMPARE(box->buttons().size(), 3);
+    }
 };
 
 QTEST_MAIN(TestUserPrompt)

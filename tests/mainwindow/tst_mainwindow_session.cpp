@@ -1,0 +1,449 @@
+#include "editor/autocorrectedit.h"
+#include "editor/movableplaintextwidget.h"
+#include "listpanes/autocorrectwidget.h"
+#include "mainwindow/appearancesettingswidget.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/terminationsignalwatcher.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+using ScribantTest::child;
+using ScribantTest::readAll;
+using ScribantTest::writeBytes;
+
+namespace {
+
+// The scripted answers, with a step of the test run just before each box is
+// answered (e.g. to make the disk writable again before Retry).
+class CHookedPrompt : public ScribantTest::CScriptedPrompt
+{
+public:
+    std::function<void()> beforeAnswer;
+
+    QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                        const ButtonTexts& buttonTexts) override
+    {
+        if (beforeAnswer)
+            beforeAnswer();
+        return CScriptedPrompt::Message(parent, icon, title, text, buttons, defaultButton, format, buttonTexts);
+    }
+};
+
+// Limits the size of files this process may write, so that writes fail as on
+// a full disk (CI runs as root, so permissions cannot make them fail).
+class CFullDisk
+{
+public:
+    explicit CFullDisk(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFullDisk() { Lift(); }
+    CFullDisk(const CFullDisk&) = delete;
+    CFullDisk& operator=(const CFullDisk&) = delete;
+
+    void Lift()
+    {
+        if (!m_active)
+            return;
+        m_active = false;
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    bool m_active = true;
+    rlimit m_saved {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+QVariantMap jsonFile(const QString& path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object().toVariantMap();
+}
+
+// The long form of abbreviation in the "<default>" auto-correction list of a settings file.
+QVariant autoCorrection(const QString& settingsFile, const QString& abbreviation)
+{
+    return jsonFile(settingsFile)
+        .value(QStringLiteral("autocorrect"))
+        .toMap()
+        .value(QStringLiteral("<default>"))
+        .toMap()
+        .value(QStringLiteral("list"))
+        .toMap()
+        .value(abbreviation);
+}
+
+} // namespace
+
+// What must not be lost when a session ends: a session ended from outside
+// (a signal), a close whose settings cannot be written, a start without
+// backup; and the font-size and quick-add members the commands call.
+class TestMainWindowSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void signalEndsTheSessionWithoutLoss_data();
+    void signalEndsTheSessionWithoutLoss();
+    void signalKeepsNoTextWithoutChanges_data();
+    void signalKeepsNoTextWithoutChanges();
+    void closeWhenSettingsCannotBeWritten_data();
+    void closeWhenSettingsCannotBeWritten();
+    void missingBackupIsReportedOnce();
+    void fontSizeMembers_data();
+    void fontSizeMembers();
+    void addShortformQuickly();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    QString dataPath(const QString& name) const { return m_home->path() + QStringLiteral("/config/.karnodex/") + name; }
+    QStringList keptTexts() const;
+    static CAutoCorrectEdit* editor(MainWindow* window);
+    // Adds an entry to the auto-correction list through its pane, as the user does.
+    static void addAutoCorrection(MainWindow* window, const QString& abbreviation, const QString& text);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    CHookedPrompt m_prompt;
+};
+
+void TestMainWindowSession::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Scribant"));
+    ScribantTest::failOnConnectionWarnings();
+}
+
+void TestMainWindowSession::init()
+{
+    ScribantTest::failOnConnectionWarnings();
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    ScribantTest::sandboxHome(*m_home);
+    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
+    QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_prompt = CHookedPrompt();
+}
+
+void TestMainWindowSession::cleanup()
+{
+    QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
+    QDir::setCurrent(QDir::tempPath());
+    m_home.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowSession::makeWindow()
+{
+    auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+    window->slot_ShowWithActivate();
+    return window;
+}
+
+QStringList TestMainWindowSession::keptTexts() const
+{
+    return QDir(dataPath(QString())).entryList({QStringLiteral("Scribant-unsaved-*.txt")}, QDir::Files);
+}
+
+CAutoCorrectEdit* TestMainWindowSession::editor(MainWindow* window)
+{
+    return child<CMovablePlaintextWidget>(window, "widgetMPW")->GetEditor();
+}
+
+void TestMainWindowSession::addAutoCorrection(MainWindow* window, const QString& abbreviation, const QString& text)
+{
+    auto* pane = child<CAutoCorrectWidget>(window, "widgetAutoCorrectSpelling");
+    QTest::keyClicks(child<QLineEdit>(pane, "lineEditNewShortformAbbr"), abbreviation);
+    auto* longForm = child<QLineEdit>(pane, "lineEditNewShortformText");
+    // The field offers the word before the editor's cursor; the user types over it.
+    longForm->selectAll();
+    QTest::keyClicks(longForm, text);
+    QTest::keyClick(longForm, Qt::Key_Return);
+}
+
+void TestMainWindowSession::signalEndsTheSessionWithoutLoss_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addRow("SIGTERM (shutdown)") << SIGTERM;
+    QTest::addRow("SIGHUP (terminal closed)") << SIGHUP;
+    QTest::addRow("SIGINT (Ctrl+C)") << SIGINT;
+}
+
+// A signal does what closing does, without asking: the list change and the
+// window state are written, and the unsaved text goes to a new file in the
+// data folder, while the user's own text file stays as it was saved.
+void TestMainWindowSession::signalEndsTheSessionWithoutLoss()
+{
+    QFETCH(int, signalNumber);
+    auto window = makeWindow();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("first words"));
+    const QString ownFile = m_home->path() + QStringLiteral("/cwd/talk.txt");
+    m_prompt.saveAnswers = {{ownFile, QStringLiteral("Text files (*.txt)")}};
+    child<QAction>(window.get(), "action_Save")->trigger();
+    QTest::keyClicks(editor(window.get()), QStringLiteral(" and more"));
+    addAutoCorrection(window.get(), QStringLiteral("tp"), QStringLiteral("typo"));
+
+    CTerminationSignalWatcher watcher;
+    QVERIFY(watcher.IsActive());
+    connect(&watcher, &CTerminationSignalWatcher::sig_TerminationRequested, window.get(), &MainWindow::EndSession);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in .*/\\.karnodex/"
+                                                                         "Scribant-unsaved-[0-9]{14}\\.txt$")));
+    QCOMPARE(raise(signalNumber), 0);
+    QTRY_COMPARE(keptTexts().size(), 1);
+
+    QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("First words and more"));
+    QCOMPARE(readAll(ownFile), QByteArray("First words"));
+    QCOMPARE(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")),
+             QVariant(QStringLiteral("typo")));
+    QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("true"));
+    // Nobody is asked anything: a box would have failed the test.
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestMainWindowSession::signalKeepsNoTextWithoutChanges_data()
+{
+    QTest::addColumn<bool>("noSaveMode");
+    QTest::addColumn<bool>("typed");
+    QTest::addRow("no-save mode, typed text") << true << true;
+    QTest::addRow("the opening text untouched") << false << false;
+}
+
+// The settings are written, but no text file: the no-save mode never saves
+// text, and text that was never changed needs no keeping.
+void TestMainWindowSession::signalKeepsNoTextWithoutChanges()
+{
+    QFETCH(bool, noSaveMode);
+    QFETCH(bool, typed);
+    if (noSaveMode)
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    auto window = makeWindow();
+    QCOMPARE(window->IsNoSaveMode(), noSaveMode);
+    if (typed)
+        QTest::keyClicks(editor(window.get()), QStringLiteral(" typed words"));
+    addAutoCorrection(window.get(), QStringLiteral("tp"), QStringLiteral("typo"));
+
+    CTerminationSignalWatcher watcher;
+    QVERIFY(watcher.IsActive());
+    connect(&watcher, &CTerminationSignalWatcher::sig_TerminationRequested, window.get(), &MainWindow::EndSession);
+    QCOMPARE(raise(SIGTERM), 0);
+    QTRY_VERIFY(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")).isValid());
+    QVERIFY(QFile::exists(dataPath(QStringLiteral("Scribant.ini"))));
+    QCOMPARE(keptTexts(), QStringList());
+}
+
+void TestMainWindowSession::closeWhenSettingsCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+
+    for (const bool fullDisk : {false, true}) {
+        const char* cause = fullDisk ? "full disk" : "data folder is a file";
+        QTest::addRow("%s: Cancel keeps the window", cause) << fullDisk << int(QMessageBox::Cancel) << false;
+        QTest::addRow("%s: Close anyway", cause) << fullDisk << int(QMessageBox::Discard) << true;
+        QTest::addRow("%s: Retry once it can be written", cause) << fullDisk << int(QMessageBox::Retry) << true;
+    }
+}
+
+// The settings of the session are not dropped silently: the user may retry,
+// close anyway or keep the window open, as with unsaved text.
+void TestMainWindowSession::closeWhenSettingsCannotBeWritten()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+
+    auto window = makeWindow();
+    addAutoCorrection(window.get(), QStringLiteral("tp"), QStringLiteral("typo"));
+    const QString folder = m_home->path() + QStringLiteral("/config/.karnodex");
+    std::unique_ptr<CFullDisk> full;
+    if (fullDisk) {
+        full = std::make_unique<CFullDisk>(100);
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeBytes(folder, "not a folder"));
+    }
+    // Makes the files writable again, as the user would before Retry.
+    const auto repair = [&] {
+        if (full) {
+            full->Lift();
+        } else if (QFileInfo(folder).isFile()) {
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QDir().mkpath(folder));
+        }
+    };
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: .*Scribant\\.ini$")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: .*autocorrect\\.json")));
+    if (answer == QMessageBox::Retry)
+        m_prompt.beforeAnswer = repair;
+    m_prompt.answers = {QMessageBox::StandardButton(answer)};
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(window->isVisible(), !closes);
+
+    QCOMPARE(m_prompt.messages.size(), 1);
+    const auto& box = m_prompt.messages.first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(box.defaultButton, QMessageBox::Retry);
+    QCOMPARE(box.buttonTexts.value(QMessageBox::Discard), QStringLiteral("Close anyway"));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(dataPath(QStringLiteral("Scribant.ini")))), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(dataPath(QStringLiteral("autocorrect.json")))),
+             qPrintable(box.text));
+
+    m_prompt.beforeAnswer = nullptr;
+    repair();
+    if (answer == QMessageBox::Discard) {
+        QVERIFY(!QFile::exists(dataPath(QStringLiteral("autocorrect.json"))));
+        return;
+    }
+    // Kept open, the session's changes are still there for the next close.
+    if (answer == QMessageBox::Cancel)
+        QVERIFY(window->close());
+    QCOMPARE(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")),
+             QVariant(QStringLiteral("typo")));
+    QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("true"));
+}
+
+// A full disk at start-up: the settings are used as they are, and the user
+// is told once that no backup was made.
+void TestMainWindowSession::missingBackupIsReportedOnce()
+{
+    QVariantMap list;
+    for (int i = 0; i < 2000; ++i)
+        list.insert(QStringLiteral("a%1").arg(i), QStringLiteral("a long form of some length"));
+    list.insert(QStringLiteral("tp"), QStringLiteral("typo"));
+    const QJsonObject settings{
+        {QStringLiteral("general"),
+         QJsonObject{{QStringLiteral("<default>"), QJsonObject{{QStringLiteral("openingtext"), QString()}}}}},
+        {QStringLiteral("autocorrect"),
+         QJsonObject{{QStringLiteral("<default>"),
+                      QJsonObject{{QStringLiteral("list"), QJsonObject::fromVariantMap(list)}}}}}};
+    QVERIFY(QDir().mkpath(dataPath(QString())));
+    QVERIFY(writeBytes(dataPath(QStringLiteral("autocorrect.json")), QJsonDocument(settings).toJson()));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No backup of the settings file: ")));
+    std::unique_ptr<MainWindow> window;
+    {
+        const CFullDisk full(16 * 1024);
+        window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+    }
+    QVERIFY(m_prompt.messages.isEmpty());
+    m_prompt.answers = {QMessageBox::Ok};
+    window->slot_ShowWithActivate();
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(m_prompt.messages.first().format, Qt::PlainText);
+    QVERIFY2(m_prompt.messages.first().text.contains(
+                 QDir::toNativeSeparators(dataPath(QStringLiteral("autocorrect.json")))),
+             qPrintable(m_prompt.messages.first().text));
+    window->slot_ShowWithActivate();
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(QDir(dataPath(QString())).entryList({QStringLiteral("autocorrect-*")}), QStringList());
+
+    QTest::keyClicks(editor(window.get()), QStringLiteral("tp "));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Typo "));
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
+}
+
+void TestMainWindowSession::fontSizeMembers_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("increase");
+    QTest::addColumn<int>("size");
+    QTest::addRow("larger by one") << 26 << true << 27;
+    QTest::addRow("199 larger is 200") << 199 << true << 200;
+    QTest::addRow("200 stays 200") << 200 << true << 200;
+    QTest::addRow("smaller by one") << 26 << false << 25;
+    QTest::addRow("11 smaller is 10") << 11 << false << 10;
+    QTest::addRow("10 stays 10") << 10 << false << 10;
+}
+
+// The size reaches the panel, the editor and, after closing, the settings file.
+void TestMainWindowSession::fontSizeMembers()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, increase);
+    QFETCH(int, size);
+    QVERIFY(QDir().mkpath(dataPath(QString())));
+    QVERIFY(writeBytes(dataPath(QStringLiteral("autocorrect.json")),
+                       QStringLiteral(R"({"appearance": {"<default>": {"fontsize": %1}}})").arg(stored).toUtf8()));
+    auto window = makeWindow();
+    if (increase)
+        window->IncreaseFontSize();
+    else
+        window->DecreaseFontSize();
+    auto* spin = child<CAppearanceSettingsWidget>(window.get(), "widgetAppearanceSettingsMain")->GetFontSizeSpinBox();
+    QCOMPARE(spin->value(), size);
+    QVERIFY(editor(window.get())->styleSheet().contains(QStringLiteral("font: %1pt").arg(size)));
+    QVERIFY(window->close());
+    QCOMPARE(jsonFile(dataPath(QStringLiteral("autocorrect.json")))
+                 .value(QStringLiteral("appearance"))
+                 .toMap()
+                 .value(QStringLiteral("<default>"))
+                 .toMap()
+                 .value(QStringLiteral("fontsize")),
+             QVariant(size));
+}
+
+// The word before the cursor is offered; the entry lands in the chosen list
+// and expands at once.
+void TestMainWindowSession::addShortformQuickly()
+{
+    QVERIFY(QDir().mkpath(dataPath(QString())));
+    QVERIFY(writeBytes(dataPath(QStringLiteral("autocorrect.json")),
+                       R"({"general": {"<default>": {"openingtext": "", "autocapital": false}}})"));
+    auto window = makeWindow();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("the fox"));
+    QString offered;
+    m_prompt.dialogAnswers = {[&](QDialog* dialog) {
+        offered = child<QLineEdit>(dialog, "lineEditShortformText")->text();
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineEditShortformAbbr"), QStringLiteral("fx"));
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonAddAutoCorrection"), Qt::LeftButton);
+        return dialog->result();
+    }};
+    window->AddShortformQuickly();
+    QCOMPARE(offered, QStringLiteral("fox"));
+    const auto* table =
+        child<QTableWidget>(child<CAutoCorrectWidget>(window.get(), "widgetAutoCorrectSpelling"), "tableWidgetShortform");
+    QCOMPARE(table->findItems(QStringLiteral("fx"), Qt::MatchExactly).size(), 1);
+    QTest::keyClicks(editor(window.get()), QStringLiteral(" fx "));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("the fox fox "));
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
+}
+
+QTEST_MAIN(TestMainWindowSession)
+#include "tst_mainwindow_session.moc"
