@@ -8,8 +8,8 @@ constexpr int kFullscreenNoticeMs = 3000;
 // The short notice that says how to leave full screen: a light-grey band
 // drawn inside the window, above everything else in it, and kept centred
 // while the window changes size. Being part of the window, it is seen under
-// any window manager (which keeps an active full-screen window above every
-// window of its own), and it never takes the focus from the editor. It
+// any window manager (a window manager keeps the active full-screen window
+// above other windows), and it never takes the focus from the editor. It
 // deletes itself after its time.
 class CFullscreenNotice : public QLabel
 {
