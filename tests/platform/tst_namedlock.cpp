@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,14 @@ class tst_NamedLock : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        for (const char* name : {"TMPDIR", "XDG_CACHE_HOME"}) {
+            if (qEnvironmentVariableIsSet(name))
+                m_environment.insert(name, qgetenv(name));
+        }
+    }
+
     void init()
     {
         ScribantTest::failOnConnectionWarnings();
@@ -23,10 +32,15 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
 
+    // The tests below change where temp and cache folders are: put them back.
     void cleanup()
     {
-        qunsetenv("TMPDIR");
-        qunsetenv("XDG_CACHE_HOME");
+        for (const char* name : {"TMPDIR", "XDG_CACHE_HOME"}) {
+            if (m_environment.contains(name))
+                qputenv(name, m_environment.value(name));
+            else
+                qunsetenv(name);
+        }
     }
 
     void heldLockRefusesEveryOtherHolder()
@@ -167,6 +181,7 @@ private slots:
 
 private:
     QTemporaryDir m_runtime;
+    QMap<QByteArray, QByteArray> m_environment;
 };
 
 QTEST_GUILESS_MAIN(tst_NamedLock)
