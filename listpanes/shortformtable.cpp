@@ -281,11 +281,21 @@ bool CShortformTable::CurrentEntryKey(QString* key) const
     return true;
 }
 
+void CShortformTable::CloseEditorOfCurrentRow()
+{
+    const int row = currentRow();
+    for (int column : {kAbbreviationColumn, kTextColumn}) {
+        if (QWidget* editor = indexWidget(model()->index(row, column)))
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void CShortformTable::slot_ContextActionRemove()
 {
     QString key;
     if (!CurrentEntryKey(&key))
         return;
+    CloseEditorOfCurrentRow();
     m_list->remove(key);
     ScheduleRedraw({key}, -1, false);
     emit sig_ShortformChanged();
@@ -300,6 +310,7 @@ void CShortformTable::slot_ContextActionMoveToList()
     CShortforms* target = m_siblings.value(action->objectName());
     if (!target || target == m_list)
         return;
+    CloseEditorOfCurrentRow();
     MoveShortform(m_list, key, target);
     ScheduleRedraw({key}, -1, false);
     emit sig_SiblingShortformChanged(target);

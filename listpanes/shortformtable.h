@@ -82,6 +82,10 @@ protected:
 private:
     // The abbreviation of the current entry row; false on the prompt row or without one.
     bool CurrentEntryKey(QString* key) const;
+    // Closes, without taking its text, a cell editor open on the current row
+    // (the right click that opens the context menu also opens one), so that
+    // a row whose entry goes can go at once.
+    void CloseEditorOfCurrentRow();
     // Notes the rows a change of the list touched (or, with refill, that all
     // rows must be filled anew) and redraws them now, or, while a cell editor
     // is open, as soon as it closes.

@@ -1,31 +1,51 @@
 #include "mainwindow/fullscreennotice.h"
 
-#include "mainwindow/screenplacement.h"
-
 #include <QCoreApplication>
-#include <QPixmap>
-#include <QScreen>
-#include <QSplashScreen>
+#include <QEvent>
 #include <QTimer>
 
-QSplashScreen* ShowFullscreenNotice(QWidget* window, int lifetimeMs)
+namespace {
+
+const QSize kNoticeSize(600, 100);
+
+} // namespace
+
+CFullscreenNotice* CFullscreenNotice::Show(QWidget* window, int lifetimeMs)
 {
-    QScreen* screen = ScreenOf(window);
-    QPixmap picture(600, 100);
-    picture.fill(Qt::lightGray);
-    auto* notice = new QSplashScreen(screen, picture, Qt::WindowStaysOnTopHint);
-    notice->setStyleSheet(QStringLiteral("QWidget{font: 22px;}"));
-    notice->setAttribute(Qt::WA_ShowWithoutActivating);
-    notice->showMessage(QCoreApplication::translate("MainWindow", "Press F11 to leave full screen mode."),
-                        Qt::AlignHCenter | Qt::AlignVCenter, Qt::black);
-    QRect area(0, 0, notice->width(), notice->height());
-    area.moveCenter(screen->availableGeometry().center());
-    notice->move(area.topLeft());
+    delete window->findChild<CFullscreenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* notice = new CFullscreenNotice(window);
     notice->show();
-    // Not every platform honours WA_ShowWithoutActivating (offscreen and some
-    // Wayland compositors activate every new window); the reporter's keys
-    // must keep going to the editor.
-    window->activateWindow();
     QTimer::singleShot(lifetimeMs, notice, &QObject::deleteLater);
     return notice;
+}
+
+CFullscreenNotice::CFullscreenNotice(QWidget* window)
+    : QLabel(window)
+{
+    setObjectName(QStringLiteral("fullscreenNotice"));
+    setText(QCoreApplication::translate("MainWindow", "Press F11 to leave full screen mode."));
+    setAlignment(Qt::AlignCenter);
+    setStyleSheet(QStringLiteral("background: lightgray; color: black; font: 22px;"));
+    setFocusPolicy(Qt::NoFocus);
+    // Clicks reach the text beneath, as if the notice were not there.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(kNoticeSize);
+    Centre();
+    raise();
+    // The window reaches its full-screen size only after the notice is shown.
+    window->installEventFilter(this);
+}
+
+bool CFullscreenNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        Centre();
+    return QLabel::eventFilter(watched, event);
+}
+
+void CFullscreenNotice::Centre()
+{
+    QRect area(QPoint(0, 0), size());
+    area.moveCenter(parentWidget()->rect().center());
+    move(area.topLeft());
 }

@@ -1,12 +1,29 @@
 #pragma once
 
-class QSplashScreen;
-class QWidget;
+#include <QLabel>
 
 // How long the notice stays after the window went to full screen.
 constexpr int kFullscreenNoticeMs = 3000;
 
-// Shows, centred on the available area of window's screen, the short notice
-// that says how to leave full screen. window keeps the focus; the notice
-// deletes itself after lifetimeMs, so the pointer is only for a look at it.
-QSplashScreen* ShowFullscreenNotice(QWidget* window, int lifetimeMs);
+// The short notice that says how to leave full screen: a light-grey band
+// drawn inside the window, above everything else in it, and kept centred
+// while the window changes size. Being part of the window, it is seen under
+// any window manager (a window manager keeps the active full-screen window
+// above other windows), and it never takes the focus from the editor. It
+// deletes itself after its time.
+class CFullscreenNotice : public QLabel
+{
+    Q_OBJECT
+
+public:
+    // Shows the notice in window for lifetimeMs, in place of one still shown
+    // there. The pointer is only for a look at it.
+    static CFullscreenNotice* Show(QWidget* window, int lifetimeMs);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit CFullscreenNotice(QWidget* window);
+    void Centre();
+};

@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
     // Before the main window exists, so that its texts and the default opening text are translated.
     QTranslator programTranslator;
     QTranslator toolkitTranslator;
-    LoadTranslations(programTranslator, toolkitTranslator, QLocale::system().name());
+    QTranslator toolkitAdditions;
+    LoadTranslations(programTranslator, toolkitTranslator, toolkitAdditions, QLocale::system().name());
 
     CSingleInstance instance;
     if (instance.Check(QCoreApplication::applicationName(), true) >= 1) {

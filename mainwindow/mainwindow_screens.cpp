@@ -71,8 +71,15 @@ void MainWindow::on_action_Second_screen_triggered()
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    // The hint follows whether or not a tool could be started.
-    m_desktopExtension->Extend();
+    if (!m_desktopExtension->Extend()) {
+        // Nothing was tried: the user has to extend the desktop by hand.
+        m_prompt->Message(this, QMessageBox::Information, tr("Extend your desktop"),
+                          tr("Scribant cannot extend your desktop by itself on this system.\n"
+                             "Please extend your desktop onto the second screen or beamer in the display "
+                             "settings of your system, then hit F12 again."),
+                          QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
     m_prompt->Message(this, QMessageBox::Information, QStringLiteral("Hit F12 again"),
                       QStringLiteral("If all went well, you now have extended your desktop onto two screens.\n"
                                      "Please hit F12 again to activate the second screen mode."),
@@ -90,7 +97,7 @@ void MainWindow::on_actionFullscreen_triggered()
     // Without the menu bar its shortcuts are off; the editor's table takes the keys.
     m_ui->menuBar->hide();
     showFullScreen();
-    ShowFullscreenNotice(this, m_fullscreenNoticeMs);
+    CFullscreenNotice::Show(this, m_fullscreenNoticeMs);
 }
 
 void MainWindow::on_actionWhat_is_the_time_triggered()

@@ -28,3 +28,8 @@ void MoveToScreen(QWidget* widget, int index)
     widget->setScreen(screen);
     widget->setGeometry(screen->geometry());
 }
+
+void MoveToNextScreen(QWidget* widget)
+{
+    MoveToScreen(widget, NextScreenIndex(ScreenIndex(ScreenOf(widget)), int(QGuiApplication::screens().size())));
+}

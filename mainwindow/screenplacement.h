@@ -16,3 +16,6 @@ int NextScreenIndex(int current, int count);
 // index out of range). The screen is set first, so that a platform that lets
 // no client place windows (Wayland) still opens the window on it when it can.
 void MoveToScreen(QWidget* widget, int index);
+// Gives widget the whole geometry of the screen after the one that holds it,
+// wrapping to the first after the last.
+void MoveToNextScreen(QWidget* widget);

@@ -14,12 +14,15 @@ const char kSupportAddress[] = "support@scribant.invalid";
 
 } // namespace
 
-void LoadTranslations(QTranslator& program, QTranslator& toolkit, const QString& localeName)
+void LoadTranslations(QTranslator& program, QTranslator& toolkit, QTranslator& toolkitAdditions,
+                      const QString& localeName)
 {
     (void)program.load(localeName, QLatin1String(kProgramTranslations));
     (void)toolkit.load(QStringLiteral("qt_") + localeName, QLatin1String(kToolkitTranslations));
+    (void)toolkitAdditions.load(QStringLiteral("toolkit_") + localeName, QLatin1String(kToolkitTranslations));
     QCoreApplication::installTranslator(&program);
     QCoreApplication::installTranslator(&toolkit);
+    QCoreApplication::installTranslator(&toolkitAdditions);
 }
 
 QString AlreadyRunningText()

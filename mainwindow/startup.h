@@ -9,9 +9,13 @@ class QTranslator;
 // The start-up steps of main that need no main window.
 
 // Loads the program's catalogue for localeName (e.g. "nl_NL", then "nl")
-// from the compiled-in translations and the toolkit's "qt_<localeName>", and
-// installs both whether or not they were found (a missing one leaves English).
-void LoadTranslations(QTranslator& program, QTranslator& toolkit, const QString& localeName);
+// from the compiled-in translations, the toolkit's "qt_<localeName>" and our
+// additions to the toolkit's catalogue, "toolkit_<localeName>" (texts that
+// the toolkit's own catalogue lacks, such as Swedish standard buttons), and
+// installs all three whether or not they were found (a missing one leaves
+// English). The additions are installed last, so they are asked first.
+void LoadTranslations(QTranslator& program, QTranslator& toolkit, QTranslator& toolkitAdditions,
+                      const QString& localeName);
 
 // The texts of the two refusals of a start, translated.
 QString AlreadyRunningText();

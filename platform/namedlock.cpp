@@ -24,6 +24,31 @@ QString LockFileName(const QString& name)
     return safe + QLatin1String(".lock");
 }
 
+// Makes path as a folder only this user may enter, or finds it made so
+// before. False when it is anything else: a link, a file, a folder of another
+// user, or one that others may enter.
+bool MakePrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    mkdir(name.constData(), 0700);
+    struct stat info;
+    return lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
+        && (info.st_mode & 0077) == 0;
+}
+
+// $XDG_CACHE_HOME, else ~/.cache; empty when neither can be told.
+QString UserCacheFolder()
+{
+    // The XDG rules ignore a relative XDG_CACHE_HOME.
+    const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!cacheHome.isEmpty() && QDir::isAbsolutePath(cacheHome))
+        return QDir::cleanPath(cacheHome);
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+        return QString();
+    return QDir(home).filePath(QStringLiteral(".cache"));
+}
+
 } // namespace
 
 CNamedLock::~CNamedLock()
@@ -36,16 +61,19 @@ QString CNamedLock::LockFolder()
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(QFile::decodeName(runtime)))
         return QFile::decodeName(runtime);
-    // Without a runtime folder: a folder of our own in the temp folder, which
-    // only this user may enter, so nobody else can take or fake our locks.
-    const QString folder = QDir::temp().filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
-    const QByteArray path = QFile::encodeName(folder);
-    mkdir(path.constData(), 0700);
-    struct stat info;
-    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()
-        || (info.st_mode & 0077) != 0)
+    // Without a runtime folder: a folder of our own in the shared temp folder.
+    // Anybody may have made that name first, so it is used only when it is a
+    // real folder of ours that nobody else may enter; otherwise the same
+    // folder inside the user's own cache folder, which no one else can make.
+    const QString shared = QDir::temp().filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
+    if (MakePrivateFolder(shared))
+        return shared;
+    const QString cache = UserCacheFolder();
+    if (cache.isEmpty())
         return QString();
-    return folder;
+    QDir().mkpath(cache);
+    const QString own = QDir(cache).filePath(QStringLiteral("scribant-locks"));
+    return MakePrivateFolder(own) ? own : QString();
 }
 
 int CNamedLock::Check(const QString& name, bool keep)

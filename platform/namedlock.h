@@ -5,7 +5,8 @@
 // A lock that other processes of this user can see by name, in place of a
 // named system mutex: flock(LOCK_EX | LOCK_NB) on "<name>.lock" in the user's
 // runtime folder ($XDG_RUNTIME_DIR, else a private 0700 folder in the temp
-// folder). The lock file is never removed (removing it would let two
+// folder, or in the user's cache folder when that name in the temp folder is
+// taken). The lock file is never removed (removing it would let two
 // processes lock two different files); closing it releases the lock, and so
 // does the death of the process. flock, unlike fcntl locks, also makes a
 // second object in the same process see the name as taken.

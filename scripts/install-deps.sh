@@ -10,12 +10,19 @@ packages=(
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
     libssl3 ca-certificates
-    xvfb xdotool
+    xvfb xdotool openbox scrot
 )
 
+# One question to dpkg for all packages: one per package takes seconds.
+declare -A installed=()
+while IFS=$'\t' read -r name status; do
+    if [ "$status" = "install ok installed" ]; then
+        installed["$name"]=1
+    fi
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

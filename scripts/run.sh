@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Scribant (optimised, without tests) into
-# build/run and starts it. Once built, a new start takes about a second.
+# build/run and starts it. Once built, the checks before the start take about
+# half a second (README: what a second start takes in all).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SCRIBANT_RUN_DIR:-$root/build/run}"

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>&amp;Abbreviation:</source>
-        <translation>&amp;Afkorting:</translation>
+        <translation>Af&amp;korting:</translation>
     </message>
     <message>
         <source>(white spaces are allowed)</source>
@@ -99,10 +99,6 @@ Sneltoets: cursor omlaag</translation>
         <translation>Aan a&amp;utocorrectie toevoegen</translation>
     </message>
     <message>
-        <source>Add to &amp;speakers</source>
-        <translation>Aan &amp;sprekers toevoegen</translation>
-    </message>
-    <message>
         <source>Insert &amp;special symbol...</source>
         <translation>&amp;Speciaal teken invoegen...</translation>
     </message>
@@ -132,13 +128,13 @@ QLineEdit
 	color: red;
 }</translation>
     </message>
+    <message>
+        <source>Add to s&amp;peakers</source>
+        <translation>Aan &amp;sprekers toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>CAppearanceSettingsWidget</name>
-    <message>
-        <source>&amp;Font size:</source>
-        <translation>&amp;Lettergrootte:</translation>
-    </message>
     <message>
         <source>Shortcut: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</source>
         <translation>Sneltoets: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</translation>
@@ -149,23 +145,27 @@ QLineEdit
     </message>
     <message>
         <source>&amp;Text color:</source>
-        <translation>&amp;Tekstkleur:</translation>
-    </message>
-    <message>
-        <source>B&amp;ackground:</source>
-        <translation>&amp;Achtergrond:</translation>
+        <translation>Te&amp;kstkleur:</translation>
     </message>
     <message>
         <source>Move your mouse pointer outside the text area!</source>
         <translation>Beweeg de muisaanwijzer buiten het tekstvlak!</translation>
     </message>
     <message>
-        <source>Auto &amp;hide border</source>
-        <translation>Rand automatisch &amp;verbergen</translation>
-    </message>
-    <message>
         <source>Hide &amp;scrollbar always</source>
         <translation>&amp;Schuifbalk altijd verbergen</translation>
+    </message>
+    <message>
+        <source>F&amp;ont size:</source>
+        <translation>&amp;Lettergrootte:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ckground:</source>
+        <translation>&amp;Achtergrond:</translation>
+    </message>
+    <message>
+        <source>A&amp;uto hide border</source>
+        <translation>&amp;Rand automatisch verbergen</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1146,11 @@ Klik op Klaar om het importeren af te ronden.</translation>
     </message>
     <message>
         <source>Hit this stroke to avoid the shortform to expand</source>
-        <translation>Druk deze toets om het uitschrijven van de afkorting te voorkomen</translation>
+        <translation>Druk op deze toets om het uitschrijven van de afkorting te voorkomen</translation>
     </message>
     <message>
         <source>Avoid-stroke:</source>
-        <translation>Vermijdtoets:</translation>
+        <translation>Blokkeertoets:</translation>
     </message>
     <message>
         <source>TAB</source>
@@ -1162,7 +1162,7 @@ Klik op Klaar om het importeren af te ronden.</translation>
     </message>
     <message>
         <source>Hit this stroke to immediately expand the shortform</source>
-        <translation>Druk deze toets om de afkorting meteen uit te schrijven</translation>
+        <translation>Druk op deze toets om de afkorting meteen uit te schrijven</translation>
     </message>
     <message>
         <source>Trigger-stroke:</source>
@@ -1178,7 +1178,7 @@ Klik op Klaar om het importeren af te ronden.</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation>&amp;Voorinstelling:</translation>
+        <translation>Voor&amp;instelling:</translation>
     </message>
     <message>
         <source>List with appearance presets. Typically one for each individual client or occasion.</source>
@@ -1280,7 +1280,7 @@ Klik op Klaar om het importeren af te ronden.</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation>Opslaan &amp;als...</translation>
+        <translation>Opslaan a&amp;ls...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1506,6 +1506,16 @@ Wilt u dat Scribant Reporter probeert uw bureaublad voor u uit te breiden?</tran
         <source>Scribant also comes within the Karnodex tool collection; download that instead if you need further Karnodex programs too.</source>
         <translation>Scribant zit ook in de Karnodex-gereedschapsverzameling; download die in plaats daarvan als u ook andere Karnodex-programma&apos;s nodig hebt.</translation>
     </message>
+    <message>
+        <source>Extend your desktop</source>
+        <translation>Bureaublad uitbreiden</translation>
+    </message>
+    <message>
+        <source>Scribant cannot extend your desktop by itself on this system.
+Please extend your desktop onto the second screen or beamer in the display settings of your system, then hit F12 again.</source>
+        <translation>Scribant kan uw bureaublad op dit systeem niet zelf uitbreiden.
+Breid uw bureaublad uit naar het tweede scherm of de beamer in de beeldscherminstellingen van uw systeem en druk daarna nogmaals op F12.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1513,7 +1523,7 @@ Wilt u dat Scribant Reporter probeert uw bureaublad voor u uit te breiden?</tran
         <source>My name is Rolo Quenby, your interpreter.
 
 If this text is not well readable, please tell me so.</source>
-        <translation>Mijn naam is Rolo Quenby, uw tolk.
+        <translation>Mijn naam is Rolo Quenby, uw schrijftolk.
 
 Als deze tekst niet goed leesbaar is, laat het me dan weten.</translation>
     </message>
@@ -1581,7 +1591,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
 Saving over this file keeps them replaced.</source>
         <translation>Sommige tekens van het bestand &quot;%1&quot; konden niet worden gelezen en zijn vervangen.
-Wie dit bestand overschrijft, houdt ze vervangen.</translation>
+Als u dit bestand overschrijft, blijven ze vervangen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists.

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>(white spaces are allowed)</source>
-        <translation>(blanksteg är tillåtna)</translation>
+        <translation>(mellanslag är tillåtna)</translation>
     </message>
     <message>
         <source>Warning: uppercase letter detected</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Full text:</source>
-        <translation>&amp;Fullständig text:</translation>
+        <translation>Fu&amp;llständig text:</translation>
     </message>
     <message>
         <source>Get one more word
@@ -99,10 +99,6 @@ Kortkommando: pil ned</translation>
         <translation>Lägg till i a&amp;utokorrigering</translation>
     </message>
     <message>
-        <source>Add to &amp;speakers</source>
-        <translation>Lägg till i &amp;talare</translation>
-    </message>
-    <message>
         <source>Insert &amp;special symbol...</source>
         <translation>Infoga &amp;specialtecken...</translation>
     </message>
@@ -132,40 +128,44 @@ QLineEdit
 	color: red;
 }</translation>
     </message>
+    <message>
+        <source>Add to s&amp;peakers</source>
+        <translation>Lägg till i &amp;talare</translation>
+    </message>
 </context>
 <context>
     <name>CAppearanceSettingsWidget</name>
-    <message>
-        <source>&amp;Font size:</source>
-        <translation>&amp;Teckenstorlek:</translation>
-    </message>
     <message>
         <source>Shortcut: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</source>
         <translation>Kortkommando: Ctrl+&apos;-&apos; / Ctrl+&apos;+&apos;</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Fetstil</translation>
+        <translation>F&amp;etstil</translation>
     </message>
     <message>
         <source>&amp;Text color:</source>
-        <translation>&amp;Textfärg:</translation>
-    </message>
-    <message>
-        <source>B&amp;ackground:</source>
-        <translation>B&amp;akgrund:</translation>
+        <translation>Te&amp;xtfärg:</translation>
     </message>
     <message>
         <source>Move your mouse pointer outside the text area!</source>
         <translation>Flytta muspekaren utanför textytan!</translation>
     </message>
     <message>
-        <source>Auto &amp;hide border</source>
-        <translation>Dölj kanten &amp;automatiskt</translation>
+        <source>Hide &amp;scrollbar always</source>
+        <translation>&amp;Dölj alltid rullningslisten</translation>
     </message>
     <message>
-        <source>Hide &amp;scrollbar always</source>
-        <translation>Dölj alltid &amp;rullningslisten</translation>
+        <source>F&amp;ont size:</source>
+        <translation>Tecken&amp;storlek:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ckground:</source>
+        <translation>&amp;Bakgrund:</translation>
+    </message>
+    <message>
+        <source>A&amp;uto hide border</source>
+        <translation>Dölj &amp;kanten automatiskt</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@ QLineEdit
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Skriv ut</translation>
+        <translation>Skriv &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1146,7 +1146,7 @@ Klicka på Klar för att avsluta importen.</translation>
     </message>
     <message>
         <source>Hit this stroke to avoid the shortform to expand</source>
-        <translation>Tryck på denna tangent för att förhindra att förkortningen skrivs ut</translation>
+        <translation>Tryck på denna tangent för att förhindra att förkortningen expanderas</translation>
     </message>
     <message>
         <source>Avoid-stroke:</source>
@@ -1162,7 +1162,7 @@ Klicka på Klar för att avsluta importen.</translation>
     </message>
     <message>
         <source>Hit this stroke to immediately expand the shortform</source>
-        <translation>Tryck på denna tangent för att genast skriva ut förkortningen</translation>
+        <translation>Tryck på denna tangent för att genast expandera förkortningen</translation>
     </message>
     <message>
         <source>Trigger-stroke:</source>
@@ -1506,6 +1506,16 @@ Vill du att Scribant Reporter ska försöka utöka skrivbordet åt dig?</transla
         <source>Scribant also comes within the Karnodex tool collection; download that instead if you need further Karnodex programs too.</source>
         <translation>Scribant ingår också i Karnodex verktygssamling; ladda ner den i stället om du även behöver andra Karnodex-program.</translation>
     </message>
+    <message>
+        <source>Extend your desktop</source>
+        <translation>Utöka skrivbordet</translation>
+    </message>
+    <message>
+        <source>Scribant cannot extend your desktop by itself on this system.
+Please extend your desktop onto the second screen or beamer in the display settings of your system, then hit F12 again.</source>
+        <translation>Scribant kan inte själv utöka ditt skrivbord på det här systemet.
+Utöka skrivbordet till den andra skärmen eller projektorn i systemets bildskärmsinställningar och tryck sedan på F12 igen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1513,7 +1523,7 @@ Vill du att Scribant Reporter ska försöka utöka skrivbordet åt dig?</transla
         <source>My name is Rolo Quenby, your interpreter.
 
 If this text is not well readable, please tell me so.</source>
-        <translation>Jag heter Rolo Quenby och är din tolk.
+        <translation>Jag heter Rolo Quenby och är din skrivtolk.
 
 Säg till om den här texten inte är lätt att läsa.</translation>
     </message>

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end test of the real program: Scribant runs under Xvfb with a
 # private home, config, runtime and current folder, and xdotool types into it
-# as a reporter would. Usage: scribant_e2e.sh <path of Scribant>
-# Exits 77 (skipped) when Xvfb or xdotool is missing.
+# as a reporter would; one part runs it under the openbox window manager and
+# looks at the screen with scrot. Usage: scribant_e2e.sh <path of Scribant>
+# Exits 77 (skipped) when one of these tools is missing.
 set -euo pipefail
 
 app="$1"
-for tool in Xvfb xdotool flock; do
+for tool in Xvfb xdotool flock openbox scrot; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -164,6 +165,41 @@ xdotool key Return
 wait_exit "$pid"
 [ "$code" = 0 ] || fail "the refused start ended with $code"
 kill "$holder"
+
+echo "== full screen under a window manager: the notice is seen"
+# A window manager keeps the active full-screen window above every other
+# window, so a notice of its own would be hidden. The notice is 600 x 100
+# pixels in the middle of the 1280 x 1024 screen: a band inside it must look
+# different while it is shown and after it has gone.
+openbox --sm-disable --startup "touch $sandbox/wm-ready" >"$sandbox/openbox.log" 2>&1 &
+wm=$!
+pids+=("$wm")
+for _ in $(seq 100); do
+    [ -f "$sandbox/wm-ready" ] && break
+    sleep 0.1
+done
+[ -f "$sandbox/wm-ready" ] || fail "openbox did not start"
+rm -f "$data/Scribant.ini"
+seed_settings
+start_scribant fullscreen
+win="$(wait_window Scribant)"
+focus "$win"
+xdotool key F11
+# Well within the notice's 3 seconds, and well after them.
+sleep 1
+scrot --autoselect 440,480,400,40 "$sandbox/notice-shown.png"
+sleep 3.5
+scrot --autoselect 440,480,400,40 "$sandbox/notice-gone.png"
+cmp -s "$sandbox/notice-shown.png" "$sandbox/notice-gone.png" && fail "the full-screen notice was not seen"
+# Out of full screen first: the quit key belongs to the menu.
+focus "$win"
+xdotool key F11
+sleep 0.5
+xdotool key ctrl+q
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code"
+kill "$wm"
+wait "$wm" 2>/dev/null || true
 
 echo "== Swedish: no saving, quitting asks nothing"
 rm -f "$data/Scribant.ini"

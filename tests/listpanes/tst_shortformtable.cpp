@@ -360,20 +360,16 @@ private slots:
                 table->actions().at(1)->trigger();
                 break;
             case 6: {
-                // The context menu acts on the row whose cell editor is open.
+                // The context menu acts on the row whose cell editor is open;
+                // on an entry row the editor closes with it.
                 what = QStringLiteral("%1 on row %2 with its editor open")
                            .arg(text.isEmpty() ? QStringLiteral("Remove") : QStringLiteral("Move"))
                            .arg(row);
                 QLineEdit* editor = ClickCell(table, row, random.bounded(2));
                 QVERIFY2(editor, qPrintable(what));
                 table->actions().at(text.isEmpty() ? 0 : 1)->trigger();
-                if (random.bounded(2) == 0) {
+                if (OpenEditor(table))
                     QTest::keyClick(editor, Qt::Key_Escape);
-                } else {
-                    // Typing on into the editor of a row whose entry has gone changes nothing.
-                    QTest::keyClicks(editor, QStringLiteral("x"));
-                    QTest::keyClick(editor, Qt::Key_Return);
-                }
                 QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
                 break;
             }
@@ -530,8 +526,8 @@ private slots:
             << "New... -> real\nb -> beta" << 0 << false << "b -> beta" << 1;
         QTest::addRow("on the prompt row keeps a real entry called New...")
             << "New... -> real\nb -> beta" << 2 << false << "New... -> real\nb -> beta" << 0;
-        QTest::addRow("with the row's editor open, what is typed on into it is dropped")
-            << ab << 0 << true << "b -> beta" << 1;
+        QTest::addRow("with the row's editor open, the row goes at once") << ab << 0 << true << "b -> beta" << 1;
+        QTest::addRow("with the editor of the prompt row open, nothing goes") << ab << 2 << true << ab << 0;
     }
 
     void removeAction()
@@ -549,14 +545,20 @@ private slots:
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QCOMPARE(table->actions().first()->text(), QStringLiteral("Remove"));
         table->actions().first()->trigger();
+        // No event is handled in between: the table shows the list as it is now.
+        QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
+        QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
+        QCOMPARE(changed.count(), announced);
         if (editor) {
-            QTest::keyClicks(editor, QStringLiteral("typed on"));
-            QTest::keyClick(editor, Qt::Key_Return);
+            // An editor is left open only where no entry went.
+            QCOMPARE(OpenEditor(table) != nullptr, announced == 0);
+            if (OpenEditor(table))
+                QTest::keyClick(editor, Qt::Key_Escape);
             QTRY_VERIFY(!OpenEditor(table));
         }
         QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
-        QCOMPARE(changed.count(), announced + (editorOpen ? 1 : 0)); // the committed cell announces itself too
+        QCOMPARE(changed.count(), announced);
     }
 
     // The menu entry "Remove" is a fixed text; the headings and the prompt row
@@ -618,16 +620,19 @@ private slots:
         QTest::addColumn<QString>("listAfter");
         QTest::addColumn<QString>("targetAfter");
         QTest::addColumn<int>("announced");
+        QTest::addColumn<bool>("editorOpen"); // the row's text cell is being edited meanwhile
 
         const QString ab = QStringLiteral("a -> alpha\nb -> beta");
-        QTest::addRow("moves the entry") << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1;
+        QTest::addRow("moves the entry") << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1 << false;
         QTest::addRow("replaces the long form in the target")
-            << ab << "a -> other" << 0 << "b -> beta" << "a -> alpha" << 1;
-        QTest::addRow("does nothing on the prompt row") << ab << "x -> ex" << 2 << ab << "x -> ex" << 0;
+            << ab << "a -> other" << 0 << "b -> beta" << "a -> alpha" << 1 << false;
+        QTest::addRow("does nothing on the prompt row") << ab << "x -> ex" << 2 << ab << "x -> ex" << 0 << false;
         QTest::addRow("on the prompt row adds no entry called New... to the target")
-            << "New... -> real" << QString() << 1 << "New... -> real" << QString() << 0;
+            << "New... -> real" << QString() << 1 << "New... -> real" << QString() << 0 << false;
         QTest::addRow("moves a real entry called New...")
-            << "New... -> real" << QString() << 0 << QString() << "New... -> real" << 1;
+            << "New... -> real" << QString() << 0 << QString() << "New... -> real" << 1 << false;
+        QTest::addRow("with the row's editor open, the row goes at once")
+            << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1 << true;
     }
 
     void moveToSibling()
@@ -638,15 +643,18 @@ private slots:
         QFETCH(QString, listAfter);
         QFETCH(QString, targetAfter);
         QFETCH(int, announced);
+        QFETCH(bool, editorOpen);
 
-        CShortformTable* table = showListAt(entries, currentRow);
+        CShortformTable* table = editorOpen ? showList(entries) : showListAt(entries, currentRow);
         QVERIFY(table);
+        QVERIFY(!editorOpen || ClickCell(table, currentRow, 1));
         CShortforms targetList = ScribantTest::ListFromText(target);
         table->AddSiblingList(QStringLiteral("Move to Speakers"), &targetList);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QSignalSpy moved(table, &CShortformTable::sig_SiblingShortformChanged);
 
         table->actions().at(1)->trigger();
+        QVERIFY(!OpenEditor(table));
 
         QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(ScribantTest::ListToText(targetList), targetAfter);

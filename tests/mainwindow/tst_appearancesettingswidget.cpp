@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(panel.GetFontSizeSpinBox()->minimum(), 10);
         QCOMPARE(panel.GetFontSizeSpinBox()->maximum(), 200);
         QCOMPARE(panel.GetBoldCheckBox()->text(), QStringLiteral("&Bold"));
-        QCOMPARE(panel.GetAutoHideBorderCheckBox()->text(), QStringLiteral("Auto &hide border"));
+        QCOMPARE(panel.GetAutoHideBorderCheckBox()->text(), QStringLiteral("A&uto hide border"));
         QCOMPARE(panel.GetHideScrollbarCheckBox()->text(), QStringLiteral("Hide &scrollbar always"));
         QCOMPARE(panel.GetTextColorPicker()->objectName(), QStringLiteral("pushButtonTextcolor"));
         QCOMPARE(panel.GetBackgroundColorPicker()->objectName(), QStringLiteral("pushButtonBackgroundcolor"));

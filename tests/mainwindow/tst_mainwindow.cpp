@@ -42,7 +42,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QSplashScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -1009,25 +1008,26 @@ const CommandKey kCommandKeys[] = {
     {"smaller", 16, Qt::Key_Minus, Qt::ControlModifier},
 };
 
-// Counts the attempts to extend the desktop; none can succeed here.
+// Counts the attempts to extend the desktop, each reporting m_started.
 class CCountingDesktopExtension : public CDesktopExtension
 {
 public:
     int m_calls = 0;
+    bool m_started = false;
     bool Extend() override
     {
         ++m_calls;
-        return false;
+        return m_started;
     }
 };
 
 // The full-screen notice, while it exists.
-QSplashScreen* notice()
+CFullscreenNotice* notice()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (auto* splash = qobject_cast<QSplashScreen*>(window))
-            return splash;
+        if (auto* found = window->findChild<CFullscreenNotice*>())
+            return found;
     }
     return nullptr;
 }
@@ -1315,16 +1315,20 @@ void TestMainWindow::quickAdd()
 void TestMainWindow::secondScreenOnOneScreen_data()
 {
     QTest::addColumn<bool>("agree");
-    QTest::addRow("No: nothing more") << false;
-    QTest::addRow("Yes: one try to extend, then the hint") << true;
+    QTest::addColumn<bool>("started");
+    QTest::addRow("No: nothing more") << false << false;
+    QTest::addRow("Yes, a tool was started: hit F12 again") << true << true;
+    QTest::addRow("Yes, nothing could be tried: extend by hand") << true << false;
 }
 
 void TestMainWindow::secondScreenOnOneScreen()
 {
     QFETCH(bool, agree);
+    QFETCH(bool, started);
     QCOMPARE(QGuiApplication::screens().size(), 1);
     auto window = makeWindow();
     CCountingDesktopExtension extension;
+    extension.m_started = started;
     window->SetDesktopExtension(&extension);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     m_prompt.answers = {agree ? QMessageBox::Yes : QMessageBox::No};
@@ -1343,9 +1347,16 @@ void TestMainWindow::secondScreenOnOneScreen()
     if (agree) {
         const CScriptedPrompt::MessageCall hint = m_prompt.messages.last();
         QCOMPARE(hint.icon, QMessageBox::Information);
-        QCOMPARE(hint.title, QStringLiteral("Hit F12 again"));
-        QVERIFY(hint.text.startsWith(QLatin1String("If all went well, you now have extended your desktop")));
         QCOMPARE(hint.buttons, QMessageBox::Ok);
+        if (started) {
+            QCOMPARE(hint.title, QStringLiteral("Hit F12 again"));
+            QVERIFY(hint.text.startsWith(QLatin1String("If all went well, you now have extended your desktop")));
+        } else {
+            QCOMPARE(hint.title, QStringLiteral("Extend your desktop"));
+            QVERIFY2(!hint.text.contains(QLatin1String("If all went well")), qPrintable(hint.text));
+            QVERIFY2(hint.text.contains(QLatin1String("display settings of your system, then hit F12 again")),
+                     qPrintable(hint.text));
+        }
     }
 }
 
@@ -1438,7 +1449,7 @@ void TestMainWindow::fullscreenNoticeAndBack()
     QVERIFY(window->windowState() & Qt::WindowFullScreen);
     QVERIFY(menuBar->isHidden());
     QVERIFY(notice());
-    QCOMPARE(notice()->message(), QStringLiteral("Press F11 to leave full screen mode."));
+    QCOMPARE(notice()->text(), QStringLiteral("Press F11 to leave full screen mode."));
     QTRY_VERIFY(!noticeShown());
 
     QTest::keyClick(editor(window.get()), Qt::Key_F11); // through the editor's table

@@ -64,6 +64,34 @@ private slots:
         QCOMPARE(ScreenIndex(ScreenOf(&window)), screen);
     }
 
+    void moveToNextScreen_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addRow("first to second") << 0 << 1;
+        QTest::addRow("second to the third, below") << 1 << 2;
+        QTest::addRow("last wraps to the first") << 2 << 0;
+    }
+
+    // A second move goes on from the screen that the first one reached.
+    void moveToNextScreen()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        MoveToScreen(&window, from);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MoveToNextScreen(&window);
+        QCOMPARE(window.geometry(), screens.at(to)->geometry());
+        QCOMPARE(ScreenOf(&window), screens.at(to));
+        MoveToNextScreen(&window);
+        QCOMPARE(ScreenOf(&window), screens.at((to + 1) % screens.size()));
+        QCOMPARE(window.geometry(), screens.at((to + 1) % screens.size())->geometry());
+    }
+
     void screenIndexOfUnknownScreen()
     {
         QCOMPARE(ScreenIndex(nullptr), 0);

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -18,7 +20,8 @@ private slots:
     void init();
     void translations_data();
     void translations();
-    void dutchStandardButton();
+    void standardButtons_data();
+    void standardButtons();
     void hardwareProblemNamesEveryDevice();
     void splashShowsAndGoes_data();
     void splashShowsAndGoes();
@@ -55,7 +58,8 @@ void TestStartup::translations()
     QFETCH(bool, refusalTranslated);
     QTranslator program;
     QTranslator toolkit;
-    LoadTranslations(program, toolkit, locale);
+    QTranslator additions;
+    LoadTranslations(program, toolkit, additions, locale);
 
     QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), menu);
     // The line edits' context menu is the toolkit's.
@@ -66,17 +70,56 @@ void TestStartup::translations()
     QCOMPARE(CPresetGeneral::DefaultOpeningText().startsWith(QStringLiteral("My name is")), !refusalTranslated);
     QCoreApplication::removeTranslator(&program);
     QCoreApplication::removeTranslator(&toolkit);
+    QCoreApplication::removeTranslator(&additions);
 }
 
-// The standard buttons of every box come from the toolkit's catalogue.
-void TestStartup::dutchStandardButton()
+void TestStartup::standardButtons_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addRow("Dutch: the toolkit's catalogue")
+        << QStringLiteral("nl_NL") << QStringLiteral("&Ja") << QStringLiteral("&Nee") << QStringLiteral("Annuleren")
+        << QStringLiteral("Zoeken in:");
+    QTest::addRow("Swedish: our additions to the toolkit's catalogue")
+        << QStringLiteral("sv_SE") << QStringLiteral("&Ja") << QStringLiteral("&Nej") << QStringLiteral("Avbryt")
+        << QStringLiteral("Leta i:");
+    QTest::addRow("German: English") << QStringLiteral("de_DE") << QStringLiteral("&Yes") << QStringLiteral("&No")
+                                     << QStringLiteral("Cancel") << QStringLiteral("Look in:");
+}
+
+// The standard buttons of every box and the file dialog speak the user's
+// language, so that a question that names its buttons ("Choose No ...")
+// matches them.
+void TestStartup::standardButtons()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
     QTranslator program;
     QTranslator toolkit;
-    LoadTranslations(program, toolkit, QStringLiteral("nl_NL"));
+    QTranslator additions;
+    LoadTranslations(program, toolkit, additions, locale);
+
+    QMessageBox question(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("text"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(question.button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(question.button(QMessageBox::No)->text(), no);
+    QCOMPARE(question.button(QMessageBox::Cancel)->text(), cancel);
     QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
-    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuleren"));
-    QCOMPARE(box.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Yes)->text(), yes);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(ScribantTest::child<QLabel>(&files, "lookInLabel")->text(), lookIn);
+
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&toolkit);
+    QCoreApplication::removeTranslator(&additions);
 }
 
 void TestStartup::hardwareProblemNamesEveryDevice()
