@@ -185,7 +185,21 @@ bool CPresetBase::RemovePreset(const QString& name)
     const auto it = m_root->constFind(m_sectionKey);
     if (it != m_root->cend() && IsObject(*it) && it->toMap().contains(name))
         EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) { section.remove(name); });
+    if (m_keepsAPreset && ObjectAt(*m_root, m_sectionKey).isEmpty())
+        AddDefaultPreset();
     return true;
+}
+
+void CPresetBase::KeepAPreset()
+{
+    m_keepsAPreset = true;
+}
+
+void CPresetBase::AddDefaultPreset()
+{
+    SetDefaults();
+    const QVariantMap defaults = ToVariantMap();
+    EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) { section.insert(kDefaultPresetName, defaults); });
 }
 
 void CPresetBase::ImportPresetsFrom(const CPresetBase* other)
@@ -209,10 +223,7 @@ void CPresetBase::InitSection()
             const QVariant legacy = m_root->take(kLegacyShortformKey);
             m_root->insert(m_sectionKey, IsObject(legacy) ? legacy : QVariant(QVariantMap()));
         } else {
-            SetDefaults();
-            const QVariantMap defaults = ToVariantMap();
-            EditObject(*m_root, m_sectionKey,
-                       [&](QVariantMap& section) { section.insert(kDefaultPresetName, defaults); });
+            AddDefaultPreset();
         }
     }
     if (!m_root->contains(SelectionEntryKey())) {

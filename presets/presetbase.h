@@ -22,6 +22,10 @@
 // a user's file: a file that could not be read or parsed is kept under a
 // ".damaged-<time>" name before anything writes over it, saving is atomic, and
 // backup pruning only touches names of the exact backup pattern.
+//
+// A section that keeps a preset (the list sections) is never emptied by
+// RemovePreset: removing its last preset leaves an empty "<default>" in its
+// place, so what is put into its list always has a preset to be stored in.
 class CPresetBase
 {
 public:
@@ -74,10 +78,14 @@ public:
 
 protected:
     void Bind(QVariantMap* root, const QString& sectionKey);
+    // From now on the section always has a preset (see the class comment).
+    void KeepAPreset();
 
 private:
     QString SelectionEntryKey() const;
     void WriteSelectionName(const QString& name);
+    // Puts the fields to their defaults and stores them as the preset "<default>".
+    void AddDefaultPreset();
     bool KeepDamagedFile(const QString& target);
     void MarkDamaged(const QString& error);
 
@@ -91,6 +99,7 @@ private:
     Clock m_clock;
     // The loaded file could not be used: it is copied aside before the first write to it.
     bool m_loadedFileDamaged = false;
+    bool m_keepsAPreset = false;
     // A UTF-16/32 file, already decoded; written back as UTF-8 once a backup of the original exists.
     QByteArray m_pendingUtf8Rewrite;
     // Size of the file last read or written, so that the next save reserves its buffer once.
