@@ -43,6 +43,8 @@ public:
     const QString& GetLastError() const { return m_file.GetLastError(); }
     int GetErrorLine() const { return m_file.GetErrorLine(); }
     const QString& GetSaveError() const { return m_file.GetSaveError(); }
+    // The last load refused its file unread; saving will not write over it.
+    bool IsLoadedFileRefused() const { return m_file.IsLoadedFileRefused(); }
     void SetClock(CPresetBase::Clock clock) { m_file.SetClock(std::move(clock)); }
     const QVariantMap& GetRootMap() const { return m_root; }
 
