@@ -74,8 +74,7 @@ QStringList CImportShortformMsWord::GetLists(const QString& user) const
 
 bool CImportShortformMsWord::Import(CShortforms* out, const QString& /*user*/, const QString& /*list*/) const
 {
-    QByteArray bytes;
-    return out && ReadStoredFile(&bytes) && ParseAcl(bytes, out);
+    return ImportStoredFile(out, ParseAcl);
 }
 
 QString CImportShortformMsWord::UserName()
