@@ -39,9 +39,9 @@ protected:
 
     // Reads the file at path raw (no line-end translation, which would delete
     // every 0x0D byte of a binary or UTF-16 file) and parses it into out.
-    // Only a regular file of at most 64 MB is read; an empty path
-    // names no file. Every Import runs this once, so GetReadError is always
-    // that of the last one.
+    // Only a regular file of at most 64 MB is read; an empty path names no
+    // file. Each Import of a reader that reads files runs this exactly once,
+    // so GetReadError always belongs to the last Import.
     bool ImportFile(const QString& path, CShortforms* out, Parser parse) const;
 
     // Whether a name from outside (an environment variable, a folder listing

@@ -151,7 +151,8 @@ private slots:
     {
         const QString folder = QStringLiteral("C:\\Program Files\\Jaff\\");
         QCOMPARE(CImportShortformJaff().GetInstallFolder(), folder);
-        CRegistry::AddKeyForTests(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Applications\\Jaff.exe\\shell"));
+        CRegistry::AddKeyForTests(
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Applications\\Jaff.exe\\shell"));
         QVERIFY(CImportShortformJaff().IsInstalled());
         QCOMPARE(CImportShortformJaff().GetInstallFolder(), folder);
     }

@@ -107,7 +107,8 @@ private slots:
 
             const bool column = kind == CAutoCorrectWidget::kAutoCorrections;
             auto* keyField = child<QLineEdit>(&pane, column ? "lineEditNewAutocorrectIn" : "lineEditNewShortformAbbr");
-            auto* textField = child<CLineEditExt>(&pane, column ? "lineEditNewAutocorrectOut" : "lineEditNewShortformText");
+            auto* textField =
+                child<CLineEditExt>(&pane, column ? "lineEditNewAutocorrectOut" : "lineEditNewShortformText");
             QTest::mouseClick(keyField, Qt::LeftButton);
             QTest::keyClicks(keyField, QStringLiteral("ts"));
             QTest::mouseClick(textField, Qt::LeftButton);

@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(presets.GetSaveError(),
                  QStringLiteral("The settings file \"%1\" could not be read, so it was not overwritten")
                      .arg(QDir::toNativeSeparators(m_path)));
-        QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        const QDir folder(QFileInfo(m_path).path());
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{QStringLiteral("autocorrect.json")});
         const QFileInfo after(m_path);
         QCOMPARE(after.isSymLink(), before.isSymLink());

@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(pages->currentIndex(), 1);
         auto* append = child<QRadioButton>(w, QStringLiteral("radioButton") + product + QStringLiteral("Append"));
         QTest::mouseClick(append, Qt::LeftButton, {}, QPoint(6, append->height() / 2));
-        auto* lists = child<QListWidget>(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"));
+        auto* lists =
+            child<QListWidget>(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"));
         lists->setCurrentRow(0);
         QTest::mouseClick(child<QPushButton>(w, QStringLiteral("pushButton") + product + QStringLiteral("ImportDone")),
                           Qt::LeftButton);
