@@ -7,21 +7,24 @@
 
 namespace {
 
-QString DecodeAbbreviationFile(const QByteArray& bytes)
+std::optional<QString> DecodeAbbreviationFile(const QByteArray& bytes)
 {
     if (const auto encoding = QStringConverter::encodingForData(bytes)) {
         // The decoder drops the byte-order mark.
         QStringDecoder decoder(*encoding);
-        return decoder.decode(bytes);
+        return QString(decoder.decode(bytes));
     }
     return DecodeWindows1252(bytes);
 }
 
 } // namespace
 
-QStringList AbbreviationFileLines(const QByteArray& bytes)
+std::optional<QStringList> AbbreviationFileLines(const QByteArray& bytes)
 {
-    const QString text = DecodeAbbreviationFile(bytes);
+    const std::optional<QString> decoded = DecodeAbbreviationFile(bytes);
+    if (!decoded)
+        return std::nullopt;
+    const QString& text = *decoded;
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {

@@ -1,6 +1,14 @@
 #include "importexport/importshortformbase.h"
 
-#include <QFile>
+#include "platform/regularfileread.h"
+
+namespace {
+
+// A list file above this size is not read: a list of 150,000 entries takes a
+// few MB, while reading a file of gigabytes whole would fill the memory.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
+} // namespace
 
 CImportShortformBase::~CImportShortformBase() = default;
 
@@ -24,16 +32,16 @@ bool CImportShortformBase::Import(CShortforms* /*out*/, const QString& /*user*/,
     return false;
 }
 
-bool CImportShortformBase::ReadWholeFile(const QString& path, QByteArray* bytes)
+bool CImportShortformBase::ImportFile(const QString& path, CShortforms* out, Parser parse) const
 {
+    m_readError.clear();
     // A reader whose file was never set has an empty path: nothing to open.
-    if (path.isEmpty())
+    if (!out || path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxListFileBytes, &bytes, &m_readError) != ERegularFileRead::Read)
         return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return parse(bytes, out);
 }
 
 bool CImportShortformBase::IsPlainName(const QString& name)

@@ -29,13 +29,26 @@ public:
     // False when out is null or the list cannot be read.
     virtual bool Import(CShortforms* out, const QString& user, const QString& list) const;
 
+    // Why the last Import could not read its file, for the user (translated);
+    // empty when the file was read, or when its content was the problem.
+    const QString& GetReadError() const { return m_readError; }
+
 protected:
-    // The whole file, read raw: no line-end translation, which would delete
-    // every 0x0D byte of a binary or UTF-16 file.
-    static bool ReadWholeFile(const QString& path, QByteArray* bytes);
+    // A whole file's parse: false when the bytes cannot be a list at all.
+    using Parser = bool (*)(const QByteArray& bytes, CShortforms* out);
+
+    // Reads the file at path raw (no line-end translation, which would delete
+    // every 0x0D byte of a binary or UTF-16 file) and parses it into out.
+    // Only a regular file of at most 64 MB is read; an empty path names no
+    // file. Each Import of a reader that reads files runs this exactly once,
+    // so GetReadError always belongs to the last Import.
+    bool ImportFile(const QString& path, CShortforms* out, Parser parse) const;
 
     // Whether a name from outside (an environment variable, a folder listing
     // handed back by the wizard) may become one path component: not empty,
     // not "." or "..", without "/" and "\".
     static bool IsPlainName(const QString& name);
+
+private:
+    mutable QString m_readError;
 };

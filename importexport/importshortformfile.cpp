@@ -8,7 +8,7 @@ bool CImportShortformFile::SetFileName(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-bool CImportShortformFile::ReadStoredFile(QByteArray* bytes) const
+bool CImportShortformFile::ImportStoredFile(CShortforms* out, Parser parse) const
 {
-    return ReadWholeFile(m_fileName, bytes);
+    return ImportFile(m_fileName, out, parse);
 }

@@ -12,8 +12,8 @@ public:
     bool SetFileName(const QString& path);
 
 protected:
-    // The stored file's bytes, read raw; false when it cannot be read.
-    bool ReadStoredFile(QByteArray* bytes) const;
+    // ImportFile on the stored path.
+    bool ImportStoredFile(CShortforms* out, Parser parse) const;
 
 private:
     QString m_fileName;

@@ -12,4 +12,8 @@ public:
     bool IsInstalled() const override;
     // One name: the Windows user, as for Word.
     QStringList GetUsers() const override;
+
+    // Jaff's folder as Windows writes it, with a trailing backslash: a fixed
+    // path, not looked up, so the same whether Jaff is installed or not.
+    QString GetInstallFolder() const;
 };

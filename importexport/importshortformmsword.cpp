@@ -17,8 +17,9 @@ const QString kWordKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\
 constexpr qsizetype kAclHeaderSize = 20;
 
 // One string of an ".acl" file at *pos: zero words skipped, a length word n,
-// then n + 1 code units (counted in 16 bits), zero units dropped. False, with
-// *pos unspecified, when a field does not fit into the bytes left.
+// then n + 1 code units, zero units dropped. The count is wider than the
+// length word, so 0xFFFF asks for 65536 units instead of wrapping to none.
+// False, with *pos unspecified, when a field does not fit into the bytes left.
 bool ReadAclString(const uchar* data, qsizetype size, qsizetype* pos, QString* text)
 {
     if (size - *pos < 2)
@@ -29,17 +30,17 @@ bool ReadAclString(const uchar* data, qsizetype size, qsizetype* pos, QString* t
         length = qFromLittleEndian<quint16>(data + *pos);
         *pos += 2;
     }
-    const quint16 units = quint16(length + 1);
-    if (2 * qsizetype(units) > size - *pos)
+    const qsizetype units = qsizetype(length) + 1;
+    if (2 * units > size - *pos)
         return false;
     text->clear();
     text->reserve(units);
-    for (quint16 i = 0; i < units; ++i) {
-        const char16_t unit = qFromLittleEndian<quint16>(data + *pos + 2 * qsizetype(i));
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t unit = qFromLittleEndian<quint16>(data + *pos + 2 * i);
         if (unit != 0)
             text->append(QChar(unit));
     }
-    *pos += 2 * qsizetype(units);
+    *pos += 2 * units;
     return true;
 }
 
@@ -73,8 +74,7 @@ QStringList CImportShortformMsWord::GetLists(const QString& user) const
 
 bool CImportShortformMsWord::Import(CShortforms* out, const QString& /*user*/, const QString& /*list*/) const
 {
-    QByteArray bytes;
-    return out && ReadStoredFile(&bytes) && ParseAcl(bytes, out);
+    return ImportStoredFile(out, ParseAcl);
 }
 
 QString CImportShortformMsWord::UserName()

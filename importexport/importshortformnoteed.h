@@ -11,6 +11,7 @@ public:
     // Reads the stored file; user and list are not used.
     bool Import(CShortforms* out, const QString& user, const QString& list) const override;
 
-    // The parse of a whole file's bytes; false only for a null map.
+    // The parse of a whole file's bytes; false for a null map or text that
+    // could not be decoded.
     static bool Parse(const QByteArray& bytes, CShortforms* out);
 };

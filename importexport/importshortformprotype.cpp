@@ -72,12 +72,12 @@ QStringList CImportShortformProtype::GetLists(const QString& user) const
 
 bool CImportShortformProtype::Import(CShortforms* out, const QString& user, const QString& list) const
 {
+    // Not installed, or an unsafe name: the empty path names no file.
+    QString path;
     const QString users = UsersFolder();
-    if (!out || users.isEmpty() || !IsPlainName(user) || !IsPlainName(list))
-        return false;
-    const QString listFolder = QDir(QDir(users).filePath(user)).filePath(list);
-    QByteArray bytes;
-    return ReadWholeFile(ChildPath(listFolder, kWordlist), &bytes) && ParseWordlist(bytes, out);
+    if (!users.isEmpty() && IsPlainName(user) && IsPlainName(list))
+        path = ChildPath(QDir(QDir(users).filePath(user)).filePath(list), kWordlist);
+    return ImportFile(path, out, ParseWordlist);
 }
 
 QString CImportShortformProtype::GetInstallFolder() const
@@ -131,7 +131,11 @@ bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms
             break;
         const QByteArrayView longForm(data + pos, longFormLength);
         pos += longFormLength;
-        out->insert(DecodeWindows1252(abbreviation), DecodeWindows1252(longForm));
+        const std::optional<QString> abbreviationText = DecodeWindows1252(abbreviation);
+        const std::optional<QString> longFormText = DecodeWindows1252(longForm);
+        if (!abbreviationText || !longFormText)
+            return false;
+        out->insert(*abbreviationText, *longFormText);
     }
     return true;
 }

@@ -27,8 +27,9 @@ public:
     // "\" appended; empty when that is blank.
     static QString InstallFolderFromCommand(const QString& command);
 
-    // The parse of a whole "wordlist.dat". False for a null map or fewer
-    // than 2 bytes; otherwise true, with every complete entry inserted.
+    // The parse of a whole "wordlist.dat". False for a null map, fewer than 2
+    // bytes or a string that could not be decoded; otherwise true, with every
+    // complete entry inserted.
     static bool ParseWordlist(const QByteArray& bytes, CShortforms* out);
 
 private:

@@ -4,15 +4,17 @@
 
 bool CImportShortformSpeedtext::Import(CShortforms* out, const QString& /*user*/, const QString& /*list*/) const
 {
-    QByteArray bytes;
-    return out && ReadStoredFile(&bytes) && Parse(bytes, out);
+    return ImportStoredFile(out, Parse);
 }
 
 bool CImportShortformSpeedtext::Parse(const QByteArray& bytes, CShortforms* out)
 {
     if (!out)
         return false;
-    const QStringList lines = AbbreviationFileLines(bytes);
+    const std::optional<QStringList> decoded = AbbreviationFileLines(bytes);
+    if (!decoded)
+        return false;
+    const QStringList& lines = *decoded;
     for (const QString& line : lines) {
         const qsizetype separator = line.indexOf(QLatin1Char('='));
         if (separator > 0)

@@ -85,6 +85,10 @@ void CAutoCorrectWidget::Init(CAutoCorrectEdit* editor, CPresetAutocorrect* sect
         break;
     }
 
+    // A section without lists (an empty one in the file) gets an empty
+    // "<default>", so that what is typed into the pane has a list to be stored in.
+    if (m_section->GetPresetNames().isEmpty())
+        m_section->AddPreset(kDefaultPreset);
     QString name;
     m_section->SelectPreset(name);
     FillPresetCombo(name);

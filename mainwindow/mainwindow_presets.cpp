@@ -58,10 +58,18 @@ void MainWindow::LoadPresets()
     const QString settingsFile = m_dataDir.absoluteFilePath(QLatin1String(kSettingsFileName));
     if (QFileInfo::exists(legacyFile)) {
         m_presets.LoadFromFile(legacyFile);
-        QFile::copy(legacyFile, settingsFile);
-        QFile::rename(legacyFile, appName + QStringLiteral("_presets.old"));
+        // A legacy file refused unread stays where it is: copying a FIFO would block.
+        if (!m_presets.IsLoadedFileRefused()) {
+            QFile::copy(legacyFile, settingsFile);
+            QFile::rename(legacyFile, appName + QStringLiteral("_presets.old"));
+        }
     }
-    if (!m_presets.LoadFromFile(settingsFile) && QFileInfo::exists(settingsFile)) {
+    const bool loaded = m_presets.LoadFromFile(settingsFile);
+    if (!loaded && m_presets.IsLoadedFileRefused()) {
+        m_settingsLoadProblem = tr("%1\n\nScribant starts with default settings and leaves the file as it is. "
+                                   "Settings are not saved while it is there.")
+                                    .arg(m_presets.GetLastError());
+    } else if (!loaded && QFileInfo::exists(settingsFile)) {
         const int line = m_presets.GetErrorLine();
         m_settingsLoadProblem =
             tr("The settings file could not be read:\n%1\n\n%2%3\n\nScribant starts with default settings. Before "

@@ -11,6 +11,7 @@ CPresetAutocorrect::CPresetAutocorrect(QVariantMap* root, const QString& section
     : m_listKey(listKey)
 {
     Bind(root, sectionKey);
+    KeepAPreset();
 }
 
 CPresetAutocorrect& CPresetAutocorrect::operator=(const CPresetAutocorrect& other)

@@ -7,7 +7,8 @@
 // (list key "list"), its two subclasses the shortform and speaker lists. A
 // preset is an object whose list key holds abbreviation -> long form. m_list is
 // the selected preset's list; its address never changes, so the editor and the
-// panes may keep pointers to it.
+// panes may keep pointers to it. Removing the section's last preset leaves an
+// empty "<default>", so that entries put into m_list can always be stored.
 class CPresetAutocorrect : public CPresetBase
 {
 public:

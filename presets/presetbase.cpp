@@ -1,8 +1,10 @@
 #include "presets/presetbase.h"
 
 #include "platform/atomicfilewrite.h"
+#include "platform/regularfileread.h"
 #include "presets/settingsjsonwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,10 @@ const QString kSelectionSuffix = QStringLiteral("-selection");
 const QString kLegacyShortformKey = QStringLiteral("presets");
 const QString kShortformSectionKey = QStringLiteral("shortform");
 constexpr int kBackupsKept = 50;
+// A settings file above this size is not read: three lists of 150,000 entries
+// each take 11 MB, so no real file comes near it, while reading a file of
+// gigabytes would fill the memory before any window appears.
+constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
 
 bool IsObject(const QVariant& value)
 {
@@ -185,7 +191,21 @@ bool CPresetBase::RemovePreset(const QString& name)
     const auto it = m_root->constFind(m_sectionKey);
     if (it != m_root->cend() && IsObject(*it) && it->toMap().contains(name))
         EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) { section.remove(name); });
+    if (m_keepsAPreset && ObjectAt(*m_root, m_sectionKey).isEmpty())
+        AddDefaultPreset();
     return true;
+}
+
+void CPresetBase::KeepAPreset()
+{
+    m_keepsAPreset = true;
+}
+
+void CPresetBase::AddDefaultPreset()
+{
+    SetDefaults();
+    const QVariantMap defaults = ToVariantMap();
+    EditObject(*m_root, m_sectionKey, [&](QVariantMap& section) { section.insert(kDefaultPresetName, defaults); });
 }
 
 void CPresetBase::ImportPresetsFrom(const CPresetBase* other)
@@ -209,10 +229,7 @@ void CPresetBase::InitSection()
             const QVariant legacy = m_root->take(kLegacyShortformKey);
             m_root->insert(m_sectionKey, IsObject(legacy) ? legacy : QVariant(QVariantMap()));
         } else {
-            SetDefaults();
-            const QVariantMap defaults = ToVariantMap();
-            EditObject(*m_root, m_sectionKey,
-                       [&](QVariantMap& section) { section.insert(kDefaultPresetName, defaults); });
+            AddDefaultPreset();
         }
     }
     if (!m_root->contains(SelectionEntryKey())) {
@@ -250,11 +267,11 @@ bool CPresetBase::RemoveSection(const QString& key)
     return true;
 }
 
-void CPresetBase::MarkDamaged(const QString& error)
+void CPresetBase::MarkUnusable(const QString& error, ELoadedFile state)
 {
     m_root->clear();
     m_lastError = error;
-    m_loadedFileDamaged = true;
+    m_loadedFile = state;
 }
 
 bool CPresetBase::LoadFromFile(const QString& path)
@@ -262,25 +279,29 @@ bool CPresetBase::LoadFromFile(const QString& path)
     if (!m_root)
         return false;
     m_settingsFilePath = QDir::toNativeSeparators(path);
-    m_loadedFileDamaged = false;
+    m_loadedFile = ELoadedFile::Usable;
     m_pendingUtf8Rewrite.clear();
 
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         m_lastError = QStringLiteral("File not found: ") + m_settingsFilePath;
         return false;
     }
     // Raw bytes, no text mode: a text-mode read would drop 0x0D bytes inside UTF-16 text.
     QByteArray bytes;
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (opened)
-        bytes = file.readAll();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        MarkDamaged(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ")
-                    + file.errorString());
+    QString reason;
+    switch (ReadRegularFile(path, kMaxSettingsFileBytes, &bytes, &reason)) {
+    case ERegularFileRead::Read:
+        break;
+    case ERegularFileRead::Refused:
+        MarkUnusable(QCoreApplication::translate("QObject", "The file \"%1\" was not read: %2")
+                         .arg(m_settingsFilePath, reason),
+                     ELoadedFile::Refused);
+        return false;
+    case ERegularFileRead::Failed:
+        MarkUnusable(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ") + reason,
+                     ELoadedFile::Damaged);
         return false;
     }
-    file.close();
     m_lastFileSize = bytes.size();
 
     // A UTF-8 byte-order mark is left to the parser; UTF-16 and UTF-32 files are decoded here.
@@ -294,7 +315,7 @@ bool CPresetBase::LoadFromFile(const QString& path)
         QStringEncoder encoder(*encoding, QStringConverter::Flag::WriteBom);
         const QByteArray utf8 = text.toUtf8();
         if (decoder.hasError() || QByteArray(encoder.encode(text)) != bytes || QString::fromUtf8(utf8) != text) {
-            MarkDamaged(QStringLiteral("Invalid Unicode text in file: ") + m_settingsFilePath);
+            MarkUnusable(QStringLiteral("Invalid Unicode text in file: ") + m_settingsFilePath, ELoadedFile::Damaged);
             return false;
         }
         bytes = utf8;
@@ -304,13 +325,13 @@ bool CPresetBase::LoadFromFile(const QString& path)
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        MarkDamaged(QStringLiteral("QJson: ") + parseError.errorString());
+        MarkUnusable(QStringLiteral("QJson: ") + parseError.errorString(), ELoadedFile::Damaged);
         m_errorLine = LineOfOffset(bytes, parseError.offset);
         return false;
     }
     m_errorLine = -1;
     if (!document.isObject()) {
-        MarkDamaged(QStringLiteral("QJson: the file does not hold a JSON object"));
+        MarkUnusable(QStringLiteral("QJson: the file does not hold a JSON object"), ELoadedFile::Damaged);
         return false;
     }
     if (reencoded)
@@ -326,7 +347,7 @@ bool CPresetBase::LoadFromFile(const QString& path)
 bool CPresetBase::KeepDamagedFile(const QString& target)
 {
     if (!QFileInfo::exists(target)) {
-        m_loadedFileDamaged = false;
+        m_loadedFile = ELoadedFile::Usable;
         return true;
     }
     const FileNameParts parts = SplitFileName(target);
@@ -338,7 +359,7 @@ bool CPresetBase::KeepDamagedFile(const QString& target)
         if (QFileInfo::exists(copyPath))
             continue;
         if (QFile::copy(target, copyPath)) {
-            m_loadedFileDamaged = false;
+            m_loadedFile = ELoadedFile::Usable;
             return true;
         }
         break;
@@ -356,9 +377,18 @@ bool CPresetBase::SaveToFile(const QString& path)
     const QString target = path.isEmpty() ? m_settingsFilePath : QDir::toNativeSeparators(path);
     if (target.isEmpty())
         return false;
-    if (m_loadedFileDamaged && SamePathKey(target) == SamePathKey(m_settingsFilePath)
-        && !KeepDamagedFile(target))
-        return false;
+    if (m_loadedFile != ELoadedFile::Usable && SamePathKey(target) == SamePathKey(m_settingsFilePath)) {
+        // A file that was never read is never written over; once it is gone, the path is free again.
+        if (m_loadedFile == ELoadedFile::Refused && QFileInfo::exists(target)) {
+            m_saveError = QCoreApplication::translate("QObject",
+                                                      "The settings file \"%1\" could not be read, so it was not "
+                                                      "overwritten")
+                              .arg(target);
+            return false;
+        }
+        if (!KeepDamagedFile(target))
+            return false;
+    }
 
     const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize);
     m_lastFileSize = json.size();
@@ -378,7 +408,8 @@ bool CPresetBase::BackupFile()
 {
     m_backupError.clear();
     const QFileInfo info(m_settingsFilePath);
-    if (m_settingsFilePath.isEmpty() || !info.isFile())
+    // A refused file is not copied either: it may be of any size.
+    if (m_settingsFilePath.isEmpty() || !info.isFile() || m_loadedFile == ELoadedFile::Refused)
         return false;
     const FileNameParts parts = SplitFileName(m_settingsFilePath);
     const QDir folder(parts.folder);

@@ -21,7 +21,13 @@
 // Loading, saving and backing up work on the whole root map. They never lose
 // a user's file: a file that could not be read or parsed is kept under a
 // ".damaged-<time>" name before anything writes over it, saving is atomic, and
-// backup pruning only touches names of the exact backup pattern.
+// backup pruning only touches names of the exact backup pattern. A file that
+// is refused unread (not a regular file, or far too large) is neither copied
+// nor written over while it is there.
+//
+// A section that keeps a preset (the list sections) is never emptied by
+// RemovePreset: removing its last preset leaves an empty "<default>" in its
+// place, so what is put into its list always has a preset to be stored in.
 class CPresetBase
 {
 public:
@@ -54,6 +60,8 @@ public:
     bool RemoveSection(const QString& key = QString());
 
     bool LoadFromFile(const QString& path);
+    // The last load refused its file unread: the file stays as it is.
+    bool IsLoadedFileRefused() const { return m_loadedFile == ELoadedFile::Refused; }
     // An empty path writes to the file of the last load.
     bool SaveToFile(const QString& path = QString());
     bool BackupFile();
@@ -77,12 +85,23 @@ public:
 
 protected:
     void Bind(QVariantMap* root, const QString& sectionKey);
+    // From now on the section always has a preset (see the class comment).
+    void KeepAPreset();
 
 private:
+    // What the last load left at the settings file path.
+    enum class ELoadedFile {
+        Usable,  // read, missing, or already kept aside
+        Damaged, // read but unusable: copied aside before the first write to it
+        Refused, // never read: never written over
+    };
+
     QString SelectionEntryKey() const;
     void WriteSelectionName(const QString& name);
+    // Puts the fields to their defaults and stores them as the preset "<default>".
+    void AddDefaultPreset();
     bool KeepDamagedFile(const QString& target);
-    void MarkDamaged(const QString& error);
+    void MarkUnusable(const QString& error, ELoadedFile state);
 
     QString m_settingsFilePath;
     QVariantMap* m_root = nullptr;
@@ -93,8 +112,8 @@ private:
     QString m_saveError;
     QString m_backupError;
     Clock m_clock;
-    // The loaded file could not be used: it is copied aside before the first write to it.
-    bool m_loadedFileDamaged = false;
+    ELoadedFile m_loadedFile = ELoadedFile::Usable;
+    bool m_keepsAPreset = false;
     // A UTF-16/32 file, already decoded; written back as UTF-8 once a backup of the original exists.
     QByteArray m_pendingUtf8Rewrite;
     // Size of the file last read or written, so that the next save reserves its buffer once.

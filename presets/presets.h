@@ -45,6 +45,8 @@ public:
     int GetErrorLine() const { return m_file.GetErrorLine(); }
     const QString& GetSaveError() const { return m_file.GetSaveError(); }
     const QString& GetBackupError() const { return m_file.GetBackupError(); }
+    // The last load refused its file unread; saving will not write over it.
+    bool IsLoadedFileRefused() const { return m_file.IsLoadedFileRefused(); }
     void SetClock(CPresetBase::Clock clock) { m_file.SetClock(std::move(clock)); }
     const QVariantMap& GetRootMap() const { return m_root; }
 

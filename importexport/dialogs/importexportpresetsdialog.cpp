@@ -97,13 +97,17 @@ void CImportExportPresetsDialog::on_pushButtonBrowseImport_clicked()
 
 void CImportExportPresetsDialog::on_pushButtonReadFile_clicked()
 {
-    if (SettingsTransfer::LoadSettingsFile(m_ownPresets, m_ui->lineEditFilenameImport->text())) {
+    const QString path = m_ui->lineEditFilenameImport->text();
+    if (SettingsTransfer::LoadSettingsFile(m_ownPresets, path)) {
         m_ui->stackedWidgetImportScribant->setCurrentIndex(kPageImportSelect);
         return;
     }
+    // A file refused unread (not a regular file, far too large) says why.
+    const bool refused = !path.isEmpty() && m_ownPresets.IsLoadedFileRefused();
     m_prompt->ShowInformation(this, tr("Problem loading file"),
-                              tr("Unable to read the specified file! Please check if the file exists and it is a "
-                                 "genuine exported file."));
+                              refused ? m_ownPresets.GetLastError()
+                                      : tr("Unable to read the specified file! Please check if the file exists and "
+                                           "it is a genuine exported file."));
     m_ui->lineEditFilenameImport->setFocus();
 }
 

@@ -37,6 +37,13 @@ void ShowListNames(QListWidget* widget, const CPresetBase& section)
     widget->addItems(section.GetPresetNames());
 }
 
+// What failed, and why when the reader knows it (a file refused or not opened).
+QString ReadFailure(const QString& text, const CImportShortformBase& reader)
+{
+    const QString& reason = reader.GetReadError();
+    return reason.isEmpty() ? text : text + QStringLiteral("\n\n") + reason;
+}
+
 // The list viewers' headings carry list names and are shown as written.
 void ShowEntries(QLabel* heading, const QString& text, QTableWidget* table, CShortforms* entries)
 {
@@ -58,6 +65,7 @@ struct CImportExportPresetsDialog::SListStep
     const char* selectText;
     const char* nameText;
     const char* readText;
+    const CImportShortformBase& reader;
     std::function<bool(CShortforms*)> read;
 };
 
@@ -89,6 +97,7 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
                 kNameAutocorrect,
                 QT_TRANSLATE_NOOP("CImportExportPresetsDialog",
                                   "Something went wrong during the import of the Standard wordlist."),
+                m_protypeReader,
                 [this](CShortforms* out) { return m_protypeReader.Import(out, ProtypeUser(), kStandardList); }};
     }
     if (step == EListStep::ProtypeSituation) {
@@ -100,6 +109,7 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
                 QT_TRANSLATE_NOOP("CImportExportPresetsDialog", "Please select a destination shortform list."),
                 QT_TRANSLATE_NOOP("CImportExportPresetsDialog", "Please specify a name for the new shortform list."),
                 kReadWordlist,
+                m_protypeReader,
                 [this](CShortforms* out) {
                     const QListWidgetItem* source = m_ui->listWidgetProtypeWordlists->currentItem();
                     return source && m_protypeReader.Import(out, ProtypeUser(), source->text());
@@ -114,6 +124,7 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
                 kSelectAutocorrect,
                 kNameAutocorrect,
                 kReadWordlist,
+                m_speedtextReader,
                 [this](CShortforms* out) { return m_speedtextReader.Import(out, QString(), QString()); }};
     }
     // Note-Ed.
@@ -125,6 +136,7 @@ CImportExportPresetsDialog::SListStep CImportExportPresetsDialog::ListStep(EList
             kSelectAutocorrect,
             kNameAutocorrect,
             kReadWordlist,
+            m_noteedReader,
             [this](CShortforms* out) { return m_noteedReader.Import(out, QString(), QString()); }};
 }
 
@@ -184,7 +196,7 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
     // Read before anything changes, so that a failed read leaves the own store as it was.
     CShortforms imported;
     if (!step.read(&imported)) {
-        ShowCritical(tr(kImportFailed), tr(step.readText));
+        ShowCritical(tr(kImportFailed), ReadFailure(tr(step.readText), step.reader));
         return false;
     }
     if (!ListMerge::MergeIntoList(step.section, destination, name, imported)) {
@@ -275,8 +287,10 @@ void CImportExportPresetsDialog::on_pushButtonProtypeShortformView_clicked()
 void CImportExportPresetsDialog::ShowProtypeListViewer(const QString& list, const QString& heading)
 {
     CShortforms entries;
-    if (!m_protypeReader.Import(&entries, ProtypeUser(), list))
+    if (!m_protypeReader.Import(&entries, ProtypeUser(), list)) {
+        ShowCritical(tr(kImportFailed), ReadFailure(tr(kReadWordlist), m_protypeReader));
         return;
+    }
     ShowEntries(m_ui->labelProtypeListViewerListname, heading, m_ui->tableWidgetShortformViewer, &entries);
     m_protypeReturnPage = m_ui->stackedWidgetImportProtype->currentIndex();
     m_ui->stackedWidgetImportProtype->setCurrentIndex(kProtypeViewer);
@@ -347,9 +361,12 @@ void CImportExportPresetsDialog::OpenFile(EListStep step)
 void CImportExportPresetsDialog::ViewFile(EListStep step)
 {
     const SFilePage page = FilePage(step);
+    const SListStep list = ListStep(step);
     CShortforms entries;
-    if (!ListStep(step).read(&entries))
+    if (!list.read(&entries)) {
+        ShowCritical(tr(kImportFailed), ReadFailure(tr(list.readText), list.reader));
         return;
+    }
     ShowEntries(page.heading, QStringLiteral("Wordlist content:"), page.table, &entries);
     page.pages->setCurrentIndex(kFileInspect);
 }

@@ -171,8 +171,12 @@ void CImportExportPresetsDialog::on_pushButtonImportMsWordNext_clicked()
     }
     m_aclEntries.clear();
     if (!m_msWordReader.Import(&m_aclEntries, QString(), QString())) {
-        m_prompt->ShowInformation(this, tr("Import failed"),
-                                  tr("Unable to read the file '%1'.\nProbably it is not a valid .acl file.").arg(path));
+        // A file that was refused or not opened has a reason of its own; otherwise its content was the problem.
+        const QString& reason = m_msWordReader.GetReadError();
+        m_prompt->ShowInformation(
+            this, tr("Import failed"),
+            reason.isEmpty() ? tr("Unable to read the file '%1'.\nProbably it is not a valid .acl file.").arg(path)
+                             : tr("Unable to read the file '%1'.\n%2").arg(path, reason));
         return;
     }
 

@@ -34,7 +34,8 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 
 // An ".acl" file: a 20-byte header, then abbreviation and long form in turn,
 // each a little-endian length word n and n + 1 UTF-16 units ending in zero;
-// an empty string is the length word 0xffff (zero words are skipped).
+// an empty string is the length word 1 and two zero units (a length word of
+// 0 is skipped, and zero units are dropped).
 inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
 {
     QByteArray bytes(20, '\0');
@@ -45,7 +46,9 @@ inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
     for (const auto& [abbreviation, longForm] : entries) {
         for (const QString& text : {abbreviation, longForm}) {
             if (text.isEmpty()) {
-                appendWord(0xffff);
+                appendWord(1);
+                appendWord(0);
+                appendWord(0);
                 continue;
             }
             appendWord(quint16(text.size()));

@@ -145,6 +145,17 @@ private slots:
         qunsetenv("USERNAME");
         QCOMPARE(CImportShortformJaff().GetUsers(), QStringList{QString()});
     }
+
+    // Not looked up: installed or not, Jaff's folder is the same path, written as Windows writes it.
+    void jaffFolderIsFixed()
+    {
+        const QString folder = QStringLiteral("C:\\Program Files\\Jaff\\");
+        QCOMPARE(CImportShortformJaff().GetInstallFolder(), folder);
+        CRegistry::AddKeyForTests(
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Applications\\Jaff.exe\\shell"));
+        QVERIFY(CImportShortformJaff().IsInstalled());
+        QCOMPARE(CImportShortformJaff().GetInstallFolder(), folder);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ImportShortformBase)

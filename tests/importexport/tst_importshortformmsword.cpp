@@ -51,8 +51,15 @@ private slots:
             << header + Hex("0300 6100 0000 6200 0000 0100 6300 0000") << true << QStringLiteral("ab -> c");
         QTest::addRow("last unit not zero is kept") << header + Hex("0100 6100 6200 0100 6300 6400") << true
                                                     << QStringLiteral("ab -> cd");
-        QTest::addRow("length 65535 gives no units") << header + Hex("ffff 0100 6200 0000") << true
-                                                     << QStringLiteral(" -> b");
+        // 65536 units, counted past the length word's 16 bits: not there, so the read ends.
+        QTest::addRow("length 65535 runs past the end") << header + Hex("ffff 0100 6200 0000 0100 6300 0000") << true
+                                                        << QString();
+        QByteArray longest = header + Hex("ffff");
+        for (int unit = 0; unit < 65535; ++unit)
+            longest += Hex("7800");
+        longest += Hex("0000 0100 6200 0000");
+        QTest::addRow("length 65535 with all its units") << longest << true
+                                                         << QString(65535, QLatin1Char('x')) + QStringLiteral(" -> b");
         QTest::addRow("line ends and blanks kept") << header + Hex("0200 2000 6100 0000 0400 7800 0d00 0a00 7900 0000")
                                                    << true << QStringLiteral(" a -> x\r\ny");
         QTest::addRow("surrogate pair") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000") << true

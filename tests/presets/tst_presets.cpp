@@ -333,7 +333,8 @@ private slots:
         writeFile(m_path + "/inside.txt", "mine");
         CPresets presets;
         QVERIFY(!presets.LoadFromFile(m_path));
-        QVERIFY(presets.GetLastError().startsWith("Cannot read file: " + QDir::toNativeSeparators(m_path)));
+        QCOMPARE(presets.GetLastError(), "The file \"" + QDir::toNativeSeparators(m_path)
+                                             + "\" was not read: This is not a regular file");
         presets.InitAll();
         QVERIFY(!presets.SaveToFile());
         QVERIFY(!presets.GetSaveError().isEmpty());

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <utility>
 
@@ -381,7 +382,9 @@ void TestImportExportPresetsDialogLists::refusalsReadNothingAndKeepThePage_data(
     const QString failed = QStringLiteral("Import failed");
     const QString selectAutocorrect = QStringLiteral("Please select a destination auto-correction list.");
     const QString nameAutocorrect = QStringLiteral("Please specify a name for the new auto-correction list.");
-    const QString readWordlist = QStringLiteral("Something went wrong during the import of the wordlist.");
+    // A file that is gone is named with the system's reason.
+    const QString gone = QStringLiteral("\n\n") + qt_error_string(ENOENT);
+    const QString readWordlist = QStringLiteral("Something went wrong during the import of the wordlist.") + gone;
     // The source is always gone before the import, so a destination refusal
     // shows that nothing was read: the destination is checked first.
     QTest::addRow("Speedtext, append without a destination row")
@@ -407,7 +410,7 @@ void TestImportExportPresetsDialogLists::refusalsReadNothingAndKeepThePage_data(
         << nameAutocorrect;
     QTest::addRow("ProType Standard list gone")
         << "ProtypeStandard" << "Overwrite" << QStringLiteral("Danish") << QString() << failed
-        << QStringLiteral("Something went wrong during the import of the Standard wordlist.");
+        << QStringLiteral("Something went wrong during the import of the Standard wordlist.") + gone;
     QTest::addRow("ProType situation, overwrite without a destination row")
         << "ProtypeSituation" << "Overwrite" << QString() << QString() << failed
         << QStringLiteral("Please select a destination shortform list.");
@@ -493,7 +496,8 @@ void TestImportExportPresetsDialogLists::failedReadChangesNoSelection()
     m_prompt.answers = {QMessageBox::Ok, QMessageBox::Ok};
     click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
     expectBox(QMessageBox::Critical, QStringLiteral("Import failed"),
-              QStringLiteral("Something went wrong during the import of the Standard wordlist."));
+              QStringLiteral("Something went wrong during the import of the Standard wordlist.\n\n")
+                  + qt_error_string(ENOENT));
     click(w, QStringLiteral("pushButtonProtypeSkipAutocorrectNext"));
     QCOMPARE(m_prompt.messages.last().title, QStringLiteral("No wordlist(s) found"));
 

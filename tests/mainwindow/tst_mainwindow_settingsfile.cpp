@@ -1,0 +1,134 @@
+// A settings file that cannot be read at all (a FIFO, a link to a device, a
+// file of hundreds of megabytes) does not hold up the start: the window opens
+// with the defaults, says once that the file is left as it is, and closing
+// does not write over it.
+#include "mainwindow/mainwindow.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+using ScribantTest::CScriptedPrompt;
+
+class TestMainWindowSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Scribant"));
+        ScribantTest::failOnConnectionWarnings();
+    }
+
+    void init()
+    {
+        ScribantTest::failOnConnectionWarnings();
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid());
+        ScribantTest::sandboxHome(*m_home);
+        // The legacy settings file is looked for in the current folder.
+        QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
+        QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
+        QVERIFY(QDir().mkpath(dataPath(QString())));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_prompt = CScriptedPrompt();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
+        QDir::setCurrent(QDir::tempPath());
+        m_home.reset();
+    }
+
+    void refusedSettingsFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a FIFO") << "fifo" << "This is not a regular file";
+        QTest::addRow("a link to /dev/zero") << "zero" << "This is not a regular file";
+        QTest::addRow("above 256 MB") << "large" << "The file is larger than 256 MiB";
+    }
+
+    void refusedSettingsFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString settings = dataPath(QStringLiteral("autocorrect.json"));
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), settings));
+        } else {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(256 * 1024 * 1024 + 1));
+        }
+        const QStringList before = dataFiles();
+
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        QVERIFY(m_prompt.messages.isEmpty());
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const CScriptedPrompt::MessageCall& box = m_prompt.messages.last();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Settings file not readable"));
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.text, QStringLiteral("The file \"%1\" was not read: %2\n\nScribant starts with default settings "
+                                          "and leaves the file as it is. Settings are not saved while it is there.")
+                               .arg(QDir::toNativeSeparators(settings), reason));
+        // No backup was made of it.
+        QCOMPARE(dataFiles(), before);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
+        m_prompt.answers = {QMessageBox::Ok};
+        QVERIFY(window->close());
+        QCOMPARE(m_prompt.messages.size(), 2);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings not saved"));
+        QVERIFY(m_prompt.messages.last().text.contains(QDir::toNativeSeparators(settings)));
+
+        QStringList expected = before + QStringList{QStringLiteral("Scribant.ini")};
+        expected.sort();
+        QCOMPARE(dataFiles(), expected);
+        const QFileInfo after(settings);
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("zero"));
+        QCOMPARE(after.isFile(), kind == QLatin1String("large"));
+    }
+
+    // A legacy file in the current folder that is a FIFO is neither copied nor renamed.
+    void refusedLegacyFileStaysWhereItIs()
+    {
+        const QString legacy = QStringLiteral("Scribant_presets.json");
+        QCOMPARE(mkfifo(QFile::encodeName(legacy).constData(), 0600), 0);
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        window->slot_ShowWithActivate();
+        QVERIFY(m_prompt.messages.isEmpty());
+        QVERIFY(window->close());
+        QVERIFY(!QFileInfo(legacy).isFile() && QFileInfo::exists(legacy));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("Scribant_presets.old")));
+        QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
+    }
+
+private:
+    QString dataPath(const QString& name) const { return m_home->path() + QStringLiteral("/config/.karnodex/") + name; }
+    QStringList dataFiles() const
+    {
+        return QDir(dataPath(QString())).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    CScriptedPrompt m_prompt;
+};
+
+QTEST_MAIN(TestMainWindowSettingsFile)
+#include "tst_mainwindow_settingsfile.moc"
