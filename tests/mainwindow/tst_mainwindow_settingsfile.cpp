@@ -90,8 +90,9 @@ private slots:
         // No backup was made of it.
         QCOMPARE(dataFiles(), before);
 
+        // Closing offers to retry once the file is out of the way; closing anyway leaves it.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
-        m_prompt.answers = {QMessageBox::Ok};
+        m_prompt.answers = {QMessageBox::Discard};
         QVERIFY(window->close());
         QCOMPARE(m_prompt.messages.size(), 2);
         QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings not saved"));
