@@ -43,6 +43,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
+    <message>
+        <source>This build does not check for updates.</source>
+        <translation>Deze versie controleert niet op updates.</translation>
+    </message>
 </context>
 <context>
     <name>CAddShortformDialog</name>
@@ -401,6 +405,10 @@ De versie kon nog niet worden gecontroleerd.
     <message>
         <source>Downloading version information...</source>
         <translation>Versie-informatie downloaden...</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (the server answered with a redirect that is not followed)</source>
+        <translation>Kan de versie-informatie niet ophalen (de server antwoordde met een doorverwijzing die niet wordt gevolgd)</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1019,12 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <source>The specified file is not found.</source>
         <translation>Het opgegeven bestand is niet gevonden.</translation>
     </message>
+    <message>
+        <source>Unable to read the file &apos;%1&apos;.
+%2</source>
+        <translation>Kan het bestand &apos;%1&apos; niet lezen.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1516,6 +1530,48 @@ Please extend your desktop onto the second screen or beamer in the display setti
         <translation>Scribant kan uw bureaublad op dit systeem niet zelf uitbreiden.
 Breid uw bureaublad uit naar het tweede scherm of de beamer in de beeldscherminstellingen van uw systeem en druk daarna nogmaals op F12.</translation>
     </message>
+    <message>
+        <source>No backup of the settings</source>
+        <translation>Geen reservekopie van de instellingen</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1</source>
+        <translation>Kan bestand niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+
+%1
+
+If Scribant closes anyway, the changes of this session to the lists and settings are lost.</source>
+        <translation>De instellingen konden niet worden opgeslagen:
+
+%1
+
+Als Scribant toch sluit, gaan de wijzigingen van deze sessie in de lijsten en instellingen verloren.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Toch sluiten</translation>
+    </message>
+    <message>
+        <source>%1
+
+Scribant starts with default settings and leaves the file as it is. Settings are not saved while it is there.</source>
+        <translation>%1
+
+Scribant start met de standaardinstellingen en laat het bestand zoals het is. Instellingen worden niet opgeslagen zolang het er staat.</translation>
+    </message>
+    <message>
+        <source>No backup of the settings file could be made (is the disk full?):
+%1
+
+Scribant goes on with the settings as they are.</source>
+        <translation>Er kon geen reservekopie van het instellingenbestand worden gemaakt (is de schijf vol?):
+%1
+
+Scribant gaat verder met de instellingen zoals ze zijn.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1642,6 +1698,22 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Unknown request type</source>
         <translation>Onbekend soort verzoek</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1</source>
+        <translation>Het bestand is groter dan %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not read: %2</source>
+        <translation>Het bestand &quot;%1&quot; is niet gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read, so it was not overwritten</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kon niet worden gelezen en is daarom niet overschreven</translation>
+    </message>
+    <message>
+        <source>Reply too large</source>
+        <translation>Antwoord te groot</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
     </message>
+    <message>
+        <source>This build does not check for updates.</source>
+        <translation>Den här versionen söker inte efter uppdateringar.</translation>
+    </message>
 </context>
 <context>
     <name>CAddShortformDialog</name>
@@ -401,6 +405,10 @@ Den har ännu inte kunnat kontrolleras.
     <message>
         <source>Downloading version information...</source>
         <translation>Hämtar versionsinformation...</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve version information (the server answered with a redirect that is not followed)</source>
+        <translation>Kan inte hämta versionsinformation (servern svarade med en omdirigering som inte följs)</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1019,12 @@ Klicka på Klar för att avsluta importen.</translation>
         <source>The specified file is not found.</source>
         <translation>Den angivna filen hittades inte.</translation>
     </message>
+    <message>
+        <source>Unable to read the file &apos;%1&apos;.
+%2</source>
+        <translation>Kan inte läsa filen &apos;%1&apos;.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1516,6 +1530,48 @@ Please extend your desktop onto the second screen or beamer in the display setti
         <translation>Scribant kan inte själv utöka ditt skrivbord på det här systemet.
 Utöka skrivbordet till den andra skärmen eller projektorn i systemets bildskärmsinställningar och tryck sedan på F12 igen.</translation>
     </message>
+    <message>
+        <source>No backup of the settings</source>
+        <translation>Ingen säkerhetskopia av inställningarna</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1</source>
+        <translation>Kan inte skriva filen: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+
+%1
+
+If Scribant closes anyway, the changes of this session to the lists and settings are lost.</source>
+        <translation>Inställningarna kunde inte sparas:
+
+%1
+
+Om Scribant stängs ändå går ändringarna i listorna och inställningarna från den här sessionen förlorade.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Stäng ändå</translation>
+    </message>
+    <message>
+        <source>%1
+
+Scribant starts with default settings and leaves the file as it is. Settings are not saved while it is there.</source>
+        <translation>%1
+
+Scribant startar med standardinställningarna och lämnar filen som den är. Inställningarna sparas inte så länge den finns kvar.</translation>
+    </message>
+    <message>
+        <source>No backup of the settings file could be made (is the disk full?):
+%1
+
+Scribant goes on with the settings as they are.</source>
+        <translation>Ingen säkerhetskopia av inställningsfilen kunde göras (är disken full?):
+%1
+
+Scribant fortsätter med inställningarna som de är.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1642,6 +1698,22 @@ Vill du ersätta den?</translation>
     <message>
         <source>Unknown request type</source>
         <translation>Okänd typ av begäran</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1</source>
+        <translation>Filen är större än %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not read: %2</source>
+        <translation>Filen &quot;%1&quot; lästes inte: %2</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read, so it was not overwritten</source>
+        <translation>Inställningsfilen &quot;%1&quot; kunde inte läsas och skrevs därför inte över</translation>
+    </message>
+    <message>
+        <source>Reply too large</source>
+        <translation>Svaret är för stort</translation>
     </message>
 </context>
 <context>
