@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,14 @@ void sandboxHome(const QTemporaryDir& dir)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("HOME", QFile::encodeName(root));
     QStandardPaths::setTestModeEnabled(true);
+}
+
+bool sandboxMainWindowRun(const QTemporaryDir& dir)
+{
+    sandboxHome(dir);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString cwd = dir.path() + QStringLiteral("/cwd");
+    return QDir().mkpath(cwd) && QDir::setCurrent(cwd);
 }
 
 QByteArray readAll(const QString& path)

@@ -19,6 +19,10 @@ void failOnConnectionWarnings();
 // Points the data folder (XDG config home), HOME and the standard paths at
 // dir, so that a test never reads or writes the real home folder.
 void sandboxHome(const QTemporaryDir& dir);
+// sandboxHome, and the run of a main window around it: the current folder
+// (where the legacy settings file is looked for) is dir/cwd and the locale
+// is US English. False when the folder cannot be made or entered.
+bool sandboxMainWindowRun(const QTemporaryDir& dir);
 
 // A file's bytes, or "<missing>" when it cannot be read (so a comparison
 // shows why it failed).

@@ -158,11 +158,7 @@ void TestMainWindow::init()
     ScribantTest::failOnConnectionWarnings();
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    ScribantTest::sandboxHome(*m_home);
-    // The legacy settings file is looked for in the current folder.
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
-    QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(ScribantTest::sandboxMainWindowRun(*m_home));
     m_prompt = CScriptedPrompt();
 }
 

@@ -199,10 +199,7 @@ private slots:
         ScribantTest::failOnConnectionWarnings();
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
-        ScribantTest::sandboxHome(*m_home);
-        QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
-        QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(ScribantTest::sandboxMainWindowRun(*m_home));
     }
 
     void cleanup()

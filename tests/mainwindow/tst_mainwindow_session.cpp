@@ -147,10 +147,7 @@ void TestMainWindowSession::init()
     ScribantTest::failOnConnectionWarnings();
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    ScribantTest::sandboxHome(*m_home);
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
-    QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(ScribantTest::sandboxMainWindowRun(*m_home));
     m_prompt = CHookedPrompt();
 }
 

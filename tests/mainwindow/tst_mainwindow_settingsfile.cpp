@@ -34,12 +34,8 @@ private slots:
         ScribantTest::failOnConnectionWarnings();
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
-        ScribantTest::sandboxHome(*m_home);
-        // The legacy settings file is looked for in the current folder.
-        QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
-        QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
+        QVERIFY(ScribantTest::sandboxMainWindowRun(*m_home));
         QVERIFY(QDir().mkpath(dataPath(QString())));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_prompt = CScriptedPrompt();
     }
 

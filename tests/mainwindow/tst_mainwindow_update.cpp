@@ -92,11 +92,8 @@ private slots:
         ScribantTest::failOnConnectionWarnings();
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
-        ScribantTest::sandboxHome(*m_home);
-        QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("cwd")));
+        QVERIFY(ScribantTest::sandboxMainWindowRun(*m_home));
         QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("config/.karnodex")));
-        QVERIFY(QDir::setCurrent(m_home->path() + QStringLiteral("/cwd")));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_prompt = CScriptedPrompt();
         m_watcher.opened.clear();
         m_watcher.pages.clear();
