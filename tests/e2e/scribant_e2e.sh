@@ -25,11 +25,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# To standard error: a failure inside $(...) must not end up in a variable.
 fail() {
-    echo "FAIL: $*"
-    for log in "$sandbox"/*.log "$data"/autocorrect.json "$data"/Scribant.ini; do
-        [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
-    done
+    {
+        echo "FAIL: $*"
+        for log in "$sandbox"/*.log "$data"/autocorrect.json "$data"/Scribant.ini; do
+            [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
+        done
+    } >&2
     exit 1
 }
 
