@@ -1,6 +1,7 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 
 #include "platform/atomicfilewrite.h"
+#include "platform/regularfileread.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -134,35 +135,25 @@ bool CUtf8DocLoadSaveMechanism::IsEmpty() const
 
 bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
 {
-    // A FIFO or a device would block the window or never end: only regular
-    // files (or links to them) are read.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        ShowReadError(path, QCoreApplication::translate("QObject", "This is not a regular file"));
-        return false;
-    }
-    // Raw bytes: the text mode of the file would also drop 0x0D bytes inside
-    // UTF-16 and UTF-32 characters.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowReadError(path, file.errorString());
-        return false;
-    }
-
-    bool readFailed = false;
+    // A FIFO or a device would block the window or never end, and a huge file
+    // would fill the memory: only regular files (or links to them) of a
+    // bounded size are read, as raw bytes (the text mode of the file would
+    // also drop 0x0D bytes inside UTF-16 and UTF-32 characters).
+    bool read = false;
     bool exact = true;
     QString text;
+    QString error;
     {
         CWaitCursor wait;
-        const QByteArray bytes = file.readAll();
-        readFailed = file.error() != QFileDevice::NoError;
-        if (!readFailed) {
+        QByteArray bytes;
+        read = ReadRegularFile(path, kMaxTextFileBytes, &bytes, &error) == ERegularFileRead::Read;
+        if (read) {
             exact = decodeExactly(bytes, &text);
             dropCarriageReturnsBeforeLineFeeds(text);
         }
     }
-    if (readFailed) {
-        ShowReadError(path, file.errorString());
+    if (!read) {
+        ShowReadError(path, error);
         return false;
     }
 

@@ -10,6 +10,10 @@
 class CUtf8DocLoadSaveMechanism : public CDocumentLoadSaveMechanism
 {
 public:
+    // The largest text file opened: a whole day of reporting is a few
+    // megabytes, and the editor would take many times this much memory.
+    static constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
+
     CUtf8DocLoadSaveMechanism();
     ~CUtf8DocLoadSaveMechanism() override;
 

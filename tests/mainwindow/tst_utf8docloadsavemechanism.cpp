@@ -469,6 +469,7 @@ private slots:
         // Reading either would block the window or never end.
         QTest::addRow("a FIFO") << "@/fifo" << "This is not a regular file";
         QTest::addRow("a device") << "/dev/null" << "This is not a regular file";
+        QTest::addRow("above 64 MB") << "@/large.txt" << "The file is larger than 64 MiB";
     }
 
     void unreadableFileChangesNothing()
@@ -478,6 +479,12 @@ private slots:
         path.replace('@', m_work);
         QVERIFY(QDir().mkpath(m_work + "/folder"));
         QCOMPARE(mkfifo(QFile::encodeName(m_work + "/fifo").constData(), 0600), 0);
+        {
+            // Sparse: no disk space is used.
+            QFile large(m_work + "/large.txt");
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(CUtf8DocLoadSaveMechanism::kMaxTextFileBytes + 1));
+        }
         const QString current = m_work + "/current.txt";
         writeBytes(current, "current");
         m_doc->SetCurrentFile(current);
