@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace ScribantTest {
 
 void failOnConnectionWarnings()
@@ -46,6 +48,23 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool makeSparseFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit)
+{
+    if (kind == QLatin1String("fifo"))
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("large"))
+        return makeSparseFile(path, limit + 1);
+    return false;
 }
 
 bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens)

@@ -29,6 +29,14 @@ bool sandboxMainWindowRun(const QTemporaryDir& dir);
 QByteArray readAll(const QString& path);
 // Writes bytes as the whole file; false when that fails.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+// Makes path a sparse file of size bytes, all zero: the size is there, the
+// disk space is not.
+bool makeSparseFile(const QString& path, qint64 size);
+// Puts at path something a bounded read of a regular file must refuse:
+// kind "fifo" a FIFO (an open of it would wait), "zero" a link to /dev/zero
+// (a read would never end), "large" a sparse file one byte above limit.
+// False when it cannot be made or kind is none of these.
+bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit);
 
 // The named child of parent; a missing one ends the test program at once,
 // because every later step would only fail on a null pointer.

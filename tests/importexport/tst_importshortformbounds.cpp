@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <memory>
-#include <sys/stat.h>
 
 using namespace ReaderFixture;
 
@@ -103,16 +102,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, error);
         const QString path = ListPath(Reader(reader), *m_dir);
-        if (kind == QLatin1String("fifo")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        } else {
-            // Sparse, and all zero bytes: each reader would read it as a list.
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kLimit + 1));
-        }
+        // A large file is all zero bytes: each reader would read it as a list.
+        QVERIFY(ScribantTest::makeRefusedFile(path, kind, kLimit));
 
         CShortforms list = ScribantTest::ListFromText(kCallersList);
         QString reason;
@@ -125,7 +116,7 @@ private slots:
     void limitItselfIsRead()
     {
         const QString path = ListPath(MsWord, *m_dir);
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QVERIFY(ScribantTest::makeRefusedFile(path, QStringLiteral("zero"), kLimit));
         CImportShortformMsWord word;
         word.SetFileName(path);
         CShortforms list;
@@ -133,11 +124,7 @@ private slots:
         QVERIFY(!word.GetReadError().isEmpty());
 
         QVERIFY(QFile::remove(path));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kLimit));
-        }
+        QVERIFY(ScribantTest::makeSparseFile(path, kLimit));
         QVERIFY(word.Import(&list, QString(), QString()));
         QVERIFY(word.GetReadError().isEmpty());
         QVERIFY(list.isEmpty());

@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <memory>
-#include <sys/stat.h>
 
 using ScribantTest::CScriptedPrompt;
 
@@ -60,15 +59,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QString settings = dataPath(QStringLiteral("autocorrect.json"));
-        if (kind == QLatin1String("fifo")) {
-            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), settings));
-        } else {
-            QFile file(settings);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(256 * 1024 * 1024 + 1));
-        }
+        QVERIFY(ScribantTest::makeRefusedFile(settings, kind, 256 * 1024 * 1024));
         const QStringList before = dataFiles();
 
         auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
@@ -106,7 +97,7 @@ private slots:
     void refusedLegacyFileStaysWhereItIs()
     {
         const QString legacy = QStringLiteral("Scribant_presets.json");
-        QCOMPARE(mkfifo(QFile::encodeName(legacy).constData(), 0600), 0);
+        QVERIFY(ScribantTest::makeRefusedFile(legacy, QStringLiteral("fifo"), 0));
         auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
         window->slot_ShowWithActivate();
         QVERIFY(m_prompt.messages.isEmpty());

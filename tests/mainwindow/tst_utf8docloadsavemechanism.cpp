@@ -479,12 +479,8 @@ private slots:
         path.replace('@', m_work);
         QVERIFY(QDir().mkpath(m_work + "/folder"));
         QCOMPARE(mkfifo(QFile::encodeName(m_work + "/fifo").constData(), 0600), 0);
-        {
-            // Sparse: no disk space is used.
-            QFile large(m_work + "/large.txt");
-            QVERIFY(large.open(QIODevice::WriteOnly));
-            QVERIFY(large.resize(CUtf8DocLoadSaveMechanism::kMaxTextFileBytes + 1));
-        }
+        QVERIFY(ScribantTest::makeRefusedFile(m_work + "/large.txt", QStringLiteral("large"),
+                                              CUtf8DocLoadSaveMechanism::kMaxTextFileBytes));
         const QString current = m_work + "/current.txt";
         writeBytes(current, "current");
         m_doc->SetCurrentFile(current);

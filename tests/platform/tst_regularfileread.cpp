@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -80,20 +79,16 @@ private slots:
         constexpr qint64 kMegabyte = 1024 * 1024;
         qint64 limit = kMegabyte;
         QString path = m_dir->filePath(kind);
-        if (kind == QLatin1String("fifo")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        } else if (kind == QLatin1String("folder")) {
+        if (kind == QLatin1String("folder")) {
             path = m_dir->path();
         } else if (kind == QLatin1String("proc")) {
             path = QStringLiteral("/proc/self/status");
             limit = 16;
             QCOMPARE(QFileInfo(path).size(), 0);
+        } else if (kind == QLatin1String("huge")) {
+            QVERIFY(ScribantTest::makeSparseFile(path, 4 * 1024 * kMegabyte));
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kind == QLatin1String("large") ? limit + 1 : 4 * 1024 * kMegabyte));
+            QVERIFY(ScribantTest::makeRefusedFile(path, kind, limit));
         }
 
         QByteArray read("left over");

@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -53,16 +52,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        if (kind == QLatin1String("fifo")) {
-            QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
-        } else {
-            // Sparse: the size is there, the disk space is not.
-            QFile file(m_path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kLimit + 1));
-        }
+        QVERIFY(ScribantTest::makeRefusedFile(m_path, kind, kLimit));
         const QFileInfo before(m_path);
 
         CPresets presets;
@@ -103,7 +93,7 @@ private slots:
     // saves again, and a save to another path was never refused.
     void refusalEndsWithTheNextLoad()
     {
-        QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        QVERIFY(ScribantTest::makeRefusedFile(m_path, QStringLiteral("fifo"), kLimit));
         const QString other = m_dir->filePath(QStringLiteral("data/export.json"));
         CPresets presets;
         QVERIFY(!presets.LoadFromFile(m_path));

@@ -18,7 +18,6 @@
 #include <QTest>
 
 #include <memory>
-#include <sys/stat.h>
 
 using ScribantTest::child;
 using ScribantTest::CScriptedPrompt;
@@ -35,12 +34,6 @@ void click(QWidget* dialog, const char* button)
 }
 
 // A sparse file of that size.
-bool MakeFileOfSize(const QString& path, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.resize(size);
-}
-
 QByteArray Serialised(const CPresets& store)
 {
     return QJsonDocument(QJsonObject::fromVariantMap(store.GetRootMap())).toJson(QJsonDocument::Compact);
@@ -88,10 +81,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QString file = m_home->filePath(QStringLiteral("exported.json"));
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        else
-            QVERIFY(MakeFileOfSize(file, 256 * 1024 * 1024 + 1));
+        QVERIFY(ScribantTest::makeRefusedFile(file, kind, 256 * 1024 * 1024));
         const QByteArray before = Serialised(*m_main);
 
         auto wizard = makeWizard();
@@ -121,7 +111,7 @@ private slots:
     {
         QFETCH(QString, product);
         const QString file = m_home->filePath(QStringLiteral("list.abb"));
-        QVERIFY(MakeFileOfSize(file, 64 * 1024 * 1024 + 1));
+        QVERIFY(ScribantTest::makeRefusedFile(file, QStringLiteral("large"), 64 * 1024 * 1024));
         const QByteArray before = Serialised(*m_main);
         const QString text =
             QStringLiteral("Something went wrong during the import of the wordlist.\n\nThe file is larger than 64 MiB");
@@ -160,7 +150,7 @@ private slots:
     void wordFileTooLarge()
     {
         const QString file = m_home->filePath(QStringLiteral("MSO1033.acl"));
-        QVERIFY(MakeFileOfSize(file, 64 * 1024 * 1024 + 1));
+        QVERIFY(ScribantTest::makeRefusedFile(file, QStringLiteral("large"), 64 * 1024 * 1024));
         auto wizard = makeWizard();
         click(wizard.get(), "pushButtonImportMsWord");
         QVERIFY(child<QRadioButton>(wizard.get(), "radioButtonImportMsWordManual")->isChecked());
