@@ -67,6 +67,27 @@ bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit)
     return false;
 }
 
+CFullDisk::CFullDisk(rlim_t bytes)
+{
+    if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+        return;
+    rlimit limit = m_saved;
+    limit.rlim_cur = bytes;
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    if (!m_active)
+        std::signal(SIGXFSZ, m_oldHandler);
+}
+
+void CFullDisk::Lift()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, m_oldHandler);
+}
+
 bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens)
 {
     QJsonArray list;

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QString>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class QTemporaryDir;
 
 namespace ScribantTest {
@@ -37,6 +40,28 @@ bool makeSparseFile(const QString& path, qint64 size);
 // (a read would never end), "large" a sparse file one byte above limit.
 // False when it cannot be made or kind is none of these.
 bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit);
+
+// Limits the size of the files this process may write, so that writes fail
+// as on a full disk (CI runs as root, so permissions cannot make them fail).
+// SIGXFSZ is ignored meanwhile, so that a write past the limit fails instead
+// of ending the program. Lifted by Lift() or on destruction.
+class CFullDisk
+{
+public:
+    explicit CFullDisk(rlim_t bytes);
+    ~CFullDisk() { Lift(); }
+    CFullDisk(const CFullDisk&) = delete;
+    CFullDisk& operator=(const CFullDisk&) = delete;
+
+    // Whether the limit was set.
+    bool IsSet() const { return m_active; }
+    void Lift();
+
+private:
+    bool m_active = false;
+    rlimit m_saved {};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 // The named child of parent; a missing one ends the test program at once,
 // because every later step would only fail on a null pointer.

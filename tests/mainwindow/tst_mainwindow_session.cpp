@@ -23,8 +23,8 @@
 #include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
+using ScribantTest::CFullDisk;
 using ScribantTest::child;
 using ScribantTest::readAll;
 using ScribantTest::writeBytes;
@@ -47,38 +47,6 @@ public:
             beforeAnswer();
         return CScriptedPrompt::Message(parent, icon, title, text, buttons, defaultButton, format, buttonTexts);
     }
-};
-
-// Limits the size of files this process may write, so that writes fail as on
-// a full disk (CI runs as root, so permissions cannot make them fail).
-class CFullDisk
-{
-public:
-    explicit CFullDisk(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFullDisk() { Lift(); }
-    CFullDisk(const CFullDisk&) = delete;
-    CFullDisk& operator=(const CFullDisk&) = delete;
-
-    void Lift()
-    {
-        if (!m_active)
-            return;
-        m_active = false;
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    bool m_active = true;
-    rlimit m_saved {};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 QVariantMap jsonFile(const QString& path)

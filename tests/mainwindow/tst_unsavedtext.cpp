@@ -6,9 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -64,16 +62,9 @@ private slots:
         QString path;
         QString error;
         if (fullDisk) {
-            // A file-size limit makes the write fail as a full disk does (CI runs as root).
-            rlimit before {};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limited = before;
-            limited.rlim_cur = 1024;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            const ScribantTest::CFullDisk full(1024);
+            QVERIFY(full.IsSet());
             path = WriteUnsavedText(folder, QString(64 * 1024, QLatin1Char('x')), kNow, &error);
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, oldHandler);
         } else {
             QVERIFY(ScribantTest::writeBytes(m_dir->filePath("plain"), "x"));
             folder.setPath(m_dir->filePath("plain"));

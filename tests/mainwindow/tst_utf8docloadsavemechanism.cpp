@@ -14,8 +14,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,25 +53,6 @@ QString words(const QString& text)
 {
     return text.simplified();
 }
-
-// Limits the size of files this process may write, so that a write fails as
-// on a full disk (CI runs as root, so permissions cannot make it fail).
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved {};
-};
 
 } // namespace
 
@@ -718,7 +697,7 @@ private slots:
         m_dialogs->answers << QMessageBox::Ok;
         bool saved = true;
         {
-            CFileSizeLimit limit(full ? 512 : RLIM_INFINITY);
+            const ScribantTest::CFullDisk limit(full ? 512 : RLIM_INFINITY);
             saved = m_doc->SaveAs(QString(), false);
         }
         if (locked)

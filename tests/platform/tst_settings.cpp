@@ -8,9 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -116,16 +113,9 @@ private slots:
         settings.setValue(kIniEditFrame, QStringList({"10", "180", "10", "7", "126", "7"}));
         bool written = true;
         if (fullDisk) {
-            // A file-size limit makes the write fail as a full disk does (CI runs as root).
-            rlimit before {};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limited = before;
-            limited.rlim_cur = 16;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            const ScribantTest::CFullDisk full(16);
+            QVERIFY(full.IsSet());
             written = settings.WriteFile();
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, oldHandler);
         } else {
             QVERIFY(QDir(folder).removeRecursively());
             QVERIFY(ScribantTest::writeBytes(folder, "not a folder"));

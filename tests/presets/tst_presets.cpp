@@ -11,9 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -386,15 +384,12 @@ private slots:
         if (failure == QLatin1String("read-only folder"))
             QVERIFY(QFile::setPermissions(folder, readOnly));
         // A file-size limit makes the write itself fail, as a full disk would.
-        struct rlimit before;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limited = before;
-        limited.rlim_cur = 64 * 1024;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const bool saved = presets.SaveToFile();
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
+        bool saved = true;
+        {
+            const ScribantTest::CFullDisk full(64 * 1024);
+            QVERIFY(full.IsSet());
+            saved = presets.SaveToFile();
+        }
         QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteUser);
 
         QVERIFY(!saved);

@@ -7,40 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
 const QDateTime kNow(QDate(2026, 3, 4), QTime(5, 6, 7));
 const char kBackupName[] = "autocorrect-20260304050607.json";
-
-// Limits the size of files this process may write, so that a copy fails as
-// on a full disk (CI runs as root, so permissions cannot make it fail).
-class CFullDisk
-{
-public:
-    explicit CFullDisk(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    CFullDisk(const CFullDisk&) = delete;
-    CFullDisk& operator=(const CFullDisk&) = delete;
-
-private:
-    rlimit m_saved {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -67,7 +39,7 @@ private slots:
         QVERIFY(presets.LoadFromFile(m_path));
         bool copied = true;
         {
-            const CFullDisk full(1024);
+            const ScribantTest::CFullDisk full(1024);
             copied = presets.BackupFile();
         }
         QVERIFY(!copied);
