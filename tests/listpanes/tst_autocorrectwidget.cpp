@@ -610,12 +610,12 @@ private slots:
         m_editor->moveCursor(QTextCursor::End);
         auto* keyField = child<QLineEdit>("lineEditNewShortformAbbr");
         auto* textField = child<CLineEditExt>("lineEditNewShortformText");
-        QString listAfter = QStringLiteral("a -> alpha\nb -> beta");
+        CShortforms expected = ScribantTest::ListFromText("a -> alpha\nb -> beta");
         if (addFirst) {
             QTest::keyClicks(keyField, QStringLiteral("tm"));
             QCOMPARE(textField->text(), QStringLiteral("tomorrow"));
             QTest::keyClick(textField, Qt::Key_Return);
-            listAfter += QStringLiteral("\ntm -> tomorrow");
+            expected.insert(QStringLiteral("tm"), QStringLiteral("tomorrow"));
         }
 
         // The reporter writes the long form first...
@@ -655,9 +655,9 @@ private slots:
         QTest::keyClicks(keyField, QStringLiteral("prm"));
         QCOMPARE(textField->text(), longForm);
         QTest::keyClick(textField, Qt::Key_Return);
-        listAfter += QStringLiteral("\nprm -> ") + longForm;
-        QCOMPARE(ScribantTest::ListToText(m_section->m_list), listAfter);
-        QCOMPARE(shownTable(), listAfter + QStringLiteral("\nNew... -> "));
+        expected.insert(QStringLiteral("prm"), longForm);
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), ScribantTest::ListToText(expected));
+        QCOMPARE(shownTable(), ScribantTest::ListToText(expected) + QStringLiteral("\nNew... -> "));
     }
 
     void insertCharacter_data()
