@@ -2,20 +2,19 @@
 
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
+#include "platform/productinfo.h"
 #include "ui_movableplaintextwidget.h"
 
 #include <QMouseEvent>
 
 namespace {
 
-const QString kMakerWebAddress = QStringLiteral("www.karnodex.com");
-
 // The link goes nowhere: a click only tells the owner to move the label.
 QString WeblabelText()
 {
     return QStringLiteral("<html><head><style>a { text-decoration: none; color: lightblue; }</style></head>"
                           "<body><a href=\"dummy\">%1</a></body></html>")
-        .arg(kMakerWebAddress.toHtmlEscaped());
+        .arg(QString::fromUtf8(kWebLabelText).toHtmlEscaped());
 }
 
 // The sizes are taken from the splitter's height for both splitters; without

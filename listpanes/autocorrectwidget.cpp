@@ -173,12 +173,16 @@ void CAutoCorrectWidget::on_lineEditNewAutocorrectIn_textChanged(const QString&)
 
 void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textEdited(const QString&)
 {
-    // After Init or an add, the first key typed proposes the word just typed in the editor.
+    // After Init or an add, the first key typed proposes the word just typed in
+    // the editor, unless the user has put a long form of their own there first.
     if (!m_added)
         return;
     m_added = false;
-    if (m_editor)
-        m_ui->lineEditNewShortformText->setText(m_editor->GetLastWords(1, false).toLower());
+    CLineEditExt* textField = m_ui->lineEditNewShortformText;
+    if (!m_editor || (!textField->text().isEmpty() && textField->text() != m_replaceableText))
+        return;
+    m_replaceableText = m_editor->GetLastWords(1, false).toLower();
+    textField->setText(m_replaceableText);
 }
 
 void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
@@ -189,6 +193,8 @@ void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
         m_ui->tableWidgetShortform->ShowChangedEntries({key});
         emit sig_ShortformChanged();
         m_added = true;
+        // The long form is now kept in the list, so the next proposal may replace it.
+        m_replaceableText = textField->text();
     }
     keyField->setFocus();
     keyField->selectAll();

@@ -90,6 +90,10 @@ private:
     QAction* m_separatorAction;
     CPresetAutocorrect* m_section = nullptr;
     bool m_added = false;
+    // The row page's long-form text that a proposal may replace: the last
+    // proposal, or the long form of the last add. Anything else in the field
+    // was typed or inserted by the user and stays.
+    QString m_replaceableText;
     CAutoCorrectEdit* m_editor = nullptr;
     QAction* m_insertSymbolAction;
     QMenu m_presetMenu;

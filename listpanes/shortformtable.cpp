@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
 
 QString PromptText()
@@ -39,6 +41,22 @@ void SetCellText(QTableWidget* table, int row, int column, const QString& text)
         item->setText(text);
     else
         table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+// The first entry row whose abbreviation is not below key: the row that shows
+// key, or where it belongs. Entry rows are sorted like the list.
+int EntryRowNotBelow(const QTableWidget* table, const QString& key)
+{
+    int low = 0;
+    int high = EntryRowCount(table);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CellText(table, middle, kAbbreviationColumn) < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 } // namespace
@@ -123,17 +141,8 @@ void UpdateShortformRows(const CShortforms& list, QTableWidget* table, const QSt
     if (!table)
         return;
     for (const QString& key : keys) {
-        // Entry rows are sorted like the list: find the key's place by bisection.
-        int low = 0;
-        int high = EntryRowCount(table);
-        const int entries = high;
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (CellText(table, middle, kAbbreviationColumn) < key)
-                low = middle + 1;
-            else
-                high = middle;
-        }
+        const int entries = EntryRowCount(table);
+        const int low = EntryRowNotBelow(table, key);
         const bool shown = low < entries && CellText(table, low, kAbbreviationColumn) == key;
         const auto it = list.constFind(key);
         if (it == list.cend()) {
@@ -168,6 +177,7 @@ void CShortformTable::SetShortforms(CShortforms* list)
     m_staleRow = QPersistentModelIndex();
     m_resetPrompt = false;
     m_refillPending = false;
+    m_longFormToEdit.clear();
     const QSignalBlocker blocker(this);
     FillShortformTable(m_list, this, false);
 }
@@ -197,6 +207,7 @@ void CShortformTable::on_cellChanged(int row, int column)
 {
     if (!m_list)
         return;
+    m_longFormToEdit.clear();
     if (item(row, kAbbreviationColumn)) {
         const bool prompt = IsShortformPromptRow(this, row);
         QString oldKey;
@@ -208,6 +219,13 @@ void CShortformTable::on_cellChanged(int row, int column)
             ScheduleRedraw({}, -1, false, true);
         } else {
             const QStringList touched = ApplyShortformCellEdit(m_list, oldKey, this, row, column);
+            if (column == kAbbreviationColumn) {
+                // Should Tab end this edit, it leads to the long form of the
+                // entry this abbreviation names now.
+                const QString key = item(row, kAbbreviationColumn)->text();
+                if (m_list->contains(key))
+                    m_longFormToEdit = key;
+            }
             if (prompt)
                 // Whatever was typed into it, the prompt row reads "New..." and
                 // an empty long form again, as after a full fill.
@@ -236,8 +254,26 @@ void CShortformTable::ScheduleRedraw(const QStringList& keys, int staleRow, bool
 
 void CShortformTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableWidget::closeEditor(editor, hint);
+    // The next cell by position is no good after an abbreviation was typed:
+    // on the prompt row it is the prompt's own long form, which makes no
+    // entry, and the entry's row moves to its sorted place anyway.
+    const QString key = std::exchange(m_longFormToEdit, QString());
+    const bool toLongForm = hint == QAbstractItemDelegate::EditNextItem && !key.isEmpty();
+    QTableWidget::closeEditor(editor, toLongForm ? QAbstractItemDelegate::NoHint : hint);
     RedrawPendingRows();
+    if (toLongForm)
+        EditLongForm(key);
+}
+
+void CShortformTable::EditLongForm(const QString& key)
+{
+    const int row = EntryRowNotBelow(this, key);
+    if (!m_list || row >= EntryRowCount(this) || CellText(this, row, kAbbreviationColumn) != key)
+        return;
+    const QModelIndex cell = model()->index(row, kTextColumn);
+    setCurrentIndex(cell);
+    if (state() != QAbstractItemView::EditingState)
+        edit(cell);
 }
 
 void CShortformTable::RedrawPendingRows()

@@ -40,7 +40,8 @@ void UpdateShortformRows(const CShortforms& list, QTableWidget* table, const QSt
 
 // The table of a list pane: shows one list, edits it in place (change a long
 // form or an abbreviation, type a new one into the "New..." row, Delete key or
-// "Remove" to drop one) and moves entries to the other two lists through its
+// "Remove" to drop one; Tab from a typed abbreviation goes on to the long form
+// of its entry) and moves entries to the other two lists through its
 // context menu. Every change of its own list is announced with
 // sig_ShortformChanged, a move with sig_SiblingShortformChanged(target list).
 // Neither its list nor the sibling lists belong to it. Between calls the entry
@@ -91,6 +92,8 @@ private:
     // is open, as soon as it closes.
     void ScheduleRedraw(const QStringList& keys, int staleRow, bool resetPrompt, bool refill = false);
     void RedrawPendingRows();
+    // Makes the long-form cell of key's entry current and opens its editor.
+    void EditLongForm(const QString& key);
 
     CShortforms* m_list = nullptr;
     QMap<QString, CShortforms*> m_siblings;
@@ -101,4 +104,6 @@ private:
     QPersistentModelIndex m_staleRow;
     bool m_resetPrompt = false;
     bool m_refillPending = false;
+    // The abbreviation just committed in column 0 whose long form Tab leads to.
+    QString m_longFormToEdit;
 };

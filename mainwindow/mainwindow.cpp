@@ -6,6 +6,7 @@
 #include "mainwindow/textviewerdlg.h"
 #include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
+#include "platform/productinfo.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
@@ -68,16 +69,19 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     m_document.SetRecentFiles(m_settings.value(QLatin1String(kIniRecentFileList)).toStringList());
 
     m_ui->textBrowserScriptPlayerTalk->setText(
+        //: %1 is the address of the page that the link opens, %2 the address as shown.
         tr("<table width=\"100%\"><tr>"
            "<td><img src=\":/images/res/surstick.png\"></td>"
            "<td><p align=\"center\"><b>The script player is not included in this FREE Scribant software.</b></p>"
            "<p>Surtitra, the other program of our house, brings a script player: a library manager for your "
            "scripts, a script editor, and an interactive search engine that finds the current place in a "
            "speech, or in the lyrics of a song, in real time while it is spoken or sung.</p>"
-           "<p align=\"center\"><a href=\"https://www.surtitra.com\"><span style=\"text-decoration: underline; "
-           "color:#0000ff;\">www.surtitra.com</span></a></p></td>"
+           "<p align=\"center\"><a href=\"%1\"><span style=\"text-decoration: underline; "
+           "color:#0000ff;\">%2</span></a></p></td>"
            "<td><img src=\":/images/res/surstick.png\"></td>"
-           "</tr></table>"));
+           "</tr></table>")
+            .arg(QString::fromUtf8(kScriptPlayerPageUrl).toHtmlEscaped(),
+                 QString::fromUtf8(kScriptPlayerPageText).toHtmlEscaped()));
 
     m_mirror = new CTextviewerDlg;
     m_ui->widgetAppearanceSettingsSecondscreen->HideScrollbarOption();

@@ -1,12 +1,14 @@
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
+#include "platform/productinfo.h"
 #include "tests/common/testsupport.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -123,6 +125,10 @@ private slots:
             QVERIFY(l->text().contains(QLatin1String("a { text-decoration: none; color: lightblue; }")));
             QCOMPARE(l->contextMenuPolicy(), Qt::NoContextMenu);
             QVERIFY(!l->openExternalLinks());
+            // What the audience reads is the address the build was configured with.
+            QTextDocument shown;
+            shown.setHtml(l->text());
+            QCOMPARE(shown.toPlainText(), QString::fromUtf8(kWebLabelText));
         }
         QCOMPARE(label(pane, "labelWebsiteTop")->text(), label(pane, "labelWebsite")->text());
         QVERIFY(label(pane, "labelWebsiteTop")->isHidden());

@@ -1,15 +1,12 @@
 #include "editor/autocorrectedit.h"
-#include "editor/insertspecialsymbolsdialog.h"
 #include "listpanes/addshortformdialog.h"
+#include "tests/listpanes/pickingsymboldialog.h"
 #include "tests/common/testsupport.h"
 
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -62,27 +59,6 @@ void typeText(QWidget* widget, const QString& text)
         QApplication::sendEvent(widget, &release);
     }
 }
-
-// Stands in for the reporter in the symbol dialog: picks one cell of the
-// dialog's real table and presses Insert, or presses Cancel.
-class CPickingSymbolDialog : public CInsertSpecialSymbolsDialog
-{
-public:
-    bool m_accept = true;
-    int m_runs = 0;
-    QChar m_offered; // the character of the cell that was picked
-
-    int exec() override
-    {
-        ++m_runs;
-        auto* table = findChild<QTableWidget*>(QStringLiteral("tableWidgetUnicodeCodepoints"));
-        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        table->setCurrentCell(0, 3);
-        m_offered = table->currentItem()->text().at(0);
-        buttons->button(m_accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-        return result();
-    }
-};
 
 } // namespace
 
@@ -285,7 +261,7 @@ private slots:
         QFETCH(bool, inserted);
 
         QWidget parent;
-        CPickingSymbolDialog symbols;
+        ShortformTest::CPickingSymbolDialog symbols;
         symbols.m_accept = accept;
         CAddShortformDialog dialog(&parent, lent ? &symbols : nullptr);
         dialog.SetText(QStringLiteral("ab"));

@@ -7,6 +7,7 @@
 #include "presets/shortformedit.h"
 #include "listpanes/shortformtable.h"
 #include "listpanes/textdocumentviewerdialog.h"
+#include "tests/listpanes/pickingsymboldialog.h"
 #include "tests/listpanes/shortformtablehelpers.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -582,6 +583,81 @@ private slots:
         QCOMPARE(textField->text(), QStringLiteral("my own"));
         QTest::keyClick(keyField, Qt::Key_Backspace);
         QCOMPARE(textField->text(), QStringLiteral("again"));
+    }
+
+    // The last word is proposed only into an empty long-form field or over the
+    // previous proposal: a long form the user typed or built there stays.
+    void ownLongFormIsNotReplaced_data()
+    {
+        QTest::addColumn<bool>("addFirst");  // an entry was added by proposal before
+        QTest::addColumn<bool>("symbol");    // the long form ends with a special symbol
+        QTest::addColumn<QString>("typed");  // keys typed into the long-form field
+
+        QTest::addRow("typed into the empty field") << false << false << "Prime Minister";
+        QTest::addRow("typed over the long form of the last add") << true << false << "Prime Minister";
+        QTest::addRow("built with a special symbol") << false << true << "Prime";
+        QTest::addRow("a special symbol alone") << false << true << "";
+    }
+
+    void ownLongFormIsNotReplaced()
+    {
+        QFETCH(bool, addFirst);
+        QFETCH(bool, symbol);
+        QFETCH(QString, typed);
+
+        QVERIFY(showPane(0));
+        m_editor->setPlainText(QStringLiteral("See you tomorrow"));
+        m_editor->moveCursor(QTextCursor::End);
+        auto* keyField = child<QLineEdit>("lineEditNewShortformAbbr");
+        auto* textField = child<CLineEditExt>("lineEditNewShortformText");
+        CShortforms expected = ScribantTest::ListFromText("a -> alpha\nb -> beta");
+        if (addFirst) {
+            QTest::keyClicks(keyField, QStringLiteral("tm"));
+            QCOMPARE(textField->text(), QStringLiteral("tomorrow"));
+            QTest::keyClick(textField, Qt::Key_Return);
+            expected.insert(QStringLiteral("tm"), QStringLiteral("tomorrow"));
+        }
+
+        // The reporter writes the long form first...
+        textField->setFocus();
+        QTest::keyClick(textField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(textField, Qt::Key_Backspace);
+        QTest::keyClicks(textField, typed);
+        ShortformTest::CPickingSymbolDialog symbols;
+        if (symbol) {
+            // ...picking a symbol from the field's context menu, which the main
+            // window answers with the symbol dialog.
+            connect(m_pane->InsertSymbolAction(), &QAction::triggered, m_pane.get(), [this, &symbols] {
+                if (symbols.exec() == QDialog::Accepted)
+                    m_pane->InsertCharacter(symbols.GetSelectedChar());
+            });
+            QTimer::singleShot(50, this, [this] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                QAction* insert = m_pane->InsertSymbolAction();
+                if (!menu->actions().contains(insert)) {
+                    menu->close();
+                    return;
+                }
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(insert).center());
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), textField->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(textField, &event);
+            QCOMPARE(symbols.m_runs, 1);
+        }
+        const QString longForm = typed + (symbol ? QString(symbols.m_offered) : QString());
+        QCOMPARE(textField->text(), longForm);
+
+        // ...then the abbreviation, and adds.
+        keyField->setFocus();
+        QTest::keyClick(keyField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyField, QStringLiteral("prm"));
+        QCOMPARE(textField->text(), longForm);
+        QTest::keyClick(textField, Qt::Key_Return);
+        expected.insert(QStringLiteral("prm"), longForm);
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), ScribantTest::ListToText(expected));
+        QCOMPARE(shownTable(), ScribantTest::ListToText(expected) + QStringLiteral("\nNew... -> "));
     }
 
     void insertCharacter_data()

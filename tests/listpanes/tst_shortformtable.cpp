@@ -297,6 +297,56 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // Tab from a typed abbreviation opens the long form of its entry, and what
+    // is typed there becomes that entry's long form.
+    void tabLeadsToTheLongFormOfTheTypedAbbreviation_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shownLongForm"); // what the long-form cell opens with
+        QTest::addColumn<QString>("listAfter");
+
+        QTest::addRow("new abbreviation in an empty list") << QString() << 0 << "xy" << "" << "xy -> xylophone";
+        QTest::addRow("new abbreviation sorted between entries")
+            << "a -> alpha\nz -> zeta" << 2 << "xy" << "" << "a -> alpha\nxy -> xylophone\nz -> zeta";
+        QTest::addRow("renamed abbreviation")
+            << "a -> alpha\nz -> zeta" << 0 << "xy" << "alpha" << "xy -> xylophone\nz -> zeta";
+        QTest::addRow("abbreviation the list holds, typed into the prompt")
+            << "xy -> xylo\nz -> zeta" << 2 << "xy" << "xylo" << "xy -> xylophone\nz -> zeta";
+    }
+
+    void tabLeadsToTheLongFormOfTheTypedAbbreviation()
+    {
+        QFETCH(QString, entries);
+        QFETCH(int, row);
+        QFETCH(QString, key);
+        QFETCH(QString, shownLongForm);
+        QFETCH(QString, listAfter);
+
+        CShortformTable* table = showList(entries);
+        QVERIFY(table);
+        // A click on the cell opens it with its text selected, so typing replaces it.
+        QLineEdit* editor = ClickCell(table, row, 0);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, key);
+        QCOMPARE(editor->text(), key);
+        QTest::keyClick(editor, Qt::Key_Tab);
+
+        QLineEdit* longForm = nullptr;
+        QTRY_VERIFY((longForm = OpenEditor(table)) != nullptr);
+        QCOMPARE(table->currentColumn(), 1);
+        QCOMPARE(table->item(table->currentRow(), 0)->text(), key);
+        QCOMPARE(longForm->text(), shownLongForm);
+        QTRY_VERIFY(longForm->hasFocus());
+        QTest::keyClicks(longForm, QStringLiteral("xylophone"));
+        QTest::keyClick(longForm, Qt::Key_Enter);
+        QTRY_VERIFY(!OpenEditor(table));
+
+        QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
+        QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
+    }
+
     void anEditRedrawsOnlyTheRowsItTouches()
     {
         QStringList lines;

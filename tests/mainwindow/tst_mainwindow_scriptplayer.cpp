@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "platform/productinfo.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
@@ -93,7 +94,9 @@ private slots:
         QString address;
         const QPoint link = LinkPoint(browser, &address);
         QVERIFY(!link.isNull());
-        QCOMPARE(address, QStringLiteral("https://www.surtitra.com"));
+        // The page and its shown address are the ones the build was configured with.
+        QCOMPARE(address, QString::fromUtf8(kScriptPlayerPageUrl));
+        QVERIFY(text.contains(QString::fromUtf8(kScriptPlayerPageText)));
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link);
 
         QTRY_COMPARE(m_browser.m_opened, QList<QUrl>{QUrl(address)});
