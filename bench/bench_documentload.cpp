@@ -1,7 +1,12 @@
-// Opening text files of 1 to 32 MB with short CR LF lines: the time should
-// grow in proportion to the size (32 MB at most 8 times the 4 MB figure).
+// Opening text files of an eighth of the editor's bound up to the whole bound
+// with short CR LF lines: the time should grow in proportion to the size (the
+// whole bound at most 8 times the eighth). And refusing a one-line file of
+// 60 MB, far above the bound: it must take a moment, not the minutes that the
+// editor would need to lay out such a line.
 #include "bench/benchsupport.h"
+#include "editor/outsidetext.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
+#include "widgets/userprompt.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,31 +17,51 @@
 
 namespace {
 
-// Lines of a few words with an umlaut now and then, as a transcript has.
-QByteArray MakeText(qsizetype megabytes)
+// Lines of a few words with an umlaut now and then, as a transcript has; at
+// most size bytes, so at most that many characters.
+QByteArray MakeText(qsizetype size)
 {
     static const QByteArray kLines[] = {"Good morning,\r\n", "the chair opens the session.\r\n",
                                         "Gr\xc3\xbc\xc3\x9f" "e an alle.\r\n", "Thank you.\r\n", "\r\n"};
-    const qsizetype size = megabytes * 1024 * 1024;
     QByteArray text;
     text.reserve(size + 64);
-    for (int i = 0; text.size() < size; ++i)
+    for (int i = 0; text.size() + kLines[i % 5].size() <= size; ++i)
         text += kLines[i % 5];
     return text;
+}
+
+// Answers every box with Ok, as a person would, and counts them.
+class CSilentPrompt : public CUserPrompt
+{
+public:
+    int m_boxes = 0;
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton, Qt::TextFormat,
+                                        const ButtonTexts&) override
+    {
+        ++m_boxes;
+        return QMessageBox::Ok;
+    }
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void BM_OpenCrLfText(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("transcript.txt"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(MakeText(state.range(0))) < 0) {
-            state.SkipWithError("cannot write the test file");
-            return;
-        }
+    const qsizetype size = kMaxOutsideTextChars / state.range(0);
+    if (!WriteFile(path, MakeText(size))) {
+        state.SkipWithError("cannot write the test file");
+        return;
     }
+    CSilentPrompt prompt;
     CUtf8DocLoadSaveMechanism doc;
+    doc.SetPrompt(&prompt);
     for (auto _ : state) {
         if (!doc.LoadFile(path, true)) {
             state.SkipWithError("the file did not load");
@@ -44,12 +69,36 @@ void BM_OpenCrLfText(benchmark::State& state)
         }
         benchmark::DoNotOptimize(doc.GetText().size());
     }
-    state.SetBytesProcessed(state.iterations() * state.range(0) * 1024 * 1024);
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_RefuseTooLongLine(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one-line.txt"));
+    const qsizetype size = 60 * 1024 * 1024;
+    if (!WriteFile(path, QByteArray(size, 'x'))) {
+        state.SkipWithError("cannot write the test file");
+        return;
+    }
+    CSilentPrompt prompt;
+    CUtf8DocLoadSaveMechanism doc;
+    doc.SetPrompt(&prompt);
+    for (auto _ : state) {
+        if (doc.LoadFile(path, true)) {
+            state.SkipWithError("the file was not refused");
+            return;
+        }
+    }
+    state.counters["boxes"] = prompt.m_boxes;
+    state.SetBytesProcessed(state.iterations() * size);
 }
 
 } // namespace
 
-BENCHMARK(BM_OpenCrLfText)->Arg(1)->Arg(4)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+// The argument divides the bound: 8 is an eighth of it, 1 the whole bound.
+BENCHMARK(BM_OpenCrLfText)->Arg(8)->Arg(4)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseTooLongLine)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -142,7 +142,7 @@ bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QSt
 
 bool CDocumentLoadSaveMechanism::Save(const QString& suggestion)
 {
-    if (!m_currentFile.isEmpty())
+    if (!m_currentFile.isEmpty() && m_currentFileWritable)
         return SaveFile(m_currentFile, QString());
     return SaveAs(suggestion, false);
 }
@@ -162,6 +162,7 @@ bool CDocumentLoadSaveMechanism::SaveAs(const QString& suggestion, bool appendNu
 void CDocumentLoadSaveMechanism::SetCurrentFile(const QString& path)
 {
     m_currentFile = path;
+    m_currentFileWritable = true;
     UpdateTitle(true);
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);

@@ -37,6 +37,8 @@ public:
     bool NewDocument(bool askSave);
     // True when a file was loaded into the text.
     bool Open(bool askSave, const QString& suggestion);
+    // Writes the current file; asks for a name when the text has none or
+    // its file may not be written over.
     bool Save(const QString& suggestion);
     bool SaveAs(const QString& suggestion, bool appendNumber);
     // 0: nothing to save, or saved; 1: declined; -1: cancelled or failed.
@@ -45,6 +47,7 @@ public:
     bool OpenAsUntitled(const QString& folder, const QString& filter, const QString& caption, bool askSave,
                         const QString& suggestion);
 
+    // The text belongs to path from now on, and Save may write over it.
     void SetCurrentFile(const QString& path);
     void SetCurrentFileSaved(const QString& path);
     QString GetCurrentFile() const { return m_currentFile; }
@@ -68,6 +71,11 @@ public:
     virtual bool SaveFile(const QString& path, const QString& selectedFilter) = 0;
 
 protected:
+    // Save asks for a new name instead of writing over the current file,
+    // until the text belongs to another file: the file's text could not be
+    // read exactly, and writing it back would destroy what was not read.
+    void KeepCurrentFileUnwritten() { m_currentFileWritable = false; }
+
     CUserPrompt* Prompt() const;
     QWidget* Parent() const { return m_parent; }
 
@@ -107,6 +115,7 @@ private:
     const QString m_writeErrorText;
 
     QString m_currentFile;
+    bool m_currentFileWritable = true;
     bool m_modified = false;
     QWidget* m_parent = nullptr;
     QString m_baseTitle;

@@ -12,11 +12,16 @@ const QSize kNoticeSize(600, 100);
 
 CFullscreenNotice* CFullscreenNotice::Show(QWidget* window, int lifetimeMs)
 {
-    delete window->findChild<CFullscreenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    Dismiss(window);
     auto* notice = new CFullscreenNotice(window);
     notice->show();
     QTimer::singleShot(lifetimeMs, notice, &QObject::deleteLater);
     return notice;
+}
+
+void CFullscreenNotice::Dismiss(QWidget* window)
+{
+    delete window->findChild<CFullscreenNotice*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 CFullscreenNotice::CFullscreenNotice(QWidget* window)

@@ -90,6 +90,7 @@ void MainWindow::on_actionFullscreen_triggered()
 {
     // Leaving always ends maximised, whatever the state before.
     if (isFullScreen()) {
+        CFullscreenNotice::Dismiss(this);
         m_ui->menuBar->show();
         showMaximized();
         return;

@@ -1,5 +1,6 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 
+#include "editor/outsidetext.h"
 #include "platform/atomicfilewrite.h"
 #include "platform/regularfileread.h"
 
@@ -18,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+
+#include <utility>
 
 namespace {
 
@@ -84,26 +87,47 @@ QString withExtension(const QString& path, const QString& format)
     return path + extension;
 }
 
+// How faithfully the bytes of a file became text.
+enum class EDecoding {
+    Exact,   // the text is exactly what the bytes hold
+    Inexact, // a trace of bytes could not be read and became U+FFFD
+    NotText, // NUL characters, or replacements more than a trace: no text file
+};
+
+// Replaced characters above both this count and one in kNotTextShare of the
+// text are taken for bytes of something other than text, such as an archive
+// or a picture; fewer, for text with a few bytes in another encoding.
+constexpr qsizetype kTraceChars = 16;
+constexpr qsizetype kNotTextShare = 10;
+
 // The text that bytes hold, read as UTF-8 unless a byte-order mark names
-// UTF-16 or UTF-32 (the mark is dropped). False when the text is not exactly
-// what the bytes hold: invalid bytes or a character cut off at the end (an
-// odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, or an unpaired
-// surrogate came through that a UTF-8 save cannot write. Decoded stateless, a
-// cut-off end is replaced instead of silently dropped; the UTF-8 decoder then
-// reports every such case, the UTF-16 and UTF-32 decoders do not, so their
-// text is encoded again and compared.
-bool decodeExactly(const QByteArray& bytes, QString* text)
+// UTF-16 or UTF-32 (the mark is dropped). Inexact when the text is not
+// exactly what the bytes hold: invalid bytes or a character cut off at the
+// end (an odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, or an
+// unpaired surrogate came through that a UTF-8 save cannot write. Decoded
+// stateless, a cut-off end is replaced instead of silently dropped; the UTF-8
+// decoder then reports every such case, the UTF-16 and UTF-32 decoders do
+// not, so their text is encoded again and compared. No text file holds a NUL
+// character (an archive, a picture or UTF-16 without its mark does).
+EDecoding decode(const QByteArray& bytes, QString* text)
 {
     const auto marked = QStringConverter::encodingForData(bytes);
     const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     *text = decoder.decode(bytes);
-    if (decoder.hasError() || !text->isValidUtf16())
-        return false;
-    if (encoding == QStringConverter::Utf8)
-        return true;
-    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
-    return QByteArray(encoder.encode(*text)) == bytes;
+    if (text->contains(QChar(0)))
+        return EDecoding::NotText;
+    bool exact = !decoder.hasError() && text->isValidUtf16();
+    if (exact && encoding != QStringConverter::Utf8) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        exact = QByteArray(encoder.encode(*text)) == bytes;
+    }
+    if (exact)
+        return EDecoding::Exact;
+    const qsizetype replaced = text->count(QChar(QChar::ReplacementCharacter));
+    if (replaced > kTraceChars && replaced > text->size() / kNotTextShare)
+        return EDecoding::NotText;
+    return EDecoding::Inexact;
 }
 
 // CR LF becomes LF in one pass over the text, in place.
@@ -140,7 +164,7 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
     // bounded size are read, as raw bytes (the text mode of the file would
     // also drop 0x0D bytes inside UTF-16 and UTF-32 characters).
     bool read = false;
-    bool exact = true;
+    EDecoding decoding = EDecoding::Exact;
     QString text;
     QString error;
     {
@@ -148,7 +172,7 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
         QByteArray bytes;
         read = ReadRegularFile(path, kMaxTextFileBytes, &bytes, &error) == ERegularFileRead::Read;
         if (read) {
-            exact = decodeExactly(bytes, &text);
+            decoding = decode(bytes, &text);
             dropCarriageReturnsBeforeLineFeeds(text);
         }
     }
@@ -156,18 +180,30 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
         ShowReadError(path, error);
         return false;
     }
+    if (decoding == EDecoding::NotText) {
+        ShowReadError(path,
+                      QCoreApplication::translate("QObject", "This is not a text file in UTF-8, UTF-16 or UTF-32"));
+        return false;
+    }
+    // A longer text would keep the window from answering for minutes once
+    // the editor lays it out.
+    if (!OutsideTextFits(text.size())) {
+        ShowWarning(QCoreApplication::translate("QObject", "Warning"), OutsideTextTooLongMessage());
+        return false;
+    }
 
-    m_text = text;
+    m_text = std::move(text);
     if (makeCurrent) {
         ClearModified();
         SetCurrentFile(path);
     }
-    if (!exact) {
-        // The text was opened anyway; saving over the file would keep the
-        // replacement characters, so the reporter has to know.
+    if (decoding == EDecoding::Inexact) {
+        // Saving over the file would write the replacement characters in
+        // place of the bytes that were not read.
+        KeepCurrentFileUnwritten();
         const QString warning = QCoreApplication::translate(
             "QObject", "Some characters of the file \"%1\" could not be read and were replaced.\n"
-                       "Saving over this file keeps them replaced.");
+                       "Save will ask for a new name, so that this file stays as it is.");
         ShowWarning(QCoreApplication::translate("QObject", "Warning"), warning.arg(QDir::toNativeSeparators(path)));
     }
     return true;

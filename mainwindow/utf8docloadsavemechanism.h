@@ -7,11 +7,13 @@
 // UTF-32 byte-order mark switches the encoding) and writes the text as UTF-8
 // text, OpenDocument text or PDF. Every file is written through a temporary
 // file, so a failed write leaves the old file whole and the text modified.
+// A file that does not hold text, or more text than the editor takes, is
+// refused; Save never writes over a file whose bytes were not all read.
 class CUtf8DocLoadSaveMechanism : public CDocumentLoadSaveMechanism
 {
 public:
-    // The largest text file opened: a whole day of reporting is a few
-    // megabytes, and the editor would take many times this much memory.
+    // The largest file read, which bounds the memory used before the bytes
+    // are decoded; the decoded text is then held to the editor's own bound.
     static constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
 
     CUtf8DocLoadSaveMechanism();
@@ -23,6 +25,11 @@ public:
     QString GetLastSaveFormat() const { return m_lastSaveFormat; }
 
     bool IsEmpty() const override;
+    // Refused with a box, changing nothing: a file that cannot be read, that
+    // is not text (NUL characters, or more than a trace of bytes that are not
+    // UTF-8) or whose text is longer than the editor takes. A trace of bytes
+    // that could not be read is replaced with a warning, and the file is then
+    // kept from being written over by Save.
     bool LoadFile(const QString& path, bool makeCurrent) override;
     // The format comes from selectedFilter; without one (Save of the current
     // file) from the current file's ending, so that an opened text file stays

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -135,6 +137,51 @@ private slots:
         QCOMPARE(result->text(), QStringLiteral("last answer"));
         QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("About Scribant"));
         QVERIFY(child<QLabel>(&dialog, "labelAboutText")->text().contains(QLatin1String("Scribant 2.2.3")));
+    }
+
+    // Every line of the about text can be read at the dialog's width, down to
+    // the warranty notice, in each language: the text wraps within the
+    // visible width and scrolls to its end.
+    void wholeTextReachable_data()
+    {
+        QTest::addColumn<QString>("catalogue"); // empty: English
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("lastLine");
+        QTest::addRow("English") << "" << "About Scribant" << "NO WARRANTY OF ANY KIND.";
+        QTest::addRow("Dutch") << "nl" << "Over Scribant" << "ZONDER ENIGE GARANTIE.";
+        QTest::addRow("Swedish") << "sv" << "Om Scribant" << "UTAN NÅGON SOM HELST GARANTI.";
+    }
+    void wholeTextReachable()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, title);
+        QFETCH(QString, lastLine);
+        CAboutDialog dialog(nullptr, m_settings.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(":/translations/res/translations/" + catalogue + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QTRY_COMPARE(dialog.windowTitle(), title);
+        auto* label = child<QLabel>(&dialog, "labelAboutText");
+        auto* area = child<QScrollArea>(&dialog, "scrollAreaAboutText");
+        QWidget* view = area->viewport();
+        QVERIFY(label->text().contains(lastLine));
+        // The label is as tall as its text needs at its width, and that width
+        // is all in view.
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 high, the text needs %2")
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))));
+        QVERIFY(label->mapTo(view, QPoint(0, 0)).x() >= 0);
+        QVERIFY(label->mapTo(view, QPoint(label->width(), 0)).x() <= view->width());
+        // Scrolled to the end, its last line is in view.
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCOMPARE(label->mapTo(view, QPoint(0, label->height())).y(), view->height());
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void checkOnRequest_data()

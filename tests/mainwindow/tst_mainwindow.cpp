@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/textviewerdlg.h"
+#include "mainwindow/utf8docloadsavemechanism.h"
 #include "platform/desktopextension.h"
 #include "platform/registry.h"
 #include "presets/presetgeneral.h"
@@ -44,6 +45,7 @@
 #include <QTableWidget>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -94,6 +96,8 @@ private slots:
     void cancelOnCloseLeavesFilesUntouched();
     void blankTextClosesWithoutQuestion();
     void saveWritesTheEditorText();
+    void openedFileIsNeverSavedOver_data();
+    void openedFileIsNeverSavedOver();
     void noSaveLocale_data();
     void noSaveLocale();
     void noSaveModeEffects();
@@ -131,6 +135,8 @@ private slots:
     void mirrorOnSeveralScreens();
     void mirrorChild();
     void fullscreenNoticeAndBack();
+    void leavingFullScreenRemovesTheNotice_data();
+    void leavingFullScreenRemovesTheNotice();
     void clockBand();
 
 private:
@@ -381,6 +387,59 @@ void TestMainWindow::saveWritesTheEditorText()
     QCOMPARE(readAll(path), QByteArray("spoken words and more"));
     // Saved: closing asks nothing.
     QVERIFY(window->close());
+}
+
+// A file that could not be read as it is never gets the editor's text
+// written over it: an OpenDocument file (not text) is refused and the
+// editor keeps its text, which has no file; a text with a byte that is not
+// UTF-8 opens with a warning. Typing and Ctrl+S then ask for a name.
+void TestMainWindow::openedFileIsNeverSavedOver_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("suggested"); // in the save dialog; empty: no file, so no name
+    QTest::addRow("OpenDocument text written by Scribant") << "minutes.odt" << false << "";
+    QTest::addRow("text with a byte that is not UTF-8") << "notes.txt" << true << "notes_1.txt";
+}
+
+void TestMainWindow::openedFileIsNeverSavedOver()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    QFETCH(QString, suggested);
+    const QString folder = m_home->path() + QStringLiteral("/cwd");
+    const QString path = folder + QLatin1Char('/') + name;
+    if (opens) {
+        QVERIFY(writeBytes(path, "caf\xe9 au lait"));
+    } else {
+        QString error;
+        QVERIFY2(CUtf8DocLoadSaveMechanism::WriteOdt(path, QStringLiteral("The minutes of the day"), &error),
+                 qPrintable(error));
+    }
+    const QByteArray bytes = readAll(path);
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+    const QString before = edit->toPlainText();
+
+    m_prompt.openAnswers = {path};
+    m_prompt.answers = {QMessageBox::Ok}; // the refusal or the warning
+    QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_prompt.openCalls.size(), 1);
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(edit->toPlainText(), opens ? QStringLiteral("caf\uFFFD au lait") : before);
+
+    type(window.get(), QStringLiteral("x"));
+    m_prompt.saveAnswers = {{QString(), QString()}}; // the dialog is closed without a name
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompt.saveCalls.size(), 1);
+    // Without a file the dialog starts in the documents folder, or the home
+    // folder when there is none.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(start).exists())
+        start = QDir::homePath();
+    QCOMPARE(m_prompt.saveCalls.first().path, (opens ? folder : start) + QLatin1Char('/') + suggested);
+    QCOMPARE(readAll(path), bytes);
 }
 
 void TestMainWindow::noSaveLocale_data()
@@ -1452,6 +1511,41 @@ void TestMainWindow::fullscreenNoticeAndBack()
     QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     QVERIFY(!menuBar->isHidden());
+}
+
+// F11 again before the notice's time is up: the window is back with its
+// menu bar, and the notice that tells how to leave full screen is gone with
+// it, whether the keys reach the editor or the window itself.
+void TestMainWindow::leavingFullScreenRemovesTheNotice_data()
+{
+    QTest::addColumn<bool>("toEditor");
+    QTest::addRow("keys to the editor") << true;
+    QTest::addRow("keys to the window") << false;
+}
+
+void TestMainWindow::leavingFullScreenRemovesTheNotice()
+{
+    QFETCH(bool, toEditor);
+    auto window = makeWindow();
+    window->SetDisplayTimes(kClockShownMs, 600000);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* target = toEditor ? static_cast<QWidget*>(editor(window.get())) : window.get();
+    auto* menuBar = child<QMenuBar>(window.get(), "menuBar");
+
+    QTest::keyClick(target, Qt::Key_F11);
+    QVERIFY(window->windowState() & Qt::WindowFullScreen);
+    QVERIFY(noticeShown());
+    QTest::keyClick(target, Qt::Key_F11);
+    QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
+    QVERIFY(!menuBar->isHidden());
+    QVERIFY(!noticeShown());
+
+    // In again: a new notice, which goes by itself as before.
+    window->SetDisplayTimes(kClockShownMs, 50);
+    QTest::keyClick(target, Qt::Key_F11);
+    QVERIFY(noticeShown());
+    QTRY_VERIFY(!noticeShown());
+    QVERIFY(window->windowState() & Qt::WindowFullScreen);
 }
 
 // A second press renews the text; the band hides when the first press's

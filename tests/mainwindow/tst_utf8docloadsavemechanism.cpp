@@ -1,3 +1,4 @@
+#include "editor/outsidetext.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -406,8 +407,10 @@ private slots:
     }
 
     // Bytes that do not decode exactly are replaced (U+FFFD) or kept as an
-    // unpaired surrogate that UTF-8 cannot hold, and the reporter is told so
-    // before saving over the file.
+    // unpaired surrogate that UTF-8 cannot hold, and the reporter is told so.
+    // Saving over the file would write the replacements in place of what was
+    // not read: Save and the question before closing ask for a new name (the
+    // next number beside the file), and the file keeps its bytes.
     void inexactTextLoadsWithAWarning_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -419,6 +422,10 @@ private slots:
             << QByteArray::fromHex("fffe 6100 00d8 6200") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
         QTest::addRow("partial last UTF-32 unit")
             << QByteArray::fromHex("fffe0000 61000000 6200") << QStringLiteral("a\uFFFD");
+        // Latin-1 text: one accented letter in 25 is still a trace.
+        QTest::addRow("Latin-1 accents in a longer text")
+            << QByteArray("Le caf\xe9 est servi.\n").repeated(30)
+            << QStringLiteral("Le caf\uFFFD est servi.\n").repeated(30);
     }
 
     void inexactTextLoadsWithAWarning()
@@ -434,9 +441,51 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 1);
         const auto& box = m_dialogs->messages.first();
         QCOMPARE(box.icon, QMessageBox::Warning);
-        QVERIFY(box.text.contains(QStringLiteral("\"") + path + QStringLiteral("\"")));
-        QVERIFY(box.text.contains(QStringLiteral("could not be read")));
+        QCOMPARE(box.text, "Some characters of the file \"" + path + "\" could not be read and were replaced.\n"
+                 "Save will ask for a new name, so that this file stays as it is.");
         QCOMPARE(box.buttons, QMessageBox::Ok);
+
+        // Typed on, then closing: Yes to saving asks for a name; none given.
+        m_doc->SetText(text + QStringLiteral("typed"));
+        m_doc->SetModified();
+        m_dialogs->answers << QMessageBox::Yes;
+        m_dialogs->saveAnswers.append({QString(), QString()});
+        QCOMPARE(m_doc->MaybeSave(QString()), -1);
+        QCOMPARE(m_dialogs->saveCalls.size(), 1);
+        QCOMPARE(m_dialogs->saveCalls.first().path, m_work + "/<b>latin1&amp;_1.txt");
+        // Save asks too; a new name is written and becomes the file.
+        const QString copy = m_work + "/copy.txt";
+        m_dialogs->saveAnswers.append({copy, kTextFilter});
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(m_dialogs->saveCalls.size(), 2);
+        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(m_doc->GetCurrentFile(), copy);
+        // That file was written by Scribant: Save writes over it again.
+        m_doc->SetText(QStringLiteral("again"));
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(m_dialogs->saveCalls.size(), 2);
+        QCOMPARE(readAll(copy), QByteArray("again"));
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    // Loading an exactly read file after an inexact one lets Save write over
+    // it again.
+    void exactFileAfterAnInexactOneIsSavedInPlace()
+    {
+        const QString inexact = m_work + "/latin1.txt";
+        writeBytes(inexact, "caf\xe9");
+        const QString exact = m_work + "/utf8.txt";
+        writeBytes(exact, "caf\xc3\xa9");
+        m_dialogs->answers << QMessageBox::Ok;
+        QVERIFY(m_doc->LoadFile(inexact, true));
+        QVERIFY(m_doc->LoadFile(exact, true));
+        m_doc->SetText(QStringLiteral("saved in place"));
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QVERIFY(m_dialogs->saveCalls.isEmpty());
+        QCOMPARE(readAll(exact), QByteArray("saved in place"));
+        QCOMPARE(readAll(inexact), QByteArray("caf\xe9"));
     }
 
     void unreadableFileChangesNothing_data()
@@ -449,6 +498,13 @@ private slots:
         QTest::addRow("a FIFO") << "@/fifo" << "This is not a regular file";
         QTest::addRow("a device") << "/dev/null" << "This is not a regular file";
         QTest::addRow("above 64 MB") << "@/large.txt" << "The file is larger than 64 MiB";
+        // Files that are not text are never opened, so never saved over.
+        const QString notText = QStringLiteral("This is not a text file in UTF-8, UTF-16 or UTF-32");
+        QTest::addRow("OpenDocument text written by Scribant") << "@/written.odt" << notText;
+        QTest::addRow("a NUL byte in text") << "@/nul.txt" << notText;
+        QTest::addRow("UTF-16 without its mark") << "@/utf16.txt" << notText;
+        // One byte in five is not UTF-8, and there are more than a few.
+        QTest::addRow("mostly bytes that are not UTF-8") << "@/binary.dat" << notText;
     }
 
     void unreadableFileChangesNothing()
@@ -460,6 +516,11 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(m_work + "/fifo").constData(), 0600), 0);
         QVERIFY(ScribantTest::makeRefusedFile(m_work + "/large.txt", QStringLiteral("large"),
                                               CUtf8DocLoadSaveMechanism::kMaxTextFileBytes));
+        QString error;
+        QVERIFY(CUtf8DocLoadSaveMechanism::WriteOdt(m_work + "/written.odt", QStringLiteral("the minutes"), &error));
+        writeBytes(m_work + "/nul.txt", QByteArray("text\0more text", 14));
+        writeBytes(m_work + "/utf16.txt", QByteArray::fromHex("6100 6200 6300"));
+        writeBytes(m_work + "/binary.dat", QByteArray("abcd\xff").repeated(20));
         const QString current = m_work + "/current.txt";
         writeBytes(current, "current");
         m_doc->SetCurrentFile(current);
@@ -481,6 +542,60 @@ private slots:
         QCOMPARE(m_doc->GetCurrentFile(), current);
         QVERIFY(m_doc->IsModified());
         QCOMPARE(m_doc->GetRecentFiles(), recent);
+    }
+
+    // The editor takes at most kMaxOutsideTextChars characters at once,
+    // counted after CR LF became LF, not in bytes. A longer text is refused
+    // with the editor's own message, and nothing changes.
+    void textLongerThanTheEditorTakes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        const qsizetype limit = kMaxOutsideTextChars;
+        QTest::addRow("one line at the bound") << QByteArray(limit, 'x') << true;
+        QTest::addRow("one line just above the bound") << QByteArray(limit + 1, 'x') << false;
+        // Two bytes per character: the bytes are above the bound, the text is not.
+        QTest::addRow("two-byte characters at the bound") << QByteArray("\xc3\xa9").repeated(limit) << true;
+        // The line ends become one character each.
+        QTest::addRow("CR LF lines at the bound")
+            << QByteArray("123456789\r\n").repeated(limit / 10) + QByteArray(limit % 10, 'x') << true;
+        QTest::addRow("LF lines just above the bound")
+            << QByteArray("123456789\n").repeated(limit / 10) + QByteArray(limit % 10 + 1, 'x') << false;
+    }
+
+    void textLongerThanTheEditorTakes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        const QString path = m_work + "/long.txt";
+        writeBytes(path, bytes);
+        bytes.clear();
+        const QString current = m_work + "/current.txt";
+        m_doc->SetCurrentFile(current);
+        m_doc->SetText(QStringLiteral("kept"));
+        m_doc->SetModified();
+        const QString title = m_window->windowTitle();
+        if (!loads)
+            m_dialogs->answers << QMessageBox::Ok;
+
+        QCOMPARE(m_doc->LoadFile(path, true), loads);
+        if (loads) {
+            QCOMPARE(m_doc->GetText().size(), kMaxOutsideTextChars);
+            QCOMPARE(m_doc->GetCurrentFile(), path);
+            QVERIFY(m_dialogs->messages.isEmpty());
+            return;
+        }
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, OutsideTextTooLongMessage());
+        QCOMPARE(box.buttons, QMessageBox::Ok);
+        QCOMPARE(box.parent, m_window.get());
+        QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));
+        QCOMPARE(m_doc->GetCurrentFile(), current);
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(m_window->windowTitle(), title);
+        QVERIFY(!m_doc->GetRecentFiles().contains(path));
     }
 
     // --- save -----------------------------------------------------------------
