@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -85,6 +86,8 @@ private slots:
     void signalEndsTheSessionWithoutLoss();
     void signalKeepsNoTextWithoutChanges_data();
     void signalKeepsNoTextWithoutChanges();
+    void endOnAFullDisk_data();
+    void endOnAFullDisk();
     void closeWhenSettingsCannotBeWritten_data();
     void closeWhenSettingsCannotBeWritten();
     void missingBackupIsReportedOnce();
@@ -224,6 +227,40 @@ void TestMainWindowSession::signalKeepsNoTextWithoutChanges()
     QTRY_VERIFY(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")).isValid());
     QVERIFY(QFile::exists(dataPath(QStringLiteral("Scribant.ini"))));
     QCOMPARE(keptTexts(), QStringList());
+}
+
+void TestMainWindowSession::endOnAFullDisk_data()
+{
+    QTest::addColumn<int>("limit"); // bytes a file may have
+    QTest::addRow("nothing fits") << 0;
+    QTest::addRow("part fits") << 10;
+}
+
+// A session that ends on a full disk leaves no text file, empty or cut
+// short, logs the disk's own reason and tells its caller that something was
+// lost; once there is room, the same text is kept whole.
+void TestMainWindowSession::endOnAFullDisk()
+{
+    QFETCH(int, limit);
+    auto window = makeWindow();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("words that do not fit"));
+    {
+        const CFullDisk full(static_cast<rlim_t>(limit));
+        QVERIFY(full.IsSet());
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
+        QVERIFY(!window->EndSession());
+    }
+    QCOMPARE(keptTexts(), QStringList());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
+    QVERIFY(window->EndSession());
+    QCOMPARE(keptTexts().size(), 1);
+    QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("Words that do not fit"));
+    QVERIFY(m_prompt.messages.isEmpty());
 }
 
 void TestMainWindowSession::closeWhenSettingsCannotBeWritten_data()
