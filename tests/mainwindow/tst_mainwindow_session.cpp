@@ -290,7 +290,11 @@ void TestMainWindowSession::closeWhenSettingsCannotBeWritten()
     const QString folder = m_home->path() + QStringLiteral("/config/.karnodex");
     std::unique_ptr<CFullDisk> full;
     if (fullDisk) {
-        full = std::make_unique<CFullDisk>(100);
+        // Not a byte fits. With some room left, whether the INI file is
+        // refused at once would depend on the process: its lock file beside
+        // the INI file holds the process id and the host name.
+        full = std::make_unique<CFullDisk>(0);
+        QVERIFY(full->IsSet());
     } else {
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeBytes(folder, "not a folder"));
