@@ -17,6 +17,14 @@
 // The toolkit's switch for "&" mnemonics in action and label texts.
 Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool enable);
 
+namespace {
+
+// The exit status of a session ended by a signal in which the settings or
+// the unsaved text could not be written.
+constexpr int kExitSomethingNotWritten = 1;
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     InstallConsoleLogHandler();
@@ -35,29 +43,23 @@ int main(int argc, char* argv[])
     LoadTranslations(programTranslator, toolkitTranslator, toolkitAdditions, QLocale::system().name());
 
     CSingleInstance instance;
-    if (instance.Check(QCoreApplication::applicationName(), true) >= 1) {
-        ShowStartRefusal(CUserPrompt::Default(), AlreadyRunningText());
+    if (!GuardStart(instance, QCoreApplication::applicationName(), CUserPrompt::Default()))
         return 0;
-    }
-    // Only a probe: the other program may still start after this one.
-    CSingleInstance otherReporter;
-    if (otherReporter.Check(QStringLiteral("SurtitraReporter"), false) > 0) {
-        ShowStartRefusal(CUserPrompt::Default(), OtherReporterRunningText());
-        return 0;
-    }
 
     // Before the window is built: a logout or kill while it is being built
     // waits in the watcher and is answered as soon as events run.
     CTerminationSignalWatcher endSignals;
     MainWindow window;
-    bool sessionEnded = false;
+    // -1 while the session goes on; then the exit status of a session ended
+    // by a signal: not 0 when settings or text could not be written, so that
+    // whoever sent the signal learns of the loss, not only the log.
+    int sessionEndStatus = -1;
     QObject::connect(&endSignals, &CTerminationSignalWatcher::sig_TerminationRequested, &window,
-                     [&window, &sessionEnded](int signalNumber) {
+                     [&window, &sessionEndStatus](int signalNumber) {
                          qWarning("Signal %d: saving what closing saves, then ending", signalNumber);
-                         window.EndSession();
-                         sessionEnded = true;
+                         sessionEndStatus = window.EndSession() ? 0 : kExitSomethingNotWritten;
                          // Ends every event loop, those of open dialogs included.
-                         QCoreApplication::exit(0);
+                         QCoreApplication::exit(sessionEndStatus);
                      });
     if (!g_HardwareProblems.isEmpty()) {
         CUserPrompt::Default()->Message(&window, QMessageBox::Warning,
@@ -69,8 +71,12 @@ int main(int argc, char* argv[])
     QTimer::singleShot(1500, &window, &MainWindow::slot_ShowWithActivate);
     QTimer::singleShot(3050, &window, &MainWindow::slot_Startup);
     QCoreApplication::processEvents();
-    // Ended before the loop ran: exit() had no loop to end.
-    if (sessionEnded)
-        return 0;
-    return app.exec();
+    // A session ended before the loop ran: exit() had no loop to end.
+    if (sessionEndStatus < 0) {
+        const int status = app.exec();
+        if (sessionEndStatus < 0)
+            return status;
+    }
+    // That of the session's end, even when a window closed meanwhile asked to quit with 0.
+    return sessionEndStatus;
 }

@@ -213,21 +213,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::EndSession()
+bool MainWindow::EndSession()
 {
+    bool allWritten = true;
     // The text first: it is what a second signal, sent when saving takes too
     // long, must not cost.
     TakeEditorText();
     if (!m_noSaveMode && m_document.IsModified() && !m_document.IsEmpty()) {
         QString error;
         const QString path = WriteUnsavedText(m_dataDir, m_document.GetText(), QDateTime::currentDateTime(), &error);
-        if (path.isEmpty())
+        if (path.isEmpty()) {
             qWarning("Unsaved text could not be kept: %s", qUtf8Printable(error));
-        else
+            allWritten = false;
+        } else {
             qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+        }
     }
-    WriteSessionFiles();
+    if (!WriteSessionFiles().isEmpty())
+        allWritten = false;
     m_mirror->close();
+    return allWritten;
 }
 
 QString MainWindow::WriteSettingsFile()

@@ -59,8 +59,9 @@ public:
     // (a logout, a shutdown, a closed terminal): writes the INI file and the
     // settings file, and unsaved text into a new file in the data folder
     // (never in the no-save mode). Failures are only logged: nobody is there
-    // to answer. The caller ends the program afterwards.
-    void EndSession();
+    // to answer. False when something could not be written. The caller ends
+    // the program afterwards.
+    bool EndSession();
 
 public slots:
     void slot_ShowWithActivate();

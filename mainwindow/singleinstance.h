@@ -16,6 +16,10 @@ public:
     // the lock stays held until this object is destroyed; without it the call
     // only probes the name.
     int Check(const QString& name, bool keep);
+    // Why the last Check could make no lock at all (no folder for lock files,
+    // a lock file that cannot be opened); empty when the name was free or
+    // taken.
+    QString Problem() const { return m_lock.Problem(); }
 
 private:
     CNamedLock m_lock;

@@ -1,5 +1,6 @@
 #include "mainwindow/startup.h"
 
+#include "mainwindow/singleinstance.h"
 #include "widgets/userprompt.h"
 
 #include <QCoreApplication>
@@ -37,11 +38,37 @@ QString OtherReporterRunningText()
                                                   "cannot run Scribant and Surtitra Reporter at the same time.");
 }
 
+QString NoLockText(const QString& problem)
+{
+    QStringList lines = problem.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    return QCoreApplication::translate("QObject", "<b>Scribant cannot start.</b><br><br>It found no place for the "
+                                                  "lock that keeps a second copy from running:<br>%1")
+        .arg(lines.join(QStringLiteral("<br>")));
+}
+
 // The texts are the program's own, so they may carry markup.
 void ShowStartRefusal(CUserPrompt* prompt, const QString& richText)
 {
     prompt->Message(nullptr, QMessageBox::Warning, QCoreApplication::translate("QObject", "Scribant message"), richText,
                     QMessageBox::Ok, QMessageBox::Ok, Qt::RichText);
+}
+
+bool GuardStart(CSingleInstance& instance, const QString& name, CUserPrompt* prompt)
+{
+    if (instance.Check(name, true) >= 1) {
+        ShowStartRefusal(prompt, instance.Problem().isEmpty() ? AlreadyRunningText() : NoLockText(instance.Problem()));
+        return false;
+    }
+    // Only a probe: the other program may still start after this one.
+    CSingleInstance otherReporter;
+    if (otherReporter.Check(QStringLiteral("SurtitraReporter"), false) >= 1) {
+        ShowStartRefusal(prompt, otherReporter.Problem().isEmpty() ? OtherReporterRunningText()
+                                                                   : NoLockText(otherReporter.Problem()));
+        return false;
+    }
+    return true;
 }
 
 QString HardwareProblemText(const QStringList& reports)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class CSingleInstance;
 class CUserPrompt;
 class QTranslator;
 
@@ -17,12 +18,20 @@ class QTranslator;
 void LoadTranslations(QTranslator& program, QTranslator& toolkit, QTranslator& toolkitAdditions,
                       const QString& localeName);
 
-// The texts of the two refusals of a start, translated.
+// The texts of the refusals of a start, translated: another copy runs; the
+// other product's reporter program runs; no lock could be made at all, for
+// the reasons in problem (one line each).
 QString AlreadyRunningText();
 QString OtherReporterRunningText();
+QString NoLockText(const QString& problem);
 // Shows a refusal of the start: a warning box "Scribant message" without a
 // parent, before any window exists.
 void ShowStartRefusal(CUserPrompt* prompt, const QString& richText);
+// Keeps a second copy from running, and this program from running beside
+// the other product's reporter program: takes the lock of name into instance
+// (held for as long as it lives) and probes the other program's lock. False,
+// once the refusal is shown through prompt, when the start must not go on.
+bool GuardStart(CSingleInstance& instance, const QString& name, CUserPrompt* prompt);
 
 // The warning about slow devices, naming each report on a line of its own.
 QString HardwareProblemText(const QStringList& reports);

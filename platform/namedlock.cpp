@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,16 +25,39 @@ QString LockFileName(const QString& name)
     return safe + QLatin1String(".lock");
 }
 
-// Makes path as a folder only this user may enter, or finds it made so
-// before. False when it is anything else: a link, a file, a folder of another
-// user, or one that others may enter.
-bool MakePrivateFolder(const QString& path)
+// "<path>: <the system's text for error>".
+QString PathProblem(const QString& path, int error)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(error));
+}
+
+// Why path cannot hold lock files; empty when it is a folder of this user
+// that nobody else may enter. A link counts as what it leads to only with
+// followLink.
+QString PrivateFolderProblem(const QString& path, bool followLink)
 {
     const QByteArray name = QFile::encodeName(path);
-    mkdir(name.constData(), 0700);
     struct stat info;
-    return lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
-        && (info.st_mode & 0077) == 0;
+    if ((followLink ? stat(name.constData(), &info) : lstat(name.constData(), &info)) != 0)
+        return PathProblem(path, errno);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!S_ISDIR(info.st_mode))
+        return CNamedLock::tr("%1: not a folder").arg(shown);
+    if (info.st_uid != getuid())
+        return CNamedLock::tr("%1: a folder of another user").arg(shown);
+    if ((info.st_mode & 0077) != 0)
+        return CNamedLock::tr("%1: others may enter it").arg(shown);
+    return QString();
+}
+
+// Makes path as a folder only this user may enter, or finds it made so
+// before; otherwise why not. What stands there is never followed or changed:
+// anybody could have put it there first.
+QString MakePrivateFolder(const QString& path)
+{
+    if (mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        return PathProblem(path, errno);
+    return PrivateFolderProblem(path, false);
 }
 
 // $XDG_CACHE_HOME, else ~/.cache; empty when neither can be told.
@@ -56,42 +80,70 @@ CNamedLock::~CNamedLock()
     Release();
 }
 
-QString CNamedLock::LockFolder()
+QString CNamedLock::LockFolder(QString* problem)
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(QFile::decodeName(runtime)))
-        return QFile::decodeName(runtime);
-    // Without a runtime folder: a folder of our own in the shared temp folder.
-    // Anybody may have made that name first, so it is used only when it is a
+    QStringList problems;
+    // A runtime folder that is set but missing, open to others or not ours
+    // counts as unset: taking it would refuse every start, or let others
+    // hold our locks.
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (runtime.isEmpty()) {
+        problems.append(tr("XDG_RUNTIME_DIR is not set"));
+    } else if (!QDir::isAbsolutePath(runtime)) {
+        problems.append(tr("XDG_RUNTIME_DIR is not an absolute path: %1").arg(runtime));
+    } else {
+        // The user's own setting: a link there is the user's choice.
+        const QString why = PrivateFolderProblem(runtime, true);
+        if (why.isEmpty())
+            return runtime;
+        problems.append(why);
+    }
+    // A folder of our own in the shared temp folder, used only when it is a
     // real folder of ours that nobody else may enter; otherwise the same
     // folder inside the user's own cache folder, which no one else can make.
     const QString shared = QDir::temp().filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
-    if (MakePrivateFolder(shared))
+    QString why = MakePrivateFolder(shared);
+    if (why.isEmpty())
         return shared;
+    problems.append(why);
     const QString cache = UserCacheFolder();
-    if (cache.isEmpty())
-        return QString();
-    QDir().mkpath(cache);
-    const QString own = QDir(cache).filePath(QStringLiteral("scribant-locks"));
-    return MakePrivateFolder(own) ? own : QString();
+    if (cache.isEmpty()) {
+        problems.append(tr("No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path"));
+    } else {
+        QDir().mkpath(cache);
+        const QString own = QDir(cache).filePath(QStringLiteral("scribant-locks"));
+        why = MakePrivateFolder(own);
+        if (why.isEmpty())
+            return own;
+        problems.append(why);
+    }
+    if (problem)
+        *problem = problems.join(QLatin1Char('\n'));
+    return QString();
 }
 
 int CNamedLock::Check(const QString& name, bool keep)
 {
     if (m_fd >= 0)
         return -1;
-    const QString folder = LockFolder();
+    m_problem.clear();
+    const QString folder = LockFolder(&m_problem);
     if (folder.isEmpty())
         return 1;
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(LockFileName(name)));
-    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    const QString path = QDir(folder).filePath(LockFileName(name));
+    const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        m_problem = PathProblem(path, errno);
         return 1;
+    }
     int rc;
     do {
         rc = flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
+        // Anything but a lock held elsewhere means no lock can be had here.
+        if (errno != EWOULDBLOCK)
+            m_problem = PathProblem(path, errno);
         close(fd);
         return 1;
     }

@@ -8,76 +8,198 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using ScribantTest::readAll;
 using ScribantTest::writeBytes;
 
+namespace {
+
+// Whether the process pid catches signalNumber, by its status in /proc.
+bool catchesSignal(qint64 pid, int signalNumber)
+{
+    const QByteArray status = readAll(QStringLiteral("/proc/%1/status").arg(pid));
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (caught >> (signalNumber - 1)) & 1;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 // The real program, started in a child process with a private home, config,
-// runtime and current folder on the offscreen platform: a logout, shutdown,
-// closed terminal or Ctrl+C ends it cleanly, with what closing writes written.
+// runtime, temp and current folder on the offscreen platform: a logout,
+// shutdown, closed terminal or Ctrl+C ends it cleanly, with what closing
+// writes written, and its exit status tells whether that succeeded.
 class TestMainSignals : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { ScribantTest::failOnConnectionWarnings(); }
+    void init();
+    void signalEndsTheProgramWithItsFilesWritten_data();
+    void signalEndsTheProgramWithItsFilesWritten();
+    void filesThatCannotBeWrittenFailTheExit_data();
+    void filesThatCannotBeWrittenFailTheExit();
+    void unusableRuntimeFolderIsPassedOver();
 
-    void signalEndsTheProgramWithItsFilesWritten_data()
-    {
-        QTest::addColumn<int>("signalNumber");
-        QTest::addRow("SIGTERM") << SIGTERM;
-        QTest::addRow("SIGHUP") << SIGHUP;
-        QTest::addRow("SIGINT") << SIGINT;
-    }
+private:
+    // Starts the program in m_sandbox and waits until it watches for the
+    // signals that end a session.
+    void start(QProcess& program);
+    // Sends signalNumber and waits for the program's end; its log in output.
+    void end(QProcess& program, int signalNumber, QByteArray* output);
 
-    void signalEndsTheProgramWithItsFilesWritten()
-    {
-        QFETCH(int, signalNumber);
-        QTemporaryDir sandbox;
-        QVERIFY(sandbox.isValid());
-        const QDir root(sandbox.path());
-        for (const char* folder : {"home", "config/.karnodex", "run", "cwd"})
-            QVERIFY(root.mkpath(QLatin1String(folder)));
-        QVERIFY(QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QString data = root.filePath("config/.karnodex");
-        // Written in a layout of its own: after the signal it is in the
-        // program's layout, so the program wrote it, with the list kept.
-        QVERIFY(writeBytes(data + "/autocorrect.json",
-                           R"({"shortform": {"<default>": {"shortforms": {"ts": "test"}}}})"));
-
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", root.filePath("home"));
-        environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
-        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("LANG", "C.UTF-8");
-        environment.remove("LC_ALL");
-        environment.remove("QT_IM_MODULE");
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(root.filePath("cwd"));
-        program.start(QStringLiteral(SCRIBANT_PROGRAM), {});
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-
-        // The start-up backup is made while the window is built, after the
-        // program began to watch for the signals.
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(data).entryList({"autocorrect-*.json"}, QDir::Files).isEmpty(), 60000);
-        QCOMPARE(kill(pid_t(program.processId()), signalNumber), 0);
-        QVERIFY(program.waitForFinished(60000));
-        const QByteArray output = program.readAllStandardError();
-        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains(QStringLiteral("Signal %1: saving").arg(signalNumber).toUtf8()), output.constData());
-
-        const QByteArray settings = readAll(data + "/autocorrect.json");
-        QVERIFY2(settings.startsWith("\r\n{ "), settings.constData());
-        QVERIFY(settings.contains("\"ts\" : \"test\""));
-        const QSettings ini(data + "/Scribant.ini", QSettings::IniFormat);
-        QCOMPARE(ini.value("SHORTFORMSVISIBLE").toString(), QStringLiteral("true"));
-        // The opening text was never changed: no text needs keeping.
-        QCOMPARE(QDir(data).entryList({"Scribant-unsaved-*"}), QStringList());
-    }
+    std::unique_ptr<QTemporaryDir> m_sandbox;
+    QDir m_root;
+    QProcessEnvironment m_environment;
 };
+
+void TestMainSignals::init()
+{
+    ScribantTest::failOnConnectionWarnings();
+    m_sandbox = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_sandbox->isValid());
+    m_root.setPath(m_sandbox->path());
+    for (const char* folder : {"home", "config/.karnodex", "run", "tmp", "cwd"})
+        QVERIFY(m_root.mkpath(QLatin1String(folder)));
+    QVERIFY(QFile::setPermissions(m_root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert("HOME", m_root.filePath("home"));
+    m_environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
+    m_environment.insert("XDG_RUNTIME_DIR", m_root.filePath("run"));
+    m_environment.insert("XDG_CACHE_HOME", m_root.filePath("home/.cache"));
+    m_environment.insert("TMPDIR", m_root.filePath("tmp"));
+    m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+    m_environment.insert("LANG", "C.UTF-8");
+    m_environment.remove("LC_ALL");
+    m_environment.remove("QT_IM_MODULE");
+}
+
+void TestMainSignals::start(QProcess& program)
+{
+    program.setProcessEnvironment(m_environment);
+    program.setWorkingDirectory(m_root.filePath("cwd"));
+    program.start(QStringLiteral(SCRIBANT_PROGRAM), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // A signal sent earlier would end the program before it can save. One
+    // sent while the window is still being built waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(program.processId(), SIGTERM)
+                                 || program.state() == QProcess::NotRunning,
+                             60000);
+    QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+}
+
+void TestMainSignals::end(QProcess& program, int signalNumber, QByteArray* output)
+{
+    QCOMPARE(kill(pid_t(program.processId()), signalNumber), 0);
+    QVERIFY(program.waitForFinished(60000));
+    *output = program.readAllStandardError();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, output->constData());
+    QVERIFY2(output->contains(QStringLiteral("Signal %1: saving").arg(signalNumber).toUtf8()), output->constData());
+}
+
+void TestMainSignals::signalEndsTheProgramWithItsFilesWritten_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addRow("SIGTERM") << SIGTERM;
+    QTest::addRow("SIGHUP") << SIGHUP;
+    QTest::addRow("SIGINT") << SIGINT;
+}
+
+void TestMainSignals::signalEndsTheProgramWithItsFilesWritten()
+{
+    QFETCH(int, signalNumber);
+    const QString data = m_root.filePath("config/.karnodex");
+    // Written in a layout of its own: after the signal it is in the
+    // program's layout, so the program wrote it, with the list kept.
+    QVERIFY(writeBytes(data + "/autocorrect.json", R"({"shortform": {"<default>": {"shortforms": {"ts": "test"}}}})"));
+
+    QProcess program;
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray output;
+    end(program, signalNumber, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() == 0, output.constData());
+
+    const QByteArray settings = readAll(data + "/autocorrect.json");
+    QVERIFY2(settings.startsWith("\r\n{ "), settings.constData());
+    QVERIFY(settings.contains("\"ts\" : \"test\""));
+    const QSettings ini(data + "/Scribant.ini", QSettings::IniFormat);
+    QCOMPARE(ini.value("SHORTFORMSVISIBLE").toString(), QStringLiteral("true"));
+    // The opening text was never changed: no text needs keeping.
+    QCOMPARE(QDir(data).entryList({"Scribant-unsaved-*"}), QStringList());
+}
+
+void TestMainSignals::filesThatCannotBeWrittenFailTheExit_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addRow("the data folder's parent is a file") << false;
+    QTest::addRow("full disk") << true;
+}
+
+// Whoever ended the session (a session manager, a script) learns from the
+// exit status, not only from the log, that the settings were not written.
+void TestMainSignals::filesThatCannotBeWrittenFailTheExit()
+{
+    QFETCH(bool, fullDisk);
+    QProcess program;
+    if (fullDisk) {
+        // In the child only, between fork and exec: no file of the program
+        // may grow beyond 0 bytes, and a write past that fails instead of
+        // ending the program.
+        program.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+                limit.rlim_cur = 0;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
+    } else {
+        QVERIFY(QDir(m_root.filePath("config")).removeRecursively());
+        QVERIFY(writeBytes(m_root.filePath("config"), "not a folder"));
+    }
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray output;
+    end(program, SIGTERM, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() != 0, output.constData());
+    QVERIFY2(output.contains("Window state not saved: "), output.constData());
+    QVERIFY2(output.contains("Settings not saved: "), output.constData());
+}
+
+// A runtime folder that is set but missing does not pass for a running copy:
+// the lock goes to a private folder in the temp folder, and the program runs.
+void TestMainSignals::unusableRuntimeFolderIsPassedOver()
+{
+    m_environment.insert("XDG_RUNTIME_DIR", m_root.filePath("nonexistent/run"));
+    QProcess program;
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo::exists(m_root.filePath(QStringLiteral("tmp/scribant-locks-%1/Scribant.lock").arg(getuid()))));
+    QByteArray output;
+    end(program, SIGTERM, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() == 0, output.constData());
+    QVERIFY2(!output.contains("already active"), output.constData());
+}
 
 QTEST_GUILESS_MAIN(TestMainSignals)
 #include "tst_main_signals.moc"

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -85,6 +86,8 @@ private slots:
     void signalEndsTheSessionWithoutLoss();
     void signalKeepsNoTextWithoutChanges_data();
     void signalKeepsNoTextWithoutChanges();
+    void endOnAFullDisk_data();
+    void endOnAFullDisk();
     void closeWhenSettingsCannotBeWritten_data();
     void closeWhenSettingsCannotBeWritten();
     void missingBackupIsReportedOnce();
@@ -226,6 +229,40 @@ void TestMainWindowSession::signalKeepsNoTextWithoutChanges()
     QCOMPARE(keptTexts(), QStringList());
 }
 
+void TestMainWindowSession::endOnAFullDisk_data()
+{
+    QTest::addColumn<int>("limit"); // bytes a file may have
+    QTest::addRow("nothing fits") << 0;
+    QTest::addRow("part fits") << 10;
+}
+
+// A session that ends on a full disk leaves no text file, empty or cut
+// short, logs the disk's own reason and tells its caller that something was
+// lost; once there is room, the same text is kept whole.
+void TestMainWindowSession::endOnAFullDisk()
+{
+    QFETCH(int, limit);
+    auto window = makeWindow();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("words that do not fit"));
+    {
+        const CFullDisk full(static_cast<rlim_t>(limit));
+        QVERIFY(full.IsSet());
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
+        QVERIFY(!window->EndSession());
+    }
+    QCOMPARE(keptTexts(), QStringList());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
+    QVERIFY(window->EndSession());
+    QCOMPARE(keptTexts().size(), 1);
+    QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("Words that do not fit"));
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
 void TestMainWindowSession::closeWhenSettingsCannotBeWritten_data()
 {
     QTest::addColumn<bool>("fullDisk");
@@ -253,7 +290,11 @@ void TestMainWindowSession::closeWhenSettingsCannotBeWritten()
     const QString folder = m_home->path() + QStringLiteral("/config/.karnodex");
     std::unique_ptr<CFullDisk> full;
     if (fullDisk) {
-        full = std::make_unique<CFullDisk>(100);
+        // Not a byte fits. With some room left, whether the INI file is
+        // refused at once would depend on the process: its lock file beside
+        // the INI file holds the process id and the host name.
+        full = std::make_unique<CFullDisk>(0);
+        QVERIFY(full->IsSet());
     } else {
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeBytes(folder, "not a folder"));

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -50,30 +51,44 @@ private slots:
 
     void failureGivesAReasonAndLeavesNothing_data()
     {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::addRow("folder is a file") << false;
-        QTest::addRow("full disk") << true;
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::addColumn<int>("limit"); // bytes a file may have (a full disk), or -1 for none
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<int>("reason"); // errno of the reason given
+
+        QTest::addRow("folder is a file") << true << -1 << 4 << ENOTDIR;
+        QTest::addRow("full disk: nothing fits") << false << 0 << 100 << EFBIG;
+        // Below and above the size that the toolkit writes in one piece.
+        QTest::addRow("full disk: part of a short text fits") << false << 10 << 100 << EFBIG;
+        QTest::addRow("full disk: part of a long text fits") << false << 1024 << 64 * 1024 << EFBIG;
     }
 
+    // The first real reason is given, and no file is left, empty or cut short.
     void failureGivesAReasonAndLeavesNothing()
     {
-        QFETCH(bool, fullDisk);
+        QFETCH(bool, folderIsAFile);
+        QFETCH(int, limit);
+        QFETCH(int, textSize);
+        QFETCH(int, reason);
         QDir folder(m_dir->path());
-        QString path;
-        QString error;
-        if (fullDisk) {
-            const ScribantTest::CFullDisk full(1024);
-            QVERIFY(full.IsSet());
-            path = WriteUnsavedText(folder, QString(64 * 1024, QLatin1Char('x')), kNow, &error);
-        } else {
+        if (folderIsAFile) {
             QVERIFY(ScribantTest::writeBytes(m_dir->filePath("plain"), "x"));
             folder.setPath(m_dir->filePath("plain"));
-            path = WriteUnsavedText(folder, QStringLiteral("text"), kNow, &error);
+        }
+        QString path;
+        QString error;
+        {
+            std::unique_ptr<ScribantTest::CFullDisk> full;
+            if (limit >= 0) {
+                full = std::make_unique<ScribantTest::CFullDisk>(rlim_t(limit));
+                QVERIFY(full->IsSet());
+            }
+            path = WriteUnsavedText(folder, QString(textSize, QLatin1Char('x')), kNow, &error);
         }
         QVERIFY(path.isEmpty());
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, qt_error_string(reason));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-                 fullDisk ? QStringList() : QStringList({"plain"}));
+                 folderIsAFile ? QStringList({"plain"}) : QStringList());
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,22 +162,108 @@ private slots:
             QVERIFY(QDir(temp.filePath(QStringLiteral("elsewhere"))).isEmpty());
     }
 
-    // With the temp folder's name taken and no cache folder to be made, no
-    // lock can be had: that counts as a running copy.
+    // A runtime folder that is set but cannot serve counts as unset: the
+    // locks go to the temp folder's private folder instead of refusing every
+    // start.
+    void lockFolderFromRuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("found"); // what XDG_RUNTIME_DIR names
+        QTest::addColumn<bool>("used");     // true: the runtime folder holds the locks
+
+        QTest::addRow("a private folder of ours") << "private folder" << true;
+        QTest::addRow("a link to a private folder of ours") << "link" << true;
+        QTest::addRow("missing") << "nothing" << false;
+        QTest::addRow("a file") << "file" << false;
+        QTest::addRow("a folder that others may enter") << "open folder" << false;
+        QTest::addRow("a folder open to all") << "shared folder" << false;
+        QTest::addRow("a folder of another user") << "foreign folder" << false;
+        QTest::addRow("a relative path") << "relative" << false;
+    }
+
+    void lockFolderFromRuntimeFolder()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, used);
+
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QString runtime = temp.filePath(QStringLiteral("run"));
+        const QByteArray path = QFile::encodeName(runtime);
+        if (found == QLatin1String("private folder")) {
+            QVERIFY(mkdir(path.constData(), 0700) == 0);
+        } else if (found == QLatin1String("link")) {
+            const QByteArray target = QFile::encodeName(temp.filePath(QStringLiteral("elsewhere")));
+            QVERIFY(mkdir(target.constData(), 0700) == 0);
+            QVERIFY(symlink(target.constData(), path.constData()) == 0);
+        } else if (found == QLatin1String("file")) {
+            QVERIFY(ScribantTest::writeBytes(runtime, "not a folder"));
+        } else if (found == QLatin1String("open folder") || found == QLatin1String("shared folder")) {
+            QVERIFY(mkdir(path.constData(), 0700) == 0);
+            // Only the lock's own checks read these bits (as root the kernel would not).
+            QVERIFY(chmod(path.constData(), found == QLatin1String("open folder") ? 0755 : 01777) == 0);
+        } else if (found == QLatin1String("foreign folder")) {
+            if (getuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            QVERIFY(mkdir(path.constData(), 0700) == 0);
+            QVERIFY(chown(path.constData(), 4321, 4321) == 0);
+        } else if (found == QLatin1String("relative")) {
+            runtime = QStringLiteral("run");
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.filePath(QStringLiteral("cache"))));
+
+        const QString fallback = temp.filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
+        const QString folder = CNamedLock::LockFolder();
+        QCOMPARE(folder, used ? runtime : fallback);
+        CNamedLock first;
+        QCOMPARE(first.Check(QStringLiteral("Scribant"), true), 0);
+        QCOMPARE(first.Problem(), QString());
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Scribant.lock"))));
+        CNamedLock second;
+        QCOMPARE(second.Check(QStringLiteral("Scribant"), true), 1);
+        // Taken, which is no problem of the lock folder.
+        QCOMPARE(second.Problem(), QString());
+    }
+
+    // With no usable runtime folder, the temp folder's name taken and no
+    // cache folder to be made, no lock can be had, and each folder tried
+    // says why.
     void noSafeLockFolder()
     {
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
-        QVERIFY(ScribantTest::writeBytes(temp.filePath(QStringLiteral("scribant-locks-%1").arg(getuid())), "taken"));
+        const QString runtime = temp.filePath(QStringLiteral("nonexistent/run"));
+        const QString shared = temp.filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
+        QVERIFY(ScribantTest::writeBytes(shared, "taken"));
         QVERIFY(ScribantTest::writeBytes(temp.filePath(QStringLiteral("cache")), "a file, not a folder"));
-        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.filePath(QStringLiteral("cache"))));
 
-        QCOMPARE(CNamedLock::LockFolder(), QString());
+        const QString problem = QStringList{runtime + QStringLiteral(": ") + qt_error_string(ENOENT),
+                                            shared + QStringLiteral(": not a folder"),
+                                            temp.filePath(QStringLiteral("cache/scribant-locks")) + QStringLiteral(": ")
+                                                + qt_error_string(ENOTDIR)}
+                                    .join(QLatin1Char('\n'));
+        QString found;
+        QCOMPARE(CNamedLock::LockFolder(&found), QString());
+        QCOMPARE(found, problem);
         CNamedLock lock;
         QCOMPARE(lock.Check(QStringLiteral("Scribant"), true), 1);
         QVERIFY(!lock.IsHeld());
+        QCOMPARE(lock.Problem(), problem);
+    }
+
+    // A folder that serves but takes no lock file is a problem too, not a
+    // copy that runs.
+    void lockFileThatCannotBeMade()
+    {
+        QVERIFY(QDir(m_runtime.path()).mkdir(QStringLiteral("Blocked.lock")));
+        CNamedLock lock;
+        QCOMPARE(lock.Check(QStringLiteral("Blocked"), true), 1);
+        QCOMPARE(lock.Problem(),
+                 m_runtime.filePath(QStringLiteral("Blocked.lock")) + QStringLiteral(": ") + qt_error_string(EISDIR));
     }
 
 private:
