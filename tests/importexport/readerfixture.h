@@ -34,8 +34,8 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 
 // An ".acl" file: a 20-byte header, then abbreviation and long form in turn,
 // each a little-endian length word n and n + 1 UTF-16 units ending in zero;
-// an empty string is the length word 1 and two zero units (a length word of
-// 0 is skipped, and zero units are dropped).
+// an empty string is the length word 0xFFFF and no units, as Word writes it
+// (n + 1 counted in 16 bits is 0).
 inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
 {
     QByteArray bytes(20, '\0');
@@ -46,9 +46,7 @@ inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
     for (const auto& [abbreviation, longForm] : entries) {
         for (const QString& text : {abbreviation, longForm}) {
             if (text.isEmpty()) {
-                appendWord(1);
-                appendWord(0);
-                appendWord(0);
+                appendWord(0xffff);
                 continue;
             }
             appendWord(quint16(text.size()));

@@ -51,15 +51,23 @@ private slots:
             << header + Hex("0300 6100 0000 6200 0000 0100 6300 0000") << true << QStringLiteral("ab -> c");
         QTest::addRow("last unit not zero is kept") << header + Hex("0100 6100 6200 0100 6300 6400") << true
                                                     << QStringLiteral("ab -> cd");
-        // 65536 units, counted past the length word's 16 bits: not there, so the read ends.
-        QTest::addRow("length 65535 runs past the end") << header + Hex("ffff 0100 6200 0000 0100 6300 0000") << true
-                                                        << QString();
-        QByteArray longest = header + Hex("ffff");
-        for (int unit = 0; unit < 65535; ++unit)
+        // n + 1 is counted in 16 bits: 0xFFFF gives no units, and the next word is read in step.
+        QTest::addRow("length 0xFFFF is an empty string, reading goes on")
+            << header + Hex("ffff 0100 6200 0000 0100 6300 0000 ffff 0100 6400 0000 0100 6500 0000") << true
+            << QStringLiteral(" -> b\nc -> \nd -> e");
+        QTest::addRow("length 0xFFFF as the last long form") << header + Hex("0100 6100 0000 ffff") << true
+                                                             << QStringLiteral("a -> ");
+        QTest::addRow("length 1 with two zero units is an empty string too")
+            << header + Hex("0100 0000 0000 0100 6200 0000") << true << QStringLiteral(" -> b");
+        QByteArray longest = header + Hex("feff");
+        for (int unit = 0; unit < 65534; ++unit)
             longest += Hex("7800");
         longest += Hex("0000 0100 6200 0000");
-        QTest::addRow("length 65535 with all its units") << longest << true
-                                                         << QString(65535, QLatin1Char('x')) + QStringLiteral(" -> b");
+        QTest::addRow("length 0xFFFE with all its 65535 units") << longest << true
+                                                                << QString(65534, QLatin1Char('x')) + QStringLiteral(" -> b");
+        // The other bound stays: a length that runs past the bytes left ends the read.
+        QTest::addRow("length 0xFFFE runs past the end") << header + Hex("0100 6100 0000 0100 6200 0000 feff 7800 0000")
+                                                         << true << QStringLiteral("a -> b");
         QTest::addRow("line ends and blanks kept") << header + Hex("0200 2000 6100 0000 0400 7800 0d00 0a00 7900 0000")
                                                    << true << QStringLiteral(" a -> x\r\ny");
         QTest::addRow("surrogate pair") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000") << true
