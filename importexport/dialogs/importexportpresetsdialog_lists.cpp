@@ -5,6 +5,7 @@
 #include "importexport/dialogs/importexportpresetsdialog.h"
 
 #include "importexport/listmerge.h"
+#include "listpanes/autocorrectwidget.h"
 #include "listpanes/shortformtable.h"
 #include "widgets/userprompt.h"
 
@@ -180,10 +181,15 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
     QString name;
     if (destination == ListMerge::Destination::NewList) {
         name = step.newName->text();
+        const QString invalidName = tr("Invalid name");
         if (name.isEmpty()) {
-            ShowCritical(tr("Invalid name"), tr(step.nameText));
+            ShowCritical(invalidName, tr(step.nameText));
             return false;
         }
+        // The proposed name is the source's own, which a second import of the
+        // same list finds taken: a new list never replaces an existing one.
+        if (CAutoCorrectWidget::RefuseExistingListName(m_prompt, this, invalidName, step.section, name))
+            return false;
     } else {
         const QListWidgetItem* row = step.existingLists->currentItem();
         if (!row) {

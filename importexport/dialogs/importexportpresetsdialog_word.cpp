@@ -4,6 +4,7 @@
 
 #include "importexport/dialogs/importexportpresetsdialog.h"
 
+#include "listpanes/autocorrectwidget.h"
 #include "listpanes/shortformtable.h"
 #include "widgets/userprompt.h"
 
@@ -214,10 +215,13 @@ void CImportExportPresetsDialog::AddAclEntryTo(ListKind kind)
 
 void CImportExportPresetsDialog::NewMsWordList(ListKind kind)
 {
+    const QString title = tr(KindEntry(kind).nameDialogTitle);
     QString name;
-    if (!m_prompt->EnterName(this, tr(KindEntry(kind).nameDialogTitle), QString(), &name, nullptr))
+    if (!m_prompt->EnterName(this, title, QString(), &name, nullptr))
         return;
-    if (!WordListTransfer::StartEmptyList(WordListTransfer::ListSection(m_ownPresets, kind), name))
+    CPresetAutocorrect& section = WordListTransfer::ListSection(m_ownPresets, kind);
+    if (CAutoCorrectWidget::RefuseExistingListName(m_prompt, this, title, section, name)
+        || !WordListTransfer::StartEmptyList(section, name))
         return;
     FillMsWordListChoice(kind, name);
 }
