@@ -1,5 +1,6 @@
 #include "importexport/importshortformmsword.h"
 
+#include "importexport/exacttext.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ QString CImportShortformMsWord::UserName()
     return qEnvironmentVariable("USERNAME");
 }
 
-bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out)
+bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged)
 {
     if (!out || bytes.size() < kAclHeaderSize)
         return false;
@@ -92,8 +93,16 @@ bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out)
     QString abbreviation;
     QString longForm;
     while (ReadAclString(data, bytes.size(), &pos, &abbreviation)
-           && ReadAclString(data, bytes.size(), &pos, &longForm))
+           && ReadAclString(data, bytes.size(), &pos, &longForm)) {
+        // Every unit is a character, but an unpaired surrogate is no text.
+        const bool damagedAbbreviation = ReplaceUnpairedSurrogates(&abbreviation);
+        if (ReplaceUnpairedSurrogates(&longForm) || damagedAbbreviation) {
+            if (damaged)
+                damaged->append({0, abbreviation});
+            continue;
+        }
         out->insert(abbreviation, longForm);
+    }
     return true;
 }
 

@@ -205,6 +205,8 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
         ShowCritical(tr(kImportFailed), ReadFailure(tr(step.readText), step.reader));
         return false;
     }
+    if (!AcceptDamagedEntries(step.reader, EDamagedEntries::AskToImport))
+        return false;
     if (!ListMerge::MergeIntoList(step.section, destination, name, imported)) {
         // Only a list that vanished from the section gets here.
         ShowCritical(tr(kImportFailed), tr(step.selectText));
@@ -300,6 +302,7 @@ void CImportExportPresetsDialog::ShowProtypeListViewer(const QString& list, cons
     ShowEntries(m_ui->labelProtypeListViewerListname, heading, m_ui->tableWidgetShortformViewer, &entries);
     m_protypeReturnPage = m_ui->stackedWidgetImportProtype->currentIndex();
     m_ui->stackedWidgetImportProtype->setCurrentIndex(kProtypeViewer);
+    AcceptDamagedEntries(m_protypeReader, EDamagedEntries::Tell);
 }
 
 void CImportExportPresetsDialog::on_pushButtonProtypeShortformNext_clicked()
@@ -375,6 +378,7 @@ void CImportExportPresetsDialog::ViewFile(EListStep step)
     }
     ShowEntries(page.heading, QStringLiteral("Wordlist content:"), page.table, &entries);
     page.pages->setCurrentIndex(kFileInspect);
+    AcceptDamagedEntries(list.reader, EDamagedEntries::Tell);
 }
 
 void CImportExportPresetsDialog::FileViewerBack(EListStep step)

@@ -180,6 +180,10 @@ void CImportExportPresetsDialog::on_pushButtonImportMsWordNext_clicked()
                              : tr("Unable to read the file '%1'.\n%2").arg(path, reason));
         return;
     }
+    if (!AcceptDamagedEntries(m_msWordReader, EDamagedEntries::AskToImport)) {
+        m_aclEntries.clear();
+        return;
+    }
 
     m_ui->stackedWidgetImportMsWord->setCurrentIndex(kPageMsWordSelect);
     FillShortformTable(&m_aclEntries, m_ui->tableWidgetShortformViewerMsWord, true);

@@ -119,6 +119,27 @@ inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QBy
     return false;
 }
 
+// Entries left out as damaged, one "line: abbreviation" each, in file order.
+inline QString DamagedToText(const DamagedEntries& damaged)
+{
+    QStringList lines;
+    for (const SDamagedEntry& entry : damaged)
+        lines << QString::number(entry.line) + QStringLiteral(": ") + entry.abbreviation;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Parses bytes with the pure step of a reader of text lists and compares the
+// list read and the entries left out as damaged.
+template <typename FileReader>
+void VerifyDamagedParse(const QByteArray& bytes, const QString& expected, const QString& damaged)
+{
+    CShortforms list;
+    DamagedEntries left;
+    QVERIFY(FileReader::Parse(bytes, &list, &left));
+    QCOMPARE(ScribantTest::ListToText(list), expected);
+    QCOMPARE(DamagedToText(left), damaged);
+}
+
 // Parses bytes with the reader's pure step and compares the list read; the
 // step refuses to write to no list.
 template <typename FileReader>

@@ -96,6 +96,37 @@ private slots:
         QVERIFY(!CImportShortformMsWord::ParseAcl(bytes, nullptr));
     }
 
+    // A pair with an unpaired surrogate is no text: it is left out and named
+    // by its abbreviation (the list has no lines); reading goes on after it.
+    void damagedPairs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("damaged");
+        const QByteArray header = Hex(kHeader);
+        QTest::addRow("lone high surrogate in a long form")
+            << header + Hex("0100 6100 0000 0100 00d8 0000 0100 6200 0000 0100 6300 0000") << QStringLiteral("b -> c")
+            << QStringLiteral("0: a");
+        QTest::addRow("lone low surrogate in an abbreviation")
+            << header + Hex("0200 6100 00dc 0000 0100 7800 0000") << QString() << QStringLiteral("0: a\ufffd");
+        QTest::addRow("surrogates in the wrong order") << header + Hex("0200 00dc 00d8 0000 0100 7800 0000") << QString()
+                                                       << QStringLiteral("0: \ufffd\ufffd");
+        QTest::addRow("a pair of surrogates is text") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000")
+                                                      << QStringLiteral("\U0001F600 -> b") << QString();
+    }
+
+    void damagedPairs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFETCH(QString, damaged);
+        CShortforms list;
+        DamagedEntries left;
+        QVERIFY(CImportShortformMsWord::ParseAcl(bytes, &list, &left));
+        QCOMPARE(ScribantTest::ListToText(list), expected);
+        QCOMPARE(DamagedToText(left), damaged);
+    }
+
     void languageOfFile_data()
     {
         QTest::addColumn<QString>("path");

@@ -149,6 +149,8 @@ private slots:
     void fileImport();
     void newListOfAnExistingNameIsRefused_data();
     void newListOfAnExistingNameIsRefused();
+    void damagedEntriesAreNamedAndLeftOut_data();
+    void damagedEntriesAreNamedAndLeftOut();
     void cancelAfterSeveralImportsLeavesMainStore();
 
 private:
@@ -715,6 +717,92 @@ void TestImportExportPresetsDialogLists::newListOfAnExistingNameIsRefused()
     QCOMPARE(StoredList(*m_main, section, existing), kept);
     QCOMPARE(StoredList(*m_main, section, QStringLiteral("Fresh")), imported);
     QCOMPARE(Selection(*m_main, section), QStringLiteral("Fresh"));
+}
+
+void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("content"); // a Note-Ed file
+    QTest::addColumn<int>("rowsShown");     // by the viewer
+    QTest::addColumn<QString>("named");      // the entries the boxes name
+    QTest::addColumn<bool>("importOthers");  // the answer to the question
+    QTest::addColumn<QString>("expected");   // "<default>" in the main store afterwards
+
+    // UTF-8 with its mark; the long form of b is not valid UTF-8, and the
+    // main store's "<default>" has a b of its own, which must stay.
+    const QByteArray content = "\xef\xbb\xbf" "a\nfile a\nb\nbad \xff\nc\nfile c\n";
+    const QString unchanged = QStringLiteral("a -> main a\nb -> main b\np -> para\u00b6graph");
+    QTest::addRow("No: nothing is imported") << content << 2 << QStringLiteral("line 3: b") << false << unchanged;
+    QTest::addRow("Yes: the others are imported")
+        << content << 2 << QStringLiteral("line 3: b") << true
+        << QStringLiteral("a -> file a\nb -> main b\nc -> file c\np -> paragraph");
+
+    // Each entry damaged by a lone surrogate; the boxes name the first 20.
+    QByteArray many = "\xff\xfe";
+    QStringList named;
+    for (int i = 0; i < 25; ++i) {
+        const QString key = QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const QChar unit : key + QLatin1Char('\n') + QChar(0xd800) + QLatin1Char('\n')) {
+            many += char(unit.unicode() & 0xff);
+            many += char(unit.unicode() >> 8);
+        }
+        if (i < 20)
+            named << QStringLiteral("line %1: %2").arg(2 * i + 1).arg(key);
+    }
+    named << QStringLiteral("and 5 more");
+    // Nothing is added, but the merge still cleans the list of U+2029.
+    QTest::addRow("25 damaged entries, Yes") << many << 0 << named.join(QLatin1Char('\n')) << true
+                                             << QStringLiteral("a -> main a\nb -> main b\np -> paragraph");
+}
+
+// The wizard says which entries of a list are not valid text: the viewer
+// leaves them out and tells, the import asks (default No) whether to take
+// the others without them.
+void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, rowsShown);
+    QFETCH(QString, named);
+    QFETCH(bool, importOthers);
+    QFETCH(QString, expected);
+    const QByteArray before = Serialised(*m_main);
+    const QString file = path(QStringLiteral("damaged.abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportNoteed"));
+    child<QLineEdit>(w, QStringLiteral("lineEditFilenameNoteed"))->setText(file);
+    click(w, QStringLiteral("pushButtonNoteedNext"));
+
+    const QString told = QStringLiteral("The list holds bytes that are not valid text. These entries are affected and "
+                                        "are left out:\n\n")
+                         + named;
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonNoteedView"));
+    expectBox(QMessageBox::Information, QStringLiteral("Damaged list"), told);
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportNoteed")), kFileInspect);
+    QCOMPARE(child<QTableWidget>(w, QStringLiteral("tableWidgetShortformViewerNoteed"))->rowCount(), rowsShown);
+    click(w, QStringLiteral("pushButtonNoteedListViewerBack"));
+
+    clickRow(w, QStringLiteral("listWidgetNoteedAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {importOthers ? QMessageBox::Yes : QMessageBox::No};
+    click(w, QStringLiteral("pushButtonNoteedImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 2);
+    const CScriptedPrompt::MessageCall& question = m_prompt.messages.last();
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.title, QStringLiteral("Damaged list"));
+    QCOMPARE(question.text, told + QStringLiteral("\n\nImport the other entries without them?"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QCOMPARE(question.format, Qt::PlainText);
+
+    if (!importOthers) {
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(page(w, QStringLiteral("stackedWidgetImportNoteed")), kFileSelect);
+        QCOMPARE(Serialised(*m_main), before);
+        return;
+    }
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")), expected);
 }
 
 void TestImportExportPresetsDialogLists::cancelAfterSeveralImportsLeavesMainStore()

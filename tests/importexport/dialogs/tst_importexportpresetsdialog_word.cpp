@@ -98,6 +98,8 @@ private slots:
     void newWithoutUsableNameChangesNothing();
     void newWithExistingNameIsRefused_data();
     void newWithExistingNameIsRefused();
+    void damagedEntriesAreNamedAndLeftOut_data();
+    void damagedEntriesAreNamedAndLeftOut();
     void cancelLeavesMainStore();
     void foundListsOfInstalledWord();
     void foundListFileErrors_data();
@@ -502,6 +504,42 @@ void TestImportExportPresetsDialogWord::newWithExistingNameIsRefused()
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
     QCOMPARE(mainList(qPrintable(sectionKey), name), after);
     QCOMPARE(mainSelection(qPrintable(sectionKey)), name);
+}
+
+void TestImportExportPresetsDialogWord::damagedEntriesAreNamedAndLeftOut_data()
+{
+    QTest::addColumn<bool>("importOthers");
+    QTest::addRow("No: the file page stays") << false;
+    QTest::addRow("Yes: the table without the damaged entry") << true;
+}
+
+// An entry with an unpaired surrogate is no text: "Next step" names it and
+// asks (default No) whether to go on with the other entries.
+void TestImportExportPresetsDialogWord::damagedEntriesAreNamedAndLeftOut()
+{
+    QFETCH(bool, importOthers);
+    QVERIFY(WriteFile(m_aclFile, AclFile({{QStringLiteral("a"), QString(QChar(0xd800))},
+                                          {QStringLiteral("b"), QStringLiteral("beta")}})));
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonImportMsWord");
+    child<QLineEdit>(wizard.get(), "lineEditImportMsWordFilepath")->setText(m_aclFile);
+    m_prompt.answers = {importOthers ? QMessageBox::Yes : QMessageBox::No};
+    click(wizard.get(), "pushButtonImportMsWordNext");
+
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(m_prompt.messages[0].title, QStringLiteral("Damaged list"));
+    QCOMPARE(m_prompt.messages[0].text,
+             QStringLiteral("The list holds bytes that are not valid text. These entries are affected and are left "
+                            "out:\n\na\n\nImport the other entries without them?"));
+    QCOMPARE(m_prompt.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m_prompt.messages[0].defaultButton, QMessageBox::No);
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetImportMsWord")->currentIndex(), importOthers ? 1 : 0);
+    if (!importOthers)
+        return;
+    auto* table = child<QTableWidget>(wizard.get(), "tableWidgetShortformViewerMsWord");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("b"));
 }
 
 void TestImportExportPresetsDialogWord::cancelLeavesMainStore()
