@@ -1,30 +1,15 @@
 #include "importexport/abbreviationfiletext.h"
 
+#include "importexport/exacttext.h"
 #include "importexport/windows1252.h"
 
 #include <QStringConverter>
-#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 
-std::optional<QString> DecodeAbbreviationFile(const QByteArray& bytes)
+QStringList SplitLines(const QString& text)
 {
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        // The decoder drops the byte-order mark.
-        QStringDecoder decoder(*encoding);
-        return QString(decoder.decode(bytes));
-    }
-    return DecodeWindows1252(bytes);
-}
-
-} // namespace
-
-std::optional<QStringList> AbbreviationFileLines(const QByteArray& bytes)
-{
-    const std::optional<QString> decoded = DecodeAbbreviationFile(bytes);
-    if (!decoded)
-        return std::nullopt;
-    const QString& text = *decoded;
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -39,4 +24,66 @@ std::optional<QStringList> AbbreviationFileLines(const QByteArray& bytes)
         start = lineFeed + 1;
     }
     return lines;
+}
+
+// For a text that is not valid as a whole: the lines are split on the bytes,
+// a line feed unit at a time, and each is decoded by itself, so that the
+// damage is pinned to the lines that hold it. The lines are the ones that
+// SplitLines gives, apart from a cut-off last character after the last line
+// feed, which makes a damaged line of its own.
+SAbbreviationFileText SplitDamagedLines(QStringConverter::Encoding encoding, QByteArrayView body)
+{
+    QStringEncoder encoder(encoding);
+    const QByteArray lineFeed = encoder.encode(u"\n");
+    const qsizetype unit = lineFeed.size();
+    SAbbreviationFileText text;
+    qsizetype start = 0;
+    while (start < body.size()) {
+        qsizetype end = start;
+        while (end + unit <= body.size() && body.sliced(end, unit) != QByteArrayView(lineFeed))
+            end += unit;
+        const bool ended = end + unit <= body.size();
+        if (!ended)
+            end = body.size();
+        QString line;
+        if (!DecodeExactly(encoding, body.sliced(start, end - start), &line))
+            text.damagedLines.insert(text.lines.size());
+        if (ended && line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        text.lines.append(line);
+        start = ended ? end + unit : end;
+    }
+    return text;
+}
+
+// The bytes of the byte-order mark that selected encoding.
+qsizetype MarkSize(QStringConverter::Encoding encoding)
+{
+    switch (encoding) {
+    case QStringConverter::Utf8:
+        return 3;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+} // namespace
+
+std::optional<SAbbreviationFileText> AbbreviationFileLines(const QByteArray& bytes)
+{
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding) {
+        const std::optional<QString> text = DecodeWindows1252(bytes);
+        if (!text)
+            return std::nullopt;
+        return SAbbreviationFileText{SplitLines(*text), {}};
+    }
+    const QByteArrayView body = QByteArrayView(bytes).sliced(MarkSize(*encoding));
+    QString text;
+    if (DecodeExactly(*encoding, body, &text))
+        return SAbbreviationFileText{SplitLines(text), {}};
+    return SplitDamagedLines(*encoding, body);
 }

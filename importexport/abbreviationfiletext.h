@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -11,6 +12,16 @@
 // Windows-1252. Lines end at a line feed, and a carriage return before it is
 // dropped: both on characters, so UTF-16 code units that hold a 0x0A or 0x0D
 // byte stay intact. Empty lines count; a line feed at the very end starts no
-// further line, and an empty file has no lines. Nothing when the text could
-// not be decoded.
-std::optional<QStringList> AbbreviationFileLines(const QByteArray& bytes);
+// further line, and an empty file has no lines.
+struct SAbbreviationFileText
+{
+    QStringList lines;
+    // The lines (indices into lines) whose bytes are not valid text in the
+    // file's Unicode encoding; each invalid part shows there as U+FFFD. A
+    // cut-off last character belongs to the last line, also after a final
+    // line feed.
+    QSet<qsizetype> damagedLines;
+};
+
+// Nothing when the text could not be decoded at all.
+std::optional<SAbbreviationFileText> AbbreviationFileLines(const QByteArray& bytes);

@@ -35,13 +35,14 @@ bool CImportShortformBase::Import(CShortforms* /*out*/, const QString& /*user*/,
 bool CImportShortformBase::ImportFile(const QString& path, CShortforms* out, Parser parse) const
 {
     m_readError.clear();
+    m_damaged.clear();
     // A reader whose file was never set has an empty path: nothing to open.
     if (!out || path.isEmpty())
         return false;
     QByteArray bytes;
     if (ReadRegularFile(path, kMaxListFileBytes, &bytes, &m_readError) != ERegularFileRead::Read)
         return false;
-    return parse(bytes, out);
+    return parse(bytes, out, &m_damaged);
 }
 
 bool CImportShortformBase::IsPlainName(const QString& name)

@@ -3,8 +3,20 @@
 #include "presets/shortforms.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+// An entry that a reader left out because its bytes are not valid text in
+// the list's encoding.
+struct SDamagedEntry
+{
+    // The line of its abbreviation in the file, from 1; 0 in a list without lines.
+    qsizetype line = 0;
+    // As far as it could be decoded: U+FFFD in place of each invalid part.
+    QString abbreviation;
+};
+using DamagedEntries = QList<SDamagedEntry>;
 
 // The one interface of the readers of other products' abbreviation lists. The
 // import wizard asks a reader whether its product is installed, which users
@@ -13,7 +25,9 @@
 // Every Import follows one output rule: each entry read is inserted into the
 // caller's map (never cleared first), so an abbreviation already there, or
 // read earlier from the same file, takes the later long form. Strings are
-// inserted exactly as decoded. A damaged file keeps its complete entries.
+// inserted exactly as decoded. A damaged file keeps its complete entries. An
+// entry whose bytes are not valid text is never inserted: it is left out and
+// named in GetDamagedEntries, for the caller to tell the user.
 // Readers only read: they never change another product's files or settings.
 class CImportShortformBase
 {
@@ -32,16 +46,20 @@ public:
     // Why the last Import could not read its file, for the user (translated);
     // empty when the file was read, or when its content was the problem.
     const QString& GetReadError() const { return m_readError; }
+    // The entries that the last Import left out because their bytes are not
+    // valid text, in file order; everything else of the file was read.
+    const DamagedEntries& GetDamagedEntries() const { return m_damaged; }
 
 protected:
     // A whole file's parse: false when the bytes cannot be a list at all.
-    using Parser = bool (*)(const QByteArray& bytes, CShortforms* out);
+    // Entries left out as damaged are appended to damaged.
+    using Parser = bool (*)(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged);
 
     // Reads the file at path raw (no line-end translation, which would delete
     // every 0x0D byte of a binary or UTF-16 file) and parses it into out.
     // Only a regular file of at most 64 MB is read; an empty path names no
     // file. Each Import of a reader that reads files runs this exactly once,
-    // so GetReadError always belongs to the last Import.
+    // so GetReadError and GetDamagedEntries always belong to the last Import.
     bool ImportFile(const QString& path, CShortforms* out, Parser parse) const;
 
     // Whether a name from outside (an environment variable, a folder listing
@@ -51,4 +69,5 @@ protected:
 
 private:
     mutable QString m_readError;
+    mutable DamagedEntries m_damaged;
 };

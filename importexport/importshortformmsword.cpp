@@ -1,5 +1,6 @@
 #include "importexport/importshortformmsword.h"
 
+#include "importexport/exacttext.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -17,9 +18,10 @@ const QString kWordKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\
 constexpr qsizetype kAclHeaderSize = 20;
 
 // One string of an ".acl" file at *pos: zero words skipped, a length word n,
-// then n + 1 code units, zero units dropped. The count is wider than the
-// length word, so 0xFFFF asks for 65536 units instead of wrapping to none.
-// False, with *pos unspecified, when a field does not fit into the bytes left.
+// then n + 1 code units, zero units dropped. The count n + 1 is taken in 16
+// bits, as the format writes it: 0xFFFF gives no units, which is how an
+// empty string is written, and reading goes on right after that word. False,
+// with *pos unspecified, when a field does not fit into the bytes left.
 bool ReadAclString(const uchar* data, qsizetype size, qsizetype* pos, QString* text)
 {
     if (size - *pos < 2)
@@ -30,7 +32,7 @@ bool ReadAclString(const uchar* data, qsizetype size, qsizetype* pos, QString* t
         length = qFromLittleEndian<quint16>(data + *pos);
         *pos += 2;
     }
-    const qsizetype units = qsizetype(length) + 1;
+    const qsizetype units = quint16(length + 1);
     if (2 * units > size - *pos)
         return false;
     text->clear();
@@ -82,7 +84,7 @@ QString CImportShortformMsWord::UserName()
     return qEnvironmentVariable("USERNAME");
 }
 
-bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out)
+bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged)
 {
     if (!out || bytes.size() < kAclHeaderSize)
         return false;
@@ -91,8 +93,16 @@ bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out)
     QString abbreviation;
     QString longForm;
     while (ReadAclString(data, bytes.size(), &pos, &abbreviation)
-           && ReadAclString(data, bytes.size(), &pos, &longForm))
+           && ReadAclString(data, bytes.size(), &pos, &longForm)) {
+        // Every unit is a character, but an unpaired surrogate is no text.
+        const bool damagedAbbreviation = ReplaceUnpairedSurrogates(&abbreviation);
+        if (ReplaceUnpairedSurrogates(&longForm) || damagedAbbreviation) {
+            if (damaged)
+                damaged->append({0, abbreviation});
+            continue;
+        }
         out->insert(abbreviation, longForm);
+    }
     return true;
 }
 

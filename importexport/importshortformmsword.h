@@ -24,8 +24,10 @@ public:
     static QString UserName();
 
     // The parse of a whole ".acl" file. False for a null map or fewer than 20
-    // bytes; otherwise true, with every complete pair inserted.
-    static bool ParseAcl(const QByteArray& bytes, CShortforms* out);
+    // bytes; otherwise true, with every complete pair inserted, except a pair
+    // with an unpaired surrogate: that one is left out and, when damaged is
+    // given, appended to it.
+    static bool ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr);
 
     // The language of a file named "MSO<identifier>.acl" (any case), or empty.
     static QString LanguageOfFile(const QString& path);

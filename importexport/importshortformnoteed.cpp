@@ -7,15 +7,21 @@ bool CImportShortformNoteed::Import(CShortforms* out, const QString& /*user*/, c
     return ImportStoredFile(out, Parse);
 }
 
-bool CImportShortformNoteed::Parse(const QByteArray& bytes, CShortforms* out)
+bool CImportShortformNoteed::Parse(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged)
 {
     if (!out)
         return false;
-    const std::optional<QStringList> decoded = AbbreviationFileLines(bytes);
+    const std::optional<SAbbreviationFileText> decoded = AbbreviationFileLines(bytes);
     if (!decoded)
         return false;
-    const QStringList& lines = *decoded;
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+    const QStringList& lines = decoded->lines;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (decoded->damagedLines.contains(i) || decoded->damagedLines.contains(i + 1)) {
+            if (damaged)
+                damaged->append({i + 1, lines.at(i)});
+            continue;
+        }
         out->insert(lines.at(i), lines.at(i + 1));
+    }
     return true;
 }

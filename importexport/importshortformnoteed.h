@@ -4,7 +4,8 @@
 
 // Reads a Note-Ed abbreviation file chosen by the user: lines in pairs, an
 // abbreviation and then its long form; a last line without partner is left
-// out. Lines and encoding as in AbbreviationFileLines.
+// out. Lines and encoding as in AbbreviationFileLines; a pair of which either
+// line is not valid text is a damaged entry.
 class CImportShortformNoteed : public CImportShortformFile
 {
 public:
@@ -12,6 +13,7 @@ public:
     bool Import(CShortforms* out, const QString& user, const QString& list) const override;
 
     // The parse of a whole file's bytes; false for a null map or text that
-    // could not be decoded.
-    static bool Parse(const QByteArray& bytes, CShortforms* out);
+    // could not be decoded. Damaged entries are left out and, when damaged
+    // is given, appended to it.
+    static bool Parse(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr);
 };

@@ -77,7 +77,10 @@ bool CImportShortformProtype::Import(CShortforms* out, const QString& user, cons
     const QString users = UsersFolder();
     if (!users.isEmpty() && IsPlainName(user) && IsPlainName(list))
         path = ChildPath(QDir(QDir(users).filePath(user)).filePath(list), kWordlist);
-    return ImportFile(path, out, ParseWordlist);
+    // Windows-1252 gives every byte a character: a word list has no damaged entries.
+    return ImportFile(path, out, [](const QByteArray& bytes, CShortforms* entries, DamagedEntries* /*damaged*/) {
+        return ParseWordlist(bytes, entries);
+    });
 }
 
 QString CImportShortformProtype::GetInstallFolder() const

@@ -5,7 +5,7 @@
 // Reads a Speedtext abbreviation file chosen by the user: one entry per line,
 // split at the first "=" (the long form keeps any further "="); lines without
 // "=" and lines that begin with it are skipped. Lines and encoding as in
-// AbbreviationFileLines.
+// AbbreviationFileLines; an entry whose line is not valid text is damaged.
 class CImportShortformSpeedtext : public CImportShortformFile
 {
 public:
@@ -13,6 +13,7 @@ public:
     bool Import(CShortforms* out, const QString& user, const QString& list) const override;
 
     // The parse of a whole file's bytes; false for a null map or text that
-    // could not be decoded.
-    static bool Parse(const QByteArray& bytes, CShortforms* out);
+    // could not be decoded. Damaged entries are left out and, when damaged
+    // is given, appended to it.
+    static bool Parse(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr);
 };

@@ -19,8 +19,8 @@ bool SelectExactList(CPresetAutocorrect& section, const QString& name, bool crea
 bool MergeIntoList(CPresetAutocorrect& section, Destination destination, const QString& name,
                    const CShortforms& imported)
 {
-    // A new list of an existing name is that list overwritten.
-    if (!SelectExactList(section, name, destination == Destination::NewList))
+    const bool newList = destination == Destination::NewList;
+    if ((newList && section.GetPresetNames().contains(name)) || !SelectExactList(section, name, newList))
         return false;
 
     if (destination != Destination::Append)

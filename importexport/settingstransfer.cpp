@@ -2,9 +2,6 @@
 
 #include "presets/presets.h"
 
-#include <QFile>
-#include <QStringConverter>
-
 namespace SettingsTransfer {
 
 namespace {
@@ -16,16 +13,6 @@ const char* const kForeignSections[] = {"script", "playlist"};
 bool IsObject(const QVariant& value)
 {
     return value.typeId() == QMetaType::QVariantMap;
-}
-
-// True for a file that starts with a UTF-16 or UTF-32 byte-order mark.
-bool IsWideUnicodeFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const auto encoding = QStringConverter::encodingForData(file.read(4));
-    return encoding && *encoding != QStringConverter::Utf8;
 }
 
 template <typename TSection>
@@ -49,13 +36,11 @@ bool ExportSettings(const CPresets& main, CPresets& transfer, const QString& pat
 
 bool LoadSettingsFile(CPresets& transfer, const QString& path)
 {
-    if (path.isEmpty() || !transfer.LoadFromFile(path) || transfer.GetRootMap().isEmpty())
-        return false;
-    // The store decodes such a file in memory; it rewrites the file as UTF-8
-    // only once a backup of the original exists.
-    if (IsWideUnicodeFile(path))
-        transfer.BackupFile();
-    return true;
+    // The load decodes a UTF-16 or UTF-32 file in memory. Only the program's
+    // own settings file is rewritten as UTF-8, by its start-up backup; that
+    // backup is never made here, since it would also rewrite the chosen file
+    // and prune files of its folder that merely look like backups.
+    return !path.isEmpty() && transfer.LoadFromFile(path) && !transfer.GetRootMap().isEmpty();
 }
 
 void ImportSections(CPresets& main, const CPresets& transfer, Sections sections)

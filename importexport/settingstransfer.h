@@ -26,8 +26,8 @@ bool ExportSettings(const CPresets& main, CPresets& transfer, const QString& pat
 
 // Loads an exported file into the transfer store. Refused: an empty path, a
 // file that cannot be read or parsed, and one whose root holds no settings.
-// A file in UTF-16 or UTF-32 is left rewritten as UTF-8, with a timestamped
-// copy of the original kept beside it.
+// Only reads: the file and its folder stay exactly as they were, also for a
+// file in UTF-16 or UTF-32 (decoded in memory, never rewritten or copied).
 bool LoadSettingsFile(CPresets& transfer, const QString& path);
 
 // Replaces each chosen section of the main store, with its selection, by the

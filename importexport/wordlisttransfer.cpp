@@ -38,13 +38,12 @@ bool AddEntry(CPresetAutocorrect& section, const QString& listName, const QStrin
 
 bool StartEmptyList(CPresetAutocorrect& section, const QString& listName)
 {
-    if (listName.trimmed().isEmpty())
+    if (listName.trimmed().isEmpty() || section.GetPresetNames().contains(listName))
         return false;
     section.StorePreset();
-    // An existing list of that name is emptied instead of added.
     if (!ListMerge::SelectExactList(section, listName, true))
         return false;
-    section.m_list.clear();
+    // Stored at once, so that the new list holds the section's keys like every list.
     section.StorePreset();
     return true;
 }

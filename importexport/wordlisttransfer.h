@@ -26,10 +26,10 @@ QString SelectFirstList(CPresetAutocorrect& section);
 bool AddEntry(CPresetAutocorrect& section, const QString& listName, const QString& abbreviation,
               const QString& longForm);
 
-// Stores the section's current list, then makes listName an empty list of the
-// section and selects it: a new list, or an existing one of that name emptied.
-// The name is taken exactly as given. Refused, with nothing changed and no
-// selection moved: a name that is empty or only blanks.
+// Stores the section's current list, then adds listName as a new, empty list
+// of the section and selects it. The name is taken exactly as given. Refused,
+// with nothing changed and no selection moved: a name that is empty or only
+// blanks, and the name of a list the section holds (never emptied here).
 bool StartEmptyList(CPresetAutocorrect& section, const QString& listName);
 
 } // namespace WordListTransfer

@@ -245,12 +245,8 @@ void CAutoCorrectWidget::slot_PresetDuplicate()
                           QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    if (m_section->GetPresetNames().contains(name)) {
-        Prompt()->Message(this, QMessageBox::Warning, title,
-                          tr("A list named '%1' exists already.\nPlease choose another name.").arg(name),
-                          QMessageBox::Ok, QMessageBox::Ok);
+    if (RefuseExistingListName(Prompt(), this, title, *m_section, name))
         return;
-    }
 
     m_section->StorePreset();
     const bool created = duplicate ? m_section->DuplicatePreset(name, current) : m_section->AddPreset(name);
@@ -263,6 +259,17 @@ void CAutoCorrectWidget::slot_PresetDuplicate()
     QString chosen = name;
     m_section->SelectPreset(chosen);
     slot_ApplyPresetChange();
+}
+
+bool CAutoCorrectWidget::RefuseExistingListName(CUserPrompt* prompt, QWidget* parent, const QString& title,
+                                                const CPresetBase& section, const QString& name)
+{
+    if (!section.GetPresetNames().contains(name))
+        return false;
+    prompt->Message(parent, QMessageBox::Warning, title,
+                    tr("A list named '%1' exists already.\nPlease choose another name.").arg(name), QMessageBox::Ok,
+                    QMessageBox::Ok);
+    return true;
 }
 
 void CAutoCorrectWidget::slot_PresetRemove()

@@ -8,6 +8,7 @@
 
 class CAutoCorrectEdit;
 class CPresetAutocorrect;
+class CPresetBase;
 class CUserPrompt;
 class QAction;
 class QLineEdit;
@@ -46,6 +47,13 @@ public:
     // "Insert special symbol..." in the long-form fields' context menus; the
     // main window connects it to the symbol dialog.
     QAction* InsertSymbolAction() const { return m_insertSymbolAction; }
+
+    // Refuses the name of a new list that the section holds already, with a
+    // warning box titled title; true when refused. Every place that creates a
+    // list by name asks this first, so that a new list never empties or
+    // replaces an existing one.
+    static bool RefuseExistingListName(CUserPrompt* prompt, QWidget* parent, const QString& title,
+                                       const CPresetBase& section, const QString& name);
 
 public slots:
     void slot_ApplyPresetChange();

@@ -19,6 +19,11 @@ enum ProductPanelPage { kPanelNotFound, kPanelInfo };
 const char* const kSettingsFileFilter =
     QT_TRANSLATE_NOOP("CImportExportPresetsDialog", "Karnodex settings files (*.json);;All files (*.* *)");
 
+// A box names at most this many damaged entries, each shortened to at most
+// kDamagedNameLength characters, so that a badly damaged list still fits.
+constexpr qsizetype kDamagedEntriesNamed = 20;
+constexpr qsizetype kDamagedNameLength = 40;
+
 // A file name in the user's desktop folder, which need not exist.
 QString DesktopPath(const QString& fileName)
 {
@@ -121,4 +126,33 @@ void CImportExportPresetsDialog::on_pushButtonImportSelected_clicked()
     sections.setFlag(Section::Speakers, m_ui->checkBoxImportSpeakers->isChecked());
     SettingsTransfer::ImportSections(*m_mainPresets, m_ownPresets, sections);
     accept();
+}
+
+bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how)
+{
+    const DamagedEntries& damaged = reader.GetDamagedEntries();
+    if (damaged.isEmpty())
+        return true;
+    QStringList names;
+    for (qsizetype i = 0; i < qMin(damaged.size(), kDamagedEntriesNamed); ++i) {
+        const SDamagedEntry& entry = damaged.at(i);
+        QString name = entry.abbreviation;
+        if (name.size() > kDamagedNameLength)
+            name = name.left(kDamagedNameLength) + QChar(0x2026);
+        names << (entry.line > 0 ? tr("line %1: %2").arg(QString::number(entry.line), name) : name);
+    }
+    if (damaged.size() > kDamagedEntriesNamed)
+        names << tr("and %n more", nullptr, int(damaged.size() - kDamagedEntriesNamed));
+    const QString title = tr("Damaged list");
+    const QString text =
+        tr("The list holds bytes that are not valid text. These entries are affected and are left out:\n\n%1")
+            .arg(names.join(QLatin1Char('\n')));
+    if (how == EDamagedEntries::Tell) {
+        m_prompt->ShowInformation(this, title, text);
+        return true;
+    }
+    return m_prompt->Message(this, QMessageBox::Warning, title,
+                             text + QStringLiteral("\n\n") + tr("Import the other entries without them?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }

@@ -98,6 +98,14 @@ private:
     void FinishListImport();
     void ShowCritical(const QString& title, const QString& text);
 
+    // How the user learns of the entries that a reader left out because their
+    // bytes are not valid text: asked whether to import the others, or told
+    // (a viewer, which takes nothing over).
+    enum class EDamagedEntries { AskToImport, Tell };
+    // True when the reader's last Import left nothing out, or the user was
+    // told, or chose to import the other entries without the damaged ones.
+    bool AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how);
+
     // Microsoft Word lists (importexportpresetsdialog_word.cpp).
     // The manual .acl field: red and "Next step" disabled unless it names an
     // existing file, which then becomes m_aclPath.

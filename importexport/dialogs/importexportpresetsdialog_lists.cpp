@@ -5,6 +5,7 @@
 #include "importexport/dialogs/importexportpresetsdialog.h"
 
 #include "importexport/listmerge.h"
+#include "listpanes/autocorrectwidget.h"
 #include "listpanes/shortformtable.h"
 #include "widgets/userprompt.h"
 
@@ -180,10 +181,15 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
     QString name;
     if (destination == ListMerge::Destination::NewList) {
         name = step.newName->text();
+        const QString invalidName = tr("Invalid name");
         if (name.isEmpty()) {
-            ShowCritical(tr("Invalid name"), tr(step.nameText));
+            ShowCritical(invalidName, tr(step.nameText));
             return false;
         }
+        // The proposed name is the source's own, which a second import of the
+        // same list finds taken: a new list never replaces an existing one.
+        if (CAutoCorrectWidget::RefuseExistingListName(m_prompt, this, invalidName, step.section, name))
+            return false;
     } else {
         const QListWidgetItem* row = step.existingLists->currentItem();
         if (!row) {
@@ -199,6 +205,8 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
         ShowCritical(tr(kImportFailed), ReadFailure(tr(step.readText), step.reader));
         return false;
     }
+    if (!AcceptDamagedEntries(step.reader, EDamagedEntries::AskToImport))
+        return false;
     if (!ListMerge::MergeIntoList(step.section, destination, name, imported)) {
         // Only a list that vanished from the section gets here.
         ShowCritical(tr(kImportFailed), tr(step.selectText));
@@ -294,6 +302,7 @@ void CImportExportPresetsDialog::ShowProtypeListViewer(const QString& list, cons
     ShowEntries(m_ui->labelProtypeListViewerListname, heading, m_ui->tableWidgetShortformViewer, &entries);
     m_protypeReturnPage = m_ui->stackedWidgetImportProtype->currentIndex();
     m_ui->stackedWidgetImportProtype->setCurrentIndex(kProtypeViewer);
+    AcceptDamagedEntries(m_protypeReader, EDamagedEntries::Tell);
 }
 
 void CImportExportPresetsDialog::on_pushButtonProtypeShortformNext_clicked()
@@ -369,6 +378,7 @@ void CImportExportPresetsDialog::ViewFile(EListStep step)
     }
     ShowEntries(page.heading, QStringLiteral("Wordlist content:"), page.table, &entries);
     page.pages->setCurrentIndex(kFileInspect);
+    AcceptDamagedEntries(list.reader, EDamagedEntries::Tell);
 }
 
 void CImportExportPresetsDialog::FileViewerBack(EListStep step)

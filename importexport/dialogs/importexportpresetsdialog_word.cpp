@@ -4,6 +4,7 @@
 
 #include "importexport/dialogs/importexportpresetsdialog.h"
 
+#include "listpanes/autocorrectwidget.h"
 #include "listpanes/shortformtable.h"
 #include "widgets/userprompt.h"
 
@@ -179,6 +180,10 @@ void CImportExportPresetsDialog::on_pushButtonImportMsWordNext_clicked()
                              : tr("Unable to read the file '%1'.\n%2").arg(path, reason));
         return;
     }
+    if (!AcceptDamagedEntries(m_msWordReader, EDamagedEntries::AskToImport)) {
+        m_aclEntries.clear();
+        return;
+    }
 
     m_ui->stackedWidgetImportMsWord->setCurrentIndex(kPageMsWordSelect);
     FillShortformTable(&m_aclEntries, m_ui->tableWidgetShortformViewerMsWord, true);
@@ -214,10 +219,13 @@ void CImportExportPresetsDialog::AddAclEntryTo(ListKind kind)
 
 void CImportExportPresetsDialog::NewMsWordList(ListKind kind)
 {
+    const QString title = tr(KindEntry(kind).nameDialogTitle);
     QString name;
-    if (!m_prompt->EnterName(this, tr(KindEntry(kind).nameDialogTitle), QString(), &name, nullptr))
+    if (!m_prompt->EnterName(this, title, QString(), &name, nullptr))
         return;
-    if (!WordListTransfer::StartEmptyList(WordListTransfer::ListSection(m_ownPresets, kind), name))
+    CPresetAutocorrect& section = WordListTransfer::ListSection(m_ownPresets, kind);
+    if (CAutoCorrectWidget::RefuseExistingListName(m_prompt, this, title, section, name)
+        || !WordListTransfer::StartEmptyList(section, name))
         return;
     FillMsWordListChoice(kind, name);
 }

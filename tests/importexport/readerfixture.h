@@ -34,8 +34,8 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 
 // An ".acl" file: a 20-byte header, then abbreviation and long form in turn,
 // each a little-endian length word n and n + 1 UTF-16 units ending in zero;
-// an empty string is the length word 1 and two zero units (a length word of
-// 0 is skipped, and zero units are dropped).
+// an empty string is the length word 0xFFFF and no units, as Word writes it
+// (n + 1 counted in 16 bits is 0).
 inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
 {
     QByteArray bytes(20, '\0');
@@ -46,9 +46,7 @@ inline QByteArray AclFile(const QList<std::pair<QString, QString>>& entries)
     for (const auto& [abbreviation, longForm] : entries) {
         for (const QString& text : {abbreviation, longForm}) {
             if (text.isEmpty()) {
-                appendWord(1);
-                appendWord(0);
-                appendWord(0);
+                appendWord(0xffff);
                 continue;
             }
             appendWord(quint16(text.size()));
@@ -119,6 +117,27 @@ inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QBy
     }
     }
     return false;
+}
+
+// Entries left out as damaged, one "line: abbreviation" each, in file order.
+inline QString DamagedToText(const DamagedEntries& damaged)
+{
+    QStringList lines;
+    for (const SDamagedEntry& entry : damaged)
+        lines << QString::number(entry.line) + QStringLiteral(": ") + entry.abbreviation;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Parses bytes with the pure step of a reader of text lists and compares the
+// list read and the entries left out as damaged.
+template <typename FileReader>
+void VerifyDamagedParse(const QByteArray& bytes, const QString& expected, const QString& damaged)
+{
+    CShortforms list;
+    DamagedEntries left;
+    QVERIFY(FileReader::Parse(bytes, &list, &left));
+    QCOMPARE(ScribantTest::ListToText(list), expected);
+    QCOMPARE(DamagedToText(left), damaged);
 }
 
 // Parses bytes with the reader's pure step and compares the list read; the

@@ -51,15 +51,23 @@ private slots:
             << header + Hex("0300 6100 0000 6200 0000 0100 6300 0000") << true << QStringLiteral("ab -> c");
         QTest::addRow("last unit not zero is kept") << header + Hex("0100 6100 6200 0100 6300 6400") << true
                                                     << QStringLiteral("ab -> cd");
-        // 65536 units, counted past the length word's 16 bits: not there, so the read ends.
-        QTest::addRow("length 65535 runs past the end") << header + Hex("ffff 0100 6200 0000 0100 6300 0000") << true
-                                                        << QString();
-        QByteArray longest = header + Hex("ffff");
-        for (int unit = 0; unit < 65535; ++unit)
+        // n + 1 is counted in 16 bits: 0xFFFF gives no units, and the next word is read in step.
+        QTest::addRow("length 0xFFFF is an empty string, reading goes on")
+            << header + Hex("ffff 0100 6200 0000 0100 6300 0000 ffff 0100 6400 0000 0100 6500 0000") << true
+            << QStringLiteral(" -> b\nc -> \nd -> e");
+        QTest::addRow("length 0xFFFF as the last long form") << header + Hex("0100 6100 0000 ffff") << true
+                                                             << QStringLiteral("a -> ");
+        QTest::addRow("length 1 with two zero units is an empty string too")
+            << header + Hex("0100 0000 0000 0100 6200 0000") << true << QStringLiteral(" -> b");
+        QByteArray longest = header + Hex("feff");
+        for (int unit = 0; unit < 65534; ++unit)
             longest += Hex("7800");
         longest += Hex("0000 0100 6200 0000");
-        QTest::addRow("length 65535 with all its units") << longest << true
-                                                         << QString(65535, QLatin1Char('x')) + QStringLiteral(" -> b");
+        QTest::addRow("length 0xFFFE with all its 65535 units") << longest << true
+                                                                << QString(65534, QLatin1Char('x')) + QStringLiteral(" -> b");
+        // The other bound stays: a length that runs past the bytes left ends the read.
+        QTest::addRow("length 0xFFFE runs past the end") << header + Hex("0100 6100 0000 0100 6200 0000 feff 7800 0000")
+                                                         << true << QStringLiteral("a -> b");
         QTest::addRow("line ends and blanks kept") << header + Hex("0200 2000 6100 0000 0400 7800 0d00 0a00 7900 0000")
                                                    << true << QStringLiteral(" a -> x\r\ny");
         QTest::addRow("surrogate pair") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000") << true
@@ -86,6 +94,37 @@ private slots:
         QCOMPARE(CImportShortformMsWord::ParseAcl(bytes, &list), result);
         QCOMPARE(ScribantTest::ListToText(list), expected);
         QVERIFY(!CImportShortformMsWord::ParseAcl(bytes, nullptr));
+    }
+
+    // A pair with an unpaired surrogate is no text: it is left out and named
+    // by its abbreviation (the list has no lines); reading goes on after it.
+    void damagedPairs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("damaged");
+        const QByteArray header = Hex(kHeader);
+        QTest::addRow("lone high surrogate in a long form")
+            << header + Hex("0100 6100 0000 0100 00d8 0000 0100 6200 0000 0100 6300 0000") << QStringLiteral("b -> c")
+            << QStringLiteral("0: a");
+        QTest::addRow("lone low surrogate in an abbreviation")
+            << header + Hex("0200 6100 00dc 0000 0100 7800 0000") << QString() << QStringLiteral("0: a\ufffd");
+        QTest::addRow("surrogates in the wrong order") << header + Hex("0200 00dc 00d8 0000 0100 7800 0000") << QString()
+                                                       << QStringLiteral("0: \ufffd\ufffd");
+        QTest::addRow("a pair of surrogates is text") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000")
+                                                      << QStringLiteral("\U0001F600 -> b") << QString();
+    }
+
+    void damagedPairs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFETCH(QString, damaged);
+        CShortforms list;
+        DamagedEntries left;
+        QVERIFY(CImportShortformMsWord::ParseAcl(bytes, &list, &left));
+        QCOMPARE(ScribantTest::ListToText(list), expected);
+        QCOMPARE(DamagedToText(left), damaged);
     }
 
     void languageOfFile_data()

@@ -42,8 +42,6 @@ private slots:
         QTest::addRow("half a UTF-8 mark is Windows-1252") << Hex("efbb 0a 78") << QStringLiteral("ï» -> x");
         QTest::addRow("UTF-8 mark never reaches the first key") << Hex("efbbbf c3a9 0d0a 78 0d0a")
                                                                 << QStringLiteral("é -> x");
-        QTest::addRow("invalid UTF-8 after the mark becomes U+FFFD") << Hex("efbbbf 61 0a ff 0a")
-                                                                     << QStringLiteral("a -> \ufffd");
         // U+010D is the unit 0x010D and U+0D0A the unit 0x0D0A: their bytes
         // 0D 01 and 0A 0D must not be taken for line ends.
         QTest::addRow("UTF-16LE with CR LF and 0x0D bytes inside characters")
@@ -62,6 +60,55 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
+        VerifyParse<CImportShortformNoteed>(bytes, expected);
+    }
+
+    // Bytes that are not valid text in the file's Unicode encoding: the pair
+    // that holds them is left out and named by its abbreviation's line; the
+    // rest of the file reads as usual.
+    void damagedText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("damaged"); // "line: abbreviation", U+FFFD for the bad parts
+
+        QTest::addRow("invalid UTF-8 in a long form") << Hex("efbbbf 61 0a ff 0a 62 0a 79 0a") << QStringLiteral("b -> y")
+                                                      << QStringLiteral("1: a");
+        QTest::addRow("invalid UTF-8 in an abbreviation, CR LF lines around it")
+            << Hex("efbbbf 61 0d0a 78 0d0a 62 ff 0d0a 79 0d0a 63 0d0a 7a 0d0a") << QStringLiteral("a -> x\nc -> z")
+            << QStringLiteral("3: b\ufffd");
+        QTest::addRow("UTF-8 cut off in its last character") << Hex("efbbbf 61 0a 78 0a 62 0a c3") << QStringLiteral("a -> x")
+                                                             << QStringLiteral("3: b");
+        QTest::addRow("UTF-8 encoded surrogate") << Hex("efbbbf 61 0a eda080 0a") << QString() << QStringLiteral("1: a");
+        QTest::addRow("a real U+FFFD is valid text") << Hex("efbbbf efbfbd 0a 78 0a") << QStringLiteral("\ufffd -> x")
+                                                     << QString();
+        QTest::addRow("UTF-16LE lone high surrogate in a long form")
+            << Hex("fffe 6100 0a00 00d8 0a00 6200 0a00 7900") << QStringLiteral("b -> y") << QStringLiteral("1: a");
+        QTest::addRow("UTF-16BE lone low surrogate in an abbreviation")
+            << Hex("feff dc00 000a 0078 000a 0062 000a 0079") << QStringLiteral("b -> y") << QStringLiteral("1: \ufffd");
+        QTest::addRow("UTF-16LE surrogates in the wrong order")
+            << Hex("fffe 6100 00dc 00d8 0a00 7800") << QString() << QStringLiteral("1: a\ufffd\ufffd");
+        QTest::addRow("UTF-16LE cut off in the last long form")
+            << Hex("fffe 6100 0a00 7800 0a00 6200 0a00 79") << QStringLiteral("a -> x") << QStringLiteral("3: b");
+        QTest::addRow("UTF-16LE cut off after the last line feed starts no entry")
+            << Hex("fffe 6100 0a00 7800 0a00 62") << QStringLiteral("a -> x") << QString();
+        QTest::addRow("UTF-32LE above U+10FFFF") << Hex("fffe0000 61000000 0a000000 00001100 0a000000")
+                                                 << QString() << QStringLiteral("1: a");
+        QTest::addRow("UTF-32BE surrogate code point") << Hex("0000feff 0000d800 0000000a 00000078")
+                                                       << QString() << QStringLiteral("1: \ufffd");
+        QTest::addRow("UTF-32LE cut off in its last character") << Hex("fffe0000 61000000 0a000000 7800")
+                                                                << QString() << QStringLiteral("1: a");
+        QTest::addRow("valid UTF-16 names nothing") << Hex("fffe 6100 0a00 3dd8 00de") << QStringLiteral("a -> \U0001F600")
+                                                    << QString();
+    }
+
+    void damagedText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFETCH(QString, damaged);
+        VerifyDamagedParse<CImportShortformNoteed>(bytes, expected, damaged);
+        // Without a list for them the damaged entries are still left out.
         VerifyParse<CImportShortformNoteed>(bytes, expected);
     }
 

@@ -41,6 +41,29 @@ private slots:
         VerifyParse<CImportShortformSpeedtext>(bytes, expected);
     }
 
+    // An entry on a line that is not valid text is left out and named; the
+    // decoding itself is tested with Note-Ed files.
+    void damagedText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("damaged");
+        QTest::addRow("invalid UTF-8 in a long form") << Hex("efbbbf 613d78 0a 623dff 0d0a 633d7a") << QStringLiteral("a -> x\nc -> z")
+                                                      << QStringLiteral("2: b");
+        QTest::addRow("damaged line without = is no entry") << Hex("efbbbf ff 0a 613d78") << QStringLiteral("a -> x")
+                                                            << QString();
+        QTest::addRow("UTF-16LE lone surrogate before the =") << Hex("fffe 6100 00d8 3d00 7800 0a00 6200 3d00 7900")
+                                                              << QStringLiteral("b -> y") << QStringLiteral("1: a\ufffd");
+    }
+
+    void damagedText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFETCH(QString, damaged);
+        VerifyDamagedParse<CImportShortformSpeedtext>(bytes, expected, damaged);
+    }
+
     void setFileNameStoresEvenAMissingPath()
     {
         VerifyPathIsReadAtImport<CImportShortformSpeedtext>(QByteArray("a=b\n"), QStringLiteral("a -> b"));

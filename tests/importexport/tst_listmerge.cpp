@@ -98,8 +98,6 @@ void tst_ListMerge::merge_data()
     QTest::addRow("a new name creates the list")
         << false << Destination::NewList << QStringLiteral("Court") << imported << imported
         << QStringList{QStringLiteral("<default>"), QStringLiteral("Court"), QStringLiteral("Other")};
-    QTest::addRow("an existing name as new list overwrites it")
-        << false << Destination::NewList << QStringLiteral("<default>") << imported << imported << both;
     QTest::addRow("a name with blanks is taken as typed")
         << false << Destination::NewList << QStringLiteral(" Court ") << imported << imported
         << QStringList{QStringLiteral(" Court "), QStringLiteral("<default>"), QStringLiteral("Other")};
@@ -149,6 +147,10 @@ void tst_ListMerge::refusalChangesNothing_data()
     QTest::addRow("append to a list that does not exist") << Destination::Append << QStringLiteral("Missing");
     QTest::addRow("overwrite a list that does not exist") << Destination::Overwrite << QStringLiteral("Missing");
     QTest::addRow("new list without a name") << Destination::NewList << QString();
+    QTest::addRow("new list with the name of an existing list, which keeps its entries")
+        << Destination::NewList << QStringLiteral("<default>");
+    QTest::addRow("new list with the name of a list that is not selected") << Destination::NewList
+                                                                            << QStringLiteral("Other");
     QTest::addRow("append without a name") << Destination::Append << QString();
 }
 

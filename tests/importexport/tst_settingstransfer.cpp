@@ -2,6 +2,7 @@
 #include "presets/presets.h"
 #include "tests/common/testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,7 +57,8 @@ private slots:
     void exportRefuses();
     void loadRefuses_data();
     void loadRefuses();
-    void wideUnicodeFileIsRewrittenAsUtf8();
+    void readingLeavesTheFolderAsItWas_data();
+    void readingLeavesTheFolderAsItWas();
     void importReplacesChosenSections_data();
     void importReplacesChosenSections();
 
@@ -160,21 +162,55 @@ void TestSettingsTransfer::loadRefuses()
     QCOMPARE(transfer.GetRootMap(), json(kExportedFile));
 }
 
-void TestSettingsTransfer::wideUnicodeFileIsRewrittenAsUtf8()
+void TestSettingsTransfer::readingLeavesTheFolderAsItWas_data()
 {
-    const QString file = path(QStringLiteral("exported.json"));
-    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    const QByteArray utf16 = encoder.encode(QString::fromUtf8(kExportedFile));
-    QVERIFY(writeBytes(file, utf16));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loaded");
+    const QString text = QString::fromUtf8(kExportedFile);
+    const auto encoded = [&text](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    QTest::addRow("UTF-8") << kExportedFile << true;
+    QTest::addRow("UTF-8 with its mark") << encoded(QStringConverter::Utf8) << true;
+    QTest::addRow("UTF-16LE") << encoded(QStringConverter::Utf16LE) << true;
+    QTest::addRow("UTF-16BE") << encoded(QStringConverter::Utf16BE) << true;
+    QTest::addRow("UTF-32LE") << encoded(QStringConverter::Utf32LE) << true;
+    QTest::addRow("UTF-32BE") << encoded(QStringConverter::Utf32BE) << true;
+    QTest::addRow("UTF-16LE cut off in its last character") << encoded(QStringConverter::Utf16LE).chopped(1) << false;
+}
+
+// Reading a file to import changes nothing in its folder: no copy, no
+// rewrite as UTF-8, and files named like backups of it are not pruned.
+void TestSettingsTransfer::readingLeavesTheFolderAsItWas()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loaded);
+    QDir folder(path(QStringLiteral("exports")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QVERIFY(writeBytes(folder.filePath(QStringLiteral("exported.json")), bytes));
+    // More than the 50 that backups of the program's own settings file keep.
+    for (int i = 1; i <= 55; ++i) {
+        const QString name = QStringLiteral("exported-2019010100%1.json").arg(i, 4, 10, QLatin1Char('0'));
+        QVERIFY(writeBytes(folder.filePath(name), QByteArray::number(i)));
+    }
+    QVERIFY(writeBytes(folder.filePath(QStringLiteral("exported-copy.json")), kExportedFile));
+    const auto snapshot = [&folder] {
+        QMap<QString, QByteArray> files;
+        const QStringList names =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names)
+            files.insert(name, readAll(folder.filePath(name)));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = snapshot();
+    QCOMPARE(before.size(), 57);
 
     CPresets transfer;
-    QVERIFY(SettingsTransfer::LoadSettingsFile(transfer, file));
-    QCOMPARE(transfer.GetRootMap(), json(kExportedFile));
-    QCOMPARE(readAll(file), kExportedFile);
-    // The original is kept beside it.
-    const QStringList copies = QDir(m_dir->path()).entryList({QStringLiteral("exported-*.json")});
-    QCOMPARE(copies.size(), 1);
-    QCOMPARE(readAll(path(copies.first())), utf16);
+    QCOMPARE(SettingsTransfer::LoadSettingsFile(transfer, folder.filePath(QStringLiteral("exported.json"))), loaded);
+    if (loaded)
+        QCOMPARE(transfer.GetRootMap(), json(kExportedFile));
+    QCOMPARE(snapshot(), before);
 }
 
 void TestSettingsTransfer::importReplacesChosenSections_data()

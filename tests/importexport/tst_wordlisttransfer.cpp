@@ -174,8 +174,10 @@ void tst_WordListTransfer::startEmptyList_data()
     QTest::addColumn<QStringList>("names");
     QTest::addRow("new name") << "Meeting" << true
                               << QStringList{QStringLiteral("Meeting"), QStringLiteral("a-list"), QStringLiteral("b-list")};
-    QTest::addRow("existing name empties that list")
-        << "b-list" << true << QStringList{QStringLiteral("a-list"), QStringLiteral("b-list")};
+    QTest::addRow("existing name refused: that list keeps its entries")
+        << "b-list" << false << QStringList{QStringLiteral("a-list"), QStringLiteral("b-list")};
+    QTest::addRow("the current list's name refused")
+        << "a-list" << false << QStringList{QStringLiteral("a-list"), QStringLiteral("b-list")};
     QTest::addRow("name kept untrimmed") << " c " << true
                                          << QStringList{QStringLiteral(" c "), QStringLiteral("a-list"), QStringLiteral("b-list")};
     QTest::addRow("empty name refused") << "" << false << QStringList{QStringLiteral("a-list"), QStringLiteral("b-list")};
@@ -198,6 +200,8 @@ void tst_WordListTransfer::startEmptyList()
     if (!started) {
         QCOMPARE(m_store->GetRootMap(), before);
         QCOMPARE(section.m_selectedPresetName, QStringLiteral("a-list"));
+        QCOMPARE(ScribantTest::ListToText(section.m_list), QStringLiteral("q -> r"));
+        QCOMPARE(storedList(ListKind::Autocorrect, QStringLiteral("b-list")), QStringLiteral("a -> x\nb -> y"));
         return;
     }
     QCOMPARE(section.m_selectedPresetName, name);

@@ -147,6 +147,10 @@ private slots:
     void missingFileKeepsBrowsePage();
     void fileImport_data();
     void fileImport();
+    void newListOfAnExistingNameIsRefused_data();
+    void newListOfAnExistingNameIsRefused();
+    void damagedEntriesAreNamedAndLeftOut_data();
+    void damagedEntriesAreNamedAndLeftOut();
     void cancelAfterSeveralImportsLeavesMainStore();
 
 private:
@@ -298,7 +302,15 @@ void TestImportExportPresetsDialogLists::protypeImportsStandardAndSituationLists
              (QStringList{QStringLiteral("<default>"), QStringLiteral("<i>School"), QStringLiteral("Court")}));
     QVERIFY(!child<QListWidget>(w, QStringLiteral("listWidgetProtypeShortformLists"))->currentItem());
 
-    // "Court" as a new list, where one of that name exists: it is overwritten.
+    // "Court" as a new list, where one of that name exists: refused, as the
+    // list pane refuses it; Overwrite is the way to replace that list.
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    expectBox(QMessageBox::Warning, QStringLiteral("Invalid name"),
+              QStringLiteral("A list named 'Court' exists already.\nPlease choose another name."));
+    QCOMPARE(sources->currentItem()->text(), QStringLiteral("Court"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeShortformOverwrite"));
+    clickRow(w, QStringLiteral("listWidgetProtypeShortformLists"), QStringLiteral("Court"));
     m_prompt.answers = {QMessageBox::Ok};
     click(w, QStringLiteral("pushButtonProtypeShortformNext"));
     expectBox(QMessageBox::Information, QStringLiteral("Are you done?"),
@@ -311,7 +323,7 @@ void TestImportExportPresetsDialogLists::protypeImportsStandardAndSituationLists
     click(w, QStringLiteral("pushButtonProtypeShortformNext"));
     expectBox(QMessageBox::Critical, QStringLiteral("Import failed"),
               QStringLiteral("Please select a \"situation\" wordlist."));
-    QCOMPARE(m_prompt.messages.size(), 2);
+    QCOMPARE(m_prompt.messages.size(), 3);
     // Nothing reached the main store yet.
     QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
              QStringLiteral("c -> main court\nx -> main x"));
@@ -557,9 +569,6 @@ void TestImportExportPresetsDialogLists::fileImport_data()
     QTest::addRow("Note-Ed into a new list named after the file")
         << "Noteed" << noteed << "Createnew" << QString() << QString() << QStringLiteral("Noteed")
         << QStringLiteral("a -> file a\nq -> n\u00e9");
-    QTest::addRow("Note-Ed as a new list of an existing name overwrites it")
-        << "Noteed" << noteed << "Createnew" << QString() << QStringLiteral("<default>")
-        << QStringLiteral("<default>") << QStringLiteral("a -> file a\nq -> n\u00e9");
 }
 
 void TestImportExportPresetsDialogLists::fileImport()
@@ -624,6 +633,176 @@ void TestImportExportPresetsDialogLists::fileImport()
     QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("Danish")), QStringLiteral("d -> dansk"));
     QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
              QStringLiteral("c -> main court\nx -> main x"));
+}
+
+void TestImportExportPresetsDialogLists::newListOfAnExistingNameIsRefused_data()
+{
+    QTest::addColumn<QString>("product"); // the step, as openStep names it
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("existing"); // proposed by the wizard, or typed
+    QTest::addColumn<QString>("kept");     // that list, which keeps its entries
+    QTest::addColumn<QString>("imported"); // the list made under another name afterwards
+    QTest::addColumn<int>("boxesAfter");   // boxes the import under another name shows
+    const QString danish = QStringLiteral("d -> dansk");
+    // A second import of the same file proposes the list name of the first.
+    QTest::addRow("Speedtext file named after an existing list")
+        << "Speedtext" << "autocorrect" << "Danish" << danish << "a -> file a" << 0;
+    QTest::addRow("Note-Ed file named after an existing list")
+        << "Noteed" << "autocorrect" << "Danish" << danish << "a -> file a" << 0;
+    QTest::addRow("ProType Standard list, a typed name")
+        << "ProtypeStandard" << "autocorrect" << "<default>" << "a -> main a\nb -> main b\np -> para\u00b6graph"
+        << "a -> standard a\ns -> standard s" << 0;
+    QTest::addRow("ProType situation list named as an existing list")
+        << "ProtypeSituation" << "shortform" << "Court" << "c -> main court\nx -> main x" << "c -> protype court" << 1;
+}
+
+void TestImportExportPresetsDialogLists::newListOfAnExistingNameIsRefused()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, section);
+    QFETCH(QString, existing);
+    QFETCH(QString, kept);
+    QFETCH(QString, imported);
+    QFETCH(int, boxesAfter);
+    const QByteArray before = Serialised(*m_main);
+    const bool protype = product.startsWith(QStringLiteral("Protype"));
+    if (protype)
+        installProtype();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+
+    QString prefix = product;
+    QString importButton = QStringLiteral("pushButton") + product + QStringLiteral("ImportDone");
+    if (protype) {
+        openStep(w, product);
+        if (product == QStringLiteral("ProtypeStandard")) {
+            importButton = QStringLiteral("pushButtonProtypeAutocorrectNext");
+        } else {
+            prefix = QStringLiteral("ProtypeShortform");
+            importButton = QStringLiteral("pushButtonProtypeShortformNext");
+            // The form's connection proposes the list's own name.
+            clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), existing);
+        }
+        clickRadio(w, QStringLiteral("radioButton") + prefix + QStringLiteral("Createnew"));
+        if (product == QStringLiteral("ProtypeStandard"))
+            typeInto(w, QStringLiteral("lineEditProtypeStandardCreateNewName"), existing);
+    } else {
+        const QString file = path(existing + QStringLiteral(".abb"));
+        QVERIFY(ReaderFixture::WriteFile(file, product == QStringLiteral("Speedtext") ? "a=file a\n" : "a\nfile a\n"));
+        click(w, QStringLiteral("pushButtonImport") + product);
+        child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
+        click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+        clickRadio(w, QStringLiteral("radioButton") + product + QStringLiteral("Createnew"));
+    }
+    auto* newName = child<QLineEdit>(w, QStringLiteral("lineEdit") + prefix + QStringLiteral("CreateNewName"));
+    QCOMPARE(newName->text(), existing);
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, importButton);
+    QCOMPARE(m_prompt.messages.size(), 1);
+    expectBox(QMessageBox::Warning, QStringLiteral("Invalid name"),
+              QStringLiteral("A list named '%1' exists already.\nPlease choose another name.").arg(existing));
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(Serialised(*m_main), before);
+
+    // Under a name of its own the list is imported, and the existing one stays as it was.
+    typeInto(w, QStringLiteral("lineEdit") + prefix + QStringLiteral("CreateNewName"), QStringLiteral("Fresh"));
+    for (int i = 0; i < boxesAfter; ++i)
+        m_prompt.answers.append(QMessageBox::Ok);
+    click(w, importButton);
+    QCOMPARE(m_prompt.messages.size(), 1 + boxesAfter);
+    if (protype)
+        click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, section, existing), kept);
+    QCOMPARE(StoredList(*m_main, section, QStringLiteral("Fresh")), imported);
+    QCOMPARE(Selection(*m_main, section), QStringLiteral("Fresh"));
+}
+
+void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("content"); // a Note-Ed file
+    QTest::addColumn<int>("rowsShown");     // by the viewer
+    QTest::addColumn<QString>("named");      // the entries the boxes name
+    QTest::addColumn<bool>("importOthers");  // the answer to the question
+    QTest::addColumn<QString>("expected");   // "<default>" in the main store afterwards
+
+    // UTF-8 with its mark; the long form of b is not valid UTF-8, and the
+    // main store's "<default>" has a b of its own, which must stay.
+    const QByteArray content = "\xef\xbb\xbf" "a\nfile a\nb\nbad \xff\nc\nfile c\n";
+    const QString unchanged = QStringLiteral("a -> main a\nb -> main b\np -> para\u00b6graph");
+    QTest::addRow("No: nothing is imported") << content << 2 << QStringLiteral("line 3: b") << false << unchanged;
+    QTest::addRow("Yes: the others are imported")
+        << content << 2 << QStringLiteral("line 3: b") << true
+        << QStringLiteral("a -> file a\nb -> main b\nc -> file c\np -> paragraph");
+
+    // Each entry damaged by a lone surrogate; the boxes name the first 20.
+    QByteArray many = "\xff\xfe";
+    QStringList named;
+    for (int i = 0; i < 25; ++i) {
+        const QString key = QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const QChar unit : key + QLatin1Char('\n') + QChar(0xd800) + QLatin1Char('\n')) {
+            many += char(unit.unicode() & 0xff);
+            many += char(unit.unicode() >> 8);
+        }
+        if (i < 20)
+            named << QStringLiteral("line %1: %2").arg(2 * i + 1).arg(key);
+    }
+    named << QStringLiteral("and 5 more");
+    // Nothing is added, but the merge still cleans the list of U+2029.
+    QTest::addRow("25 damaged entries, Yes") << many << 0 << named.join(QLatin1Char('\n')) << true
+                                             << QStringLiteral("a -> main a\nb -> main b\np -> paragraph");
+}
+
+// The wizard says which entries of a list are not valid text: the viewer
+// leaves them out and tells, the import asks (default No) whether to take
+// the others without them.
+void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, rowsShown);
+    QFETCH(QString, named);
+    QFETCH(bool, importOthers);
+    QFETCH(QString, expected);
+    const QByteArray before = Serialised(*m_main);
+    const QString file = path(QStringLiteral("damaged.abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportNoteed"));
+    child<QLineEdit>(w, QStringLiteral("lineEditFilenameNoteed"))->setText(file);
+    click(w, QStringLiteral("pushButtonNoteedNext"));
+
+    const QString told = QStringLiteral("The list holds bytes that are not valid text. These entries are affected and "
+                                        "are left out:\n\n")
+                         + named;
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonNoteedView"));
+    expectBox(QMessageBox::Information, QStringLiteral("Damaged list"), told);
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportNoteed")), kFileInspect);
+    QCOMPARE(child<QTableWidget>(w, QStringLiteral("tableWidgetShortformViewerNoteed"))->rowCount(), rowsShown);
+    click(w, QStringLiteral("pushButtonNoteedListViewerBack"));
+
+    clickRow(w, QStringLiteral("listWidgetNoteedAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {importOthers ? QMessageBox::Yes : QMessageBox::No};
+    click(w, QStringLiteral("pushButtonNoteedImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 2);
+    const CScriptedPrompt::MessageCall& question = m_prompt.messages.last();
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.title, QStringLiteral("Damaged list"));
+    QCOMPARE(question.text, told + QStringLiteral("\n\nImport the other entries without them?"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QCOMPARE(question.format, Qt::PlainText);
+
+    if (!importOthers) {
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(page(w, QStringLiteral("stackedWidgetImportNoteed")), kFileSelect);
+        QCOMPARE(Serialised(*m_main), before);
+        return;
+    }
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")), expected);
 }
 
 void TestImportExportPresetsDialogLists::cancelAfterSeveralImportsLeavesMainStore()

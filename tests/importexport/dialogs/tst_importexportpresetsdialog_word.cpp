@@ -96,7 +96,10 @@ private slots:
     void addToEmptyKindWaitsForNewList();
     void newWithoutUsableNameChangesNothing_data();
     void newWithoutUsableNameChangesNothing();
-    void newWithExistingNameEmptiesThatList();
+    void newWithExistingNameIsRefused_data();
+    void newWithExistingNameIsRefused();
+    void damagedEntriesAreNamedAndLeftOut_data();
+    void damagedEntriesAreNamedAndLeftOut();
     void cancelLeavesMainStore();
     void foundListsOfInstalledWord();
     void foundListFileErrors_data();
@@ -447,26 +450,96 @@ void TestImportExportPresetsDialogWord::newWithoutUsableNameChangesNothing()
     QCOMPARE(mainSelection("autocorrect"), QStringLiteral("<default>"));
 }
 
-void TestImportExportPresetsDialogWord::newWithExistingNameEmptiesThatList()
+void TestImportExportPresetsDialogWord::newWithExistingNameIsRefused_data()
 {
+    QTest::addColumn<QByteArray>("newButton");
+    QTest::addColumn<QByteArray>("addButton");
+    QTest::addColumn<QByteArray>("comboBox");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sectionKey");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("after"); // that list after "Add to" with the first row, and "Done"
+    QTest::addRow("shortform list")
+        << QByteArray("pushButtonImportMsWordNewShortform") << QByteArray("pushButtonImportMsWordAddShortform")
+        << QByteArray("comboBoxImportMsWordShortforms") << "Specify name for new shortform list" << "shortform"
+        << "Court" << "B -> Big\nct -> court";
+    QTest::addRow("auto-correction list <default>")
+        << QByteArray("pushButtonImportMsWordNewAutocorrection") << QByteArray("pushButtonImportMsWordAddAutocorrection")
+        << QByteArray("comboBoxImportMsWordAutocorrections") << "Specify name for new auto-correction list"
+        << "autocorrect" << "<default>" << "B -> Big\na -> x";
+}
+
+// A new list never empties an existing one: the name is refused as the list
+// pane refuses it, and the list keeps its entries.
+void TestImportExportPresetsDialogWord::newWithExistingNameIsRefused()
+{
+    QFETCH(QByteArray, newButton);
+    QFETCH(QByteArray, addButton);
+    QFETCH(QByteArray, comboBox);
+    QFETCH(QString, title);
+    QFETCH(QString, sectionKey);
+    QFETCH(QString, name);
+    QFETCH(QString, after);
     auto wizard = selectPage();
-    m_prompt.nameAnswers = {{true, QStringLiteral("Old"), false}};
-    click(wizard.get(), "pushButtonImportMsWordNewAutocorrection");
-    QCOMPARE(comboItems(wizard.get(), "comboBoxImportMsWordAutocorrections"),
-             (QStringList{QStringLiteral("<default>"), QStringLiteral("Old")}));
-    QCOMPARE(child<QComboBox>(wizard.get(), "comboBoxImportMsWordAutocorrections")->currentText(),
-             QStringLiteral("Old"));
-    // Only the wizard's own store was emptied so far.
-    QCOMPARE(mainList("autocorrect", QStringLiteral("Old")), QStringLiteral("o -> old"));
+    auto* combo = child<QComboBox>(wizard.get(), comboBox.constData());
+    const QStringList lists = comboItems(wizard.get(), comboBox.constData());
+    QCOMPARE(combo->currentText(), name);
+
+    m_prompt.nameAnswers = {{true, name, false}};
+    m_prompt.answers = {QMessageBox::Ok};
+    click(wizard.get(), newButton.constData());
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(m_prompt.messages[0].title, title);
+    QCOMPARE(m_prompt.messages[0].text,
+             QStringLiteral("A list named '%1' exists already.\nPlease choose another name.").arg(name));
+    QCOMPARE(m_prompt.messages[0].buttons, QMessageBox::Ok);
+    QCOMPARE(comboItems(wizard.get(), comboBox.constData()), lists);
+    QCOMPARE(combo->currentText(), name);
 
     auto* table = child<QTableWidget>(wizard.get(), "tableWidgetShortformViewerMsWord");
-    clickRow(table, 1);
-    click(wizard.get(), "pushButtonImportMsWordAddAutocorrection");
-    click(wizard.get(), "pushButtonImportMsWordAddAutocorrection");
+    clickRow(table, 0);
+    click(wizard.get(), addButton.constData());
     click(wizard.get(), "pushButtonMsWordImportDone");
-    QCOMPARE(mainList("autocorrect", QStringLiteral("Old")), QStringLiteral("a -> alpha\nb -> beta"));
-    QCOMPARE(mainList("autocorrect", QStringLiteral("<default>")), QStringLiteral("a -> x"));
-    QCOMPARE(mainSelection("autocorrect"), QStringLiteral("Old"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(mainList(qPrintable(sectionKey), name), after);
+    QCOMPARE(mainSelection(qPrintable(sectionKey)), name);
+}
+
+void TestImportExportPresetsDialogWord::damagedEntriesAreNamedAndLeftOut_data()
+{
+    QTest::addColumn<bool>("importOthers");
+    QTest::addRow("No: the file page stays") << false;
+    QTest::addRow("Yes: the table without the damaged entry") << true;
+}
+
+// An entry with an unpaired surrogate is no text: "Next step" names it and
+// asks (default No) whether to go on with the other entries.
+void TestImportExportPresetsDialogWord::damagedEntriesAreNamedAndLeftOut()
+{
+    QFETCH(bool, importOthers);
+    QVERIFY(WriteFile(m_aclFile, AclFile({{QStringLiteral("a"), QString(QChar(0xd800))},
+                                          {QStringLiteral("b"), QStringLiteral("beta")}})));
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonImportMsWord");
+    child<QLineEdit>(wizard.get(), "lineEditImportMsWordFilepath")->setText(m_aclFile);
+    m_prompt.answers = {importOthers ? QMessageBox::Yes : QMessageBox::No};
+    click(wizard.get(), "pushButtonImportMsWordNext");
+
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(m_prompt.messages[0].title, QStringLiteral("Damaged list"));
+    QCOMPARE(m_prompt.messages[0].text,
+             QStringLiteral("The list holds bytes that are not valid text. These entries are affected and are left "
+                            "out:\n\na\n\nImport the other entries without them?"));
+    QCOMPARE(m_prompt.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m_prompt.messages[0].defaultButton, QMessageBox::No);
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetImportMsWord")->currentIndex(), importOthers ? 1 : 0);
+    if (!importOthers)
+        return;
+    auto* table = child<QTableWidget>(wizard.get(), "tableWidgetShortformViewerMsWord");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("b"));
 }
 
 void TestImportExportPresetsDialogWord::cancelLeavesMainStore()
