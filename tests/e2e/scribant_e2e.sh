@@ -102,13 +102,16 @@ seed_settings
 start_scribant scribant QT_LOGGING_RULES=qt.qpa.xcb=true
 win="$(wait_window Scribant)"
 focus "$win"
+xdotool type --delay 60 "ts is "
 # Nothing owns the clipboard or the selection yet: Ctrl+V and a middle click
 # in the text insert nothing (the toolkit's own insertion crashes on such data).
+# Without a window manager the window keeps its first size, 799 x 585, and
+# the text pane stands in its middle column; the click lies below the text.
 xdotool key ctrl+v
-xdotool mousemove --window "$win" 640 400 click 2
+xdotool mousemove --window "$win" 400 300 click 2
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "Scribant ended after Ctrl+V or a middle click with nothing to paste"
-xdotool type --delay 60 "ts is gr. so ts"
+xdotool type --delay 60 "gr. so ts"
 xdotool key --delay 60 Return
 xdotool type --delay 60 "gr cf work."
 # With a German layout, AltGr characters type; Alt with a letter that no
@@ -226,7 +229,7 @@ xdotool type --delay 60 "unsaved words"
 # Selecting by keys puts an empty copy on the selection (the text is not
 # handed out); a middle click then pastes nothing, and the program goes on.
 xdotool key --delay 60 shift+Left shift+Left shift+Left
-xdotool mousemove --window "$win" 640 400 click 2
+xdotool mousemove --window "$win" 400 300 click 2
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "Scribant ended after a middle click in the no-save mode"
 xdotool type --delay 60 " more"
