@@ -8,9 +8,9 @@
 // paragraph as a whole) and lines of 80 characters.
 //
 // Run by hand from a Release build (it is not part of the test suite):
-//   bench_openatlimit --benchmark_filter=/1x$           the bound, both shapes
+//   bench_openatlimit --benchmark_filter=/1x/           the bound, both shapes
 //   bench_openatlimit                                   also 1/4, 1/2 and 2 times the bound
-// Peak memory: /usr/bin/time -v bench_openatlimit --benchmark_filter=one-line/1x$
+// Peak memory: /usr/bin/time -v bench_openatlimit --benchmark_filter=one-line/1x/
 // ("Maximum resident set size"); one case per run, since the figure is the
 // process's peak.
 

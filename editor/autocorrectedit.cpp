@@ -922,17 +922,15 @@ QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
     // clipboard, where null would empty it: that gets back what it held.
     if (!m_selectingByUser)
         return nullptr;
-    // Only its text is asked for: an owner that offers many formats and
-    // never sends them would cost the toolkit's wait once per format. Text
-    // above the bound for outside text is not kept.
+    // Only its text is asked for, once: an owner that offers many formats
+    // and never sends them would cost the toolkit's wait once per format.
+    // Text above the bound for outside text is not kept.
     auto* kept = new QMimeData;
-    const QMimeData* held = QGuiApplication::clipboard()->mimeData(QClipboard::Selection);
-    if (held && held->hasText()) {
-        const QString text = held->text();
-        if (OutsideTextFits(text.size()))
-            kept->setText(text);
-        else
-            qInfo("The selection of another program (%lld characters) was not kept.", qlonglong(text.size()));
-    }
+    const COutsideText held = ReadOutsideText(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+    if (held.kind == COutsideText::kText)
+        kept->setText(held.text);
+    else if (held.kind == COutsideText::kTooLong)
+        qInfo("The selection of another program was not kept: longer than %lld characters.",
+              qlonglong(kMaxOutsideTextChars));
     return kept;
 }

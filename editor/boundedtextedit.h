@@ -13,6 +13,11 @@ class QMimeData;
 // is reported by sig_OutsideTextRefused, which the owner turns into a
 // message. A drag over the editor asks only whether the data offers text,
 // never for the text itself.
+//
+// Data that another program owns (the X11 clipboard and selection) is asked
+// for its list of formats once and for its text in one format once: the
+// toolkit waits up to 5 s for each answer that does not come, and its own
+// text queries ask twice.
 class CBoundedTextEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -25,6 +30,16 @@ signals:
     void sig_OutsideTextRefused();
 
 protected:
+    // What data from outside offers as plain text.
+    struct COutsideText
+    {
+        enum Kind { kNone, kText, kTooLong };
+        Kind kind = kNone;
+        QString text; // only for kText: not empty, within the bound
+    };
+    // Reads the text that source (may be null) offers, as described above.
+    static COutsideText ReadOutsideText(const QMimeData* source);
+
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     // Inserts accepted text at the cursor as the toolkit pastes it; a

@@ -6,8 +6,14 @@
 // the opening text, a paste, a drop, a middle click, the selection copied
 // back in the no-save mode) may bring into the editor at once. The toolkit
 // lays out a paragraph as a whole, and a long one keeps the window from
-// answering for seconds to minutes; a day of reporting is well under 1 MB.
-inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;
+// answering for seconds to minutes. Measured on an 8-core machine that was
+// busy with other builds (bench_openatlimit; the program under Xvfb with a
+// 1280-pixel wide window): a file of this many characters in one line, the
+// worst shape, keeps the window from answering for about 1.5 s (peak under
+// 150 MB), in lines of 80 characters for 0.15 s; twice as many characters in
+// one line took 3 to 5 s. Any file under 1 MiB of UTF-8 fits, and a day of
+// reporting is under 1 MB.
+inline constexpr qsizetype kMaxOutsideTextChars = 1024 * 1024;
 
 // True when text of this many characters may be put into the editor.
 bool OutsideTextFits(qsizetype chars);

@@ -20,30 +20,33 @@ namespace {
 
 const QString kBefore = QStringLiteral("typed ");
 
-// Offers plain text (and nothing else) and counts how often its data is fetched.
+// Offers text in the given formats and counts how often its data is asked
+// for, in any format.
 class CCountingMimeData : public QMimeData
 {
 public:
-    explicit CCountingMimeData(QString text)
+    explicit CCountingMimeData(QString text, QStringList formats = {QStringLiteral("text/plain")})
         : m_text(std::move(text))
+        , m_formats(std::move(formats))
     {
     }
-    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-    bool hasFormat(const QString& format) const override { return format == QLatin1String("text/plain"); }
+    QStringList formats() const override { return m_formats; }
+    bool hasFormat(const QString& format) const override { return m_formats.contains(format); }
     int Fetches() const { return m_fetches; }
 
 protected:
     QVariant retrieveData(const QString& format, QMetaType type) const override
     {
         Q_UNUSED(type);
-        if (format != QLatin1String("text/plain"))
-            return QVariant();
         ++m_fetches;
-        return m_text;
+        if (format.startsWith(QLatin1String("text/plain")) && m_formats.contains(format))
+            return m_text;
+        return QVariant();
     }
 
 private:
     QString m_text;
+    QStringList m_formats;
     mutable int m_fetches = 0;
 };
 
@@ -222,8 +225,40 @@ private slots:
         QCOMPARE(refused.count(), inserted ? 0 : 1);
     }
 
+    // Data that offers many formats is asked for its text once, in one
+    // format: another program that owns it may never answer, and each
+    // question then costs the toolkit's wait.
+    void textAskedForOnce_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("road");
+        for (const char* editor : {"plain", "reporter"}) {
+            for (const char* road : {"Ctrl+V", "middle click"})
+                QTest::addRow("%s, %s", editor, road) << editor << road;
+        }
+    }
+
+    void textAskedForOnce()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, road);
+        if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+        auto edit = shownEdit(editor);
+        QVERIFY(edit);
+        QStringList formats = {QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8"),
+                               QStringLiteral("text/html"), QStringLiteral("text/uri-list")};
+        for (int i = 0; i < 19; ++i)
+            formats << QStringLiteral("application/x-other-%1").arg(i);
+        auto* data = new CCountingMimeData(QStringLiteral("caf\u00e9"), formats);
+        bring(edit.get(), road, data); // the clipboard owns it now
+        QCOMPARE(edit->toPlainText(), kBefore + QStringLiteral("caf\u00e9"));
+        QCOMPARE(data->Fetches(), 1);
+    }
+
     // A drag over the editor asks only whether the data offers text: each
-    // position would otherwise fetch all of it. The drop fetches it once.
+    // position would otherwise fetch all of it. The drop fetches it once
+    // (the toolkit's own text query asks in two formats).
     void dragFetchesTheTextOnlyOnDrop_data()
     {
         QTest::addColumn<QString>("editor");
@@ -237,10 +272,6 @@ private slots:
         auto edit = shownEdit(editor);
         QVERIFY(edit);
         const QString text = QStringLiteral("dropped");
-        CCountingMimeData probe(text);
-        (void)probe.text();
-        const int fetchesOfOneText = probe.Fetches();
-
         CCountingMimeData data(text);
         QWidget* viewport = edit->viewport();
         const QPoint aim = edit->cursorRect().center();
@@ -256,7 +287,7 @@ private slots:
         QDropEvent drop(QPointF(aim), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &drop);
         QCOMPARE(edit->toPlainText(), kBefore + text);
-        QCOMPARE(data.Fetches(), fetchesOfOneText);
+        QCOMPARE(data.Fetches(), 1);
     }
 };
 
