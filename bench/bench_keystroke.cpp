@@ -21,6 +21,9 @@
 // is the share of the timed keys whose paint covered the whole viewport.
 // The rows "locked/..." type with the locked region on (two editable words):
 // the lock is checked at every key and moved on at every word end.
+// The rows "long-abbreviation/..." add to the shortforms one abbreviation of
+// 20,000 words (a list taken over from elsewhere can hold such a thing): it
+// must not make the word ends look back that far.
 
 #include "bench/benchlists.h"
 #include "bench/benchsupport.h"
@@ -92,6 +95,10 @@ struct CLists
     QStringList oneWordShortforms; // abbreviations to type
 };
 
+// The lists of listsOfSize(size) with one abbreviation of `words` words
+// added to the shortforms.
+const CLists& listsWithLongAbbreviation(int size, int words);
+
 const CLists& listsOfSize(int size)
 {
     static std::map<int, CLists> cache;
@@ -119,6 +126,21 @@ const CLists& listsOfSize(int size)
         if (!it.key().contains(QLatin1Char(' ')) && it.key().size() >= 2 && random.bounded(size / 500 + 1) == 0)
             result.oneWordShortforms << it.key();
     }
+    return result;
+}
+
+const CLists& listsWithLongAbbreviation(int size, int words)
+{
+    static std::map<std::pair<int, int>, CLists> cache;
+    auto found = cache.find({size, words});
+    if (found != cache.end())
+        return found->second;
+    CLists& result = cache[{size, words}];
+    result = listsOfSize(size);
+    QStringList parts;
+    for (int i = 0; i < words; ++i)
+        parts << vocabulary().at(i % vocabulary().size());
+    result.lists[0].insert(parts.join(QLatin1Char(' ')), QStringLiteral("a long form"));
     return result;
 }
 
@@ -189,6 +211,7 @@ struct CCase
     int samples = 200;
     bool allHighlighterPasses = false; // see "All highlighter passes" below
     int editableWords = 0;             // above 0: the locked region on
+    int longAbbreviationWords = 0;     // above 0: one abbreviation of that many words
 };
 
 // ---- All highlighter passes and the long-words collector -------------------
@@ -386,7 +409,9 @@ double percentile(const std::vector<KeyTime>& keys, double KeyTime::*field, doub
 
 void typeCase(benchmark::State& state, CCase setup)
 {
-    const CLists& lists = listsOfSize(setup.listSize);
+    const CLists& lists = setup.longAbbreviationWords > 0
+        ? listsWithLongAbbreviation(setup.listSize, setup.longAbbreviationWords)
+        : listsOfSize(setup.listSize);
     CTypist typist(setup, lists);
     std::vector<KeyTime> times;
     int fullPaints = 0;
@@ -466,6 +491,16 @@ void registerCases()
         setup.kind = kind;
         setup.samples = kind == KeyKind::Letter ? g_keys : std::max(20, g_keys / 10);
         registerCase(setup, QStringLiteral("locked/lists:3x1000/doc:2MB"));
+    }
+
+    // One abbreviation of 20,000 words in a text of as many words.
+    for (KeyKind kind : kinds) {
+        CCase setup;
+        setup.documentBytes = 200000;
+        setup.longAbbreviationWords = 20000;
+        setup.kind = kind;
+        setup.samples = g_keys;
+        registerCase(setup, QStringLiteral("long-abbreviation/lists:3x1000+20000words/doc:200KB"));
     }
 }
 

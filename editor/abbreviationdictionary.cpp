@@ -271,7 +271,7 @@ void CAbbreviationDictionary::update(const QString& abbreviation)
     // An empty abbreviation (word count 0) is never selected; a lone blank (also
     // word count 0) never equals the empty selection of zero words; neither is indexed.
     const int wordCount = AbbreviationWordCount(abbreviation);
-    if (wordCount == 0)
+    if (wordCount == 0 || !indexable(abbreviation, wordCount))
         return;
     const qint64 index = findEntry(abbreviation, wordCount);
     const bool held = longFormOf(abbreviation) != nullptr;
@@ -322,7 +322,7 @@ void CAbbreviationDictionary::rebuild()
         // Hashed right away, while the abbreviation's text is still in the cache.
         const QString& abbreviation = *at[smallest]->abbreviation;
         const int wordCount = AbbreviationWordCount(abbreviation);
-        if (wordCount > 0)
+        if (wordCount > 0 && indexable(abbreviation, wordCount))
             addEntry(abbreviation, wordCount, pending);
         for (int r = 0; r < 3; ++r) {
             if (holds[r])
@@ -342,6 +342,17 @@ void CAbbreviationDictionary::rebuild()
 #endif
         insertSlot(pending[i]);
     }
+}
+
+bool CAbbreviationDictionary::indexable(const QString& abbreviation, int wordCount)
+{
+    if (wordCount <= kMaxAbbreviationWords)
+        return true;
+    if (m_reportedTooLong.insert(abbreviation).second) {
+        qInfo("An abbreviation of %d words (more than %d) stays in its list but does not expand: \"%s...\"",
+              wordCount, kMaxAbbreviationWords, qUtf8Printable(abbreviation.left(40)));
+    }
+    return false;
 }
 
 void CAbbreviationDictionary::addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& pending)

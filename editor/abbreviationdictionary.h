@@ -7,9 +7,16 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 class QTextDocument;
+
+// The most words an abbreviation may span and still expand. Every word end
+// selects back as many words as the longest indexed abbreviation has, so one
+// abbreviation of thousands of words would slow down every key; real ones
+// have a few words.
+inline constexpr int kMaxAbbreviationWords = 32;
 
 // The merged abbreviation dictionary of the editor.
 // Precedence: for an abbreviation held by several lists the shortform wins over
@@ -18,6 +25,9 @@ class QTextDocument;
 // (UTF-16 code-unit order) wins, whatever its word count. An abbreviation matches
 // as stored, with its first letter upper-cased or all upper-cased, and the long
 // form is inserted in the same form.
+//
+// An abbreviation of more than kMaxAbbreviationWords words stays in its list
+// but is not indexed, so it never expands; the log says so once for each.
 //
 // A look-up costs one word selection per distinct word count of the
 // abbreviations and one hash probe for each, whatever the size of the lists:
@@ -94,6 +104,9 @@ private:
     // The long form of the list that wins, or null when no list holds it.
     const QString* longFormOf(const QString& abbreviation) const;
 
+    // Whether an abbreviation of wordCount words is indexed; the first time a
+    // longer one is met, the log says that it does not expand.
+    bool indexable(const QString& abbreviation, int wordCount);
     void addEntry(const QString& abbreviation, int wordCount, std::vector<Slot>& pending);
     void removeEntry(quint32 index);
     void countWordCount(int wordCount, int change);
@@ -118,6 +131,7 @@ private:
     size_t m_usedSlots = 0;
     std::map<int, int> m_wordCountUses;    // word count -> entries of that count
     std::vector<int> m_wordCounts;         // the keys of m_wordCountUses, ascending
+    std::set<QString> m_reportedTooLong;   // abbreviations already logged as too long
 };
 
 // The number of words an abbreviation spans for the previous-word movement: its

@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 
 #include "editor/myhighlighter.h"
+#include "editor/outsidetext.h"
 #include "editor/paragraphchangelayout.h"
 #include "editor/textdelta.h"
 #include "editor/typingrules.h"
@@ -77,7 +78,7 @@ bool CAutoCorrectEdit::SpecialKey::Matches(Qt::KeyboardModifiers eventModifiers,
 }
 
 CAutoCorrectEdit::CAutoCorrectEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
+    : CBoundedTextEdit(parent)
 {
     qRegisterMetaType<shortcut_command_t>("shortcut_command_t");
     auto* text = new QTextDocument(this);
@@ -497,7 +498,7 @@ void CAutoCorrectEdit::ScrollToBottom()
 
 void CAutoCorrectEdit::clear()
 {
-    QPlainTextEdit::clear();
+    CBoundedTextEdit::clear();
     m_bWordHandled = false;
     m_iLockPosition = -1;
     m_iSentPosition = 0;
@@ -510,7 +511,7 @@ void CAutoCorrectEdit::clear()
 void CAutoCorrectEdit::setPlainText(const QString& text)
 {
     const QString converted = WithSoftHyphenRule(text);
-    QPlainTextEdit::setPlainText(converted);
+    CBoundedTextEdit::setPlainText(converted);
     m_bWordHandled = false;
     m_iLockPosition = -1;
     m_iSentPosition = 0;
@@ -648,7 +649,7 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
     }
     const QString text = event->text();
     const int start = textCursor().selectionStart();
-    QPlainTextEdit::keyPressEvent(event);
+    CBoundedTextEdit::keyPressEvent(event);
     if (capitalise)
         UpperCaseInserted(start, text);
 }
@@ -680,7 +681,7 @@ void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString committed = event->commitString();
     if (committed.isEmpty()) {
-        QPlainTextEdit::inputMethodEvent(event);
+        CBoundedTextEdit::inputMethodEvent(event);
         return;
     }
     // Text that an input method commits (dead keys, compose) is typed text:
@@ -690,7 +691,7 @@ void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
     const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
     m_bCapitaliseNext = false;
     const int start = textCursor().selectionStart();
-    QPlainTextEdit::inputMethodEvent(event);
+    CBoundedTextEdit::inputMethodEvent(event);
     if (capitalise)
         UpperCaseInserted(start, committed);
 }
@@ -751,6 +752,10 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 
     // Ctrl alone; on X11 its press can arrive without the Ctrl modifier set.
     if (key == Qt::Key_Control && (modifiers == Qt::ControlModifier || modifiers == Qt::NoModifier))
+        return;
+    // Alt with a key that no accelerator took (those never arrive here) and
+    // that is no command either: nothing reaches the text.
+    if (IsAltTypedKey(text, modifiers) && !(m_pShortcutTable && m_pShortcutTable->CommandForKeyEvent(event)))
         return;
 
     // A mouse button held down can have put the cursor into the locked region:
@@ -813,7 +818,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
     // Backspace reaches the editor only here, and never into the locked region.
     const int lock = CheckLock();
     if (lock < 0 && backspace)
-        QPlainTextEdit::keyPressEvent(event);
+        CBoundedTextEdit::keyPressEvent(event);
     if (wordEnd && lock != 0)
         UpdateLock();
 
@@ -844,7 +849,7 @@ void CAutoCorrectEdit::keyReleaseEvent(QKeyEvent* event)
         emit sig_LongwordsCollectorSelectNext();
         return;
     }
-    QPlainTextEdit::keyReleaseEvent(event);
+    CBoundedTextEdit::keyReleaseEvent(event);
 }
 
 void CAutoCorrectEdit::HandleMouseStep()
@@ -862,39 +867,33 @@ void CAutoCorrectEdit::HandleMouseStep()
 void CAutoCorrectEdit::mousePressEvent(QMouseEvent* event)
 {
     const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
-    QPlainTextEdit::mousePressEvent(event);
+    CBoundedTextEdit::mousePressEvent(event);
 }
 
 void CAutoCorrectEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     HandleMouseStep();
     const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
-    QPlainTextEdit::mouseReleaseEvent(event);
+    CBoundedTextEdit::mouseReleaseEvent(event);
 }
 
 void CAutoCorrectEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     HandleMouseStep();
     const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
-    QPlainTextEdit::mouseDoubleClickEvent(event);
+    CBoundedTextEdit::mouseDoubleClickEvent(event);
 }
 
 void CAutoCorrectEdit::resizeEvent(QResizeEvent* event)
 {
     emit sig_Resized(size());
-    QPlainTextEdit::resizeEvent(event);
+    CBoundedTextEdit::resizeEvent(event);
 }
 
-void CAutoCorrectEdit::insertFromMimeData(const QMimeData* source)
+void CAutoCorrectEdit::InsertOutsideText(const QString& text)
 {
     MoveInsertionOutOfLock();
-    if (m_bKeepSoftHyphens || !source || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    QMimeData converted;
-    converted.setText(WithSoftHyphenRule(source->text()));
-    QPlainTextEdit::insertFromMimeData(&converted);
+    CBoundedTextEdit::InsertOutsideText(WithSoftHyphenRule(text));
 }
 
 void CAutoCorrectEdit::dropEvent(QDropEvent* event)
@@ -903,7 +902,7 @@ void CAutoCorrectEdit::dropEvent(QDropEvent* event)
     // that reaches into the locked region: then it is only copied.
     if (ReachesIntoLock(textCursor()) && event->dropAction() == Qt::MoveAction && event->source() == viewport())
         event->setDropAction(Qt::CopyAction);
-    QPlainTextEdit::dropEvent(event);
+    CBoundedTextEdit::dropEvent(event);
 }
 
 void CAutoCorrectEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -911,22 +910,27 @@ void CAutoCorrectEdit::contextMenuEvent(QContextMenuEvent* event)
     // The menu's Cut and Delete take the selection, and its own Select All
     // makes one that no key or mouse release has checked against the lock.
     CheckLock();
-    QPlainTextEdit::contextMenuEvent(event);
+    CBoundedTextEdit::contextMenuEvent(event);
 }
 
 QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
 {
     if (contextMenuPolicy() != Qt::NoContextMenu)
-        return QPlainTextEdit::createMimeDataFromSelection();
+        return CBoundedTextEdit::createMimeDataFromSelection();
     // Nothing leaves this editor. Null stops a copy or a drag, but the
     // toolkit hands a selection made by keys or mouse to the X11 selection
     // clipboard, where null would empty it: that gets back what it held.
     if (!m_selectingByUser)
         return nullptr;
+    // Only its text is asked for, once: an owner that offers many formats
+    // and never sends them would cost the toolkit's wait once per format.
+    // Text above the bound for outside text is not kept.
     auto* kept = new QMimeData;
-    if (const QMimeData* held = QGuiApplication::clipboard()->mimeData(QClipboard::Selection)) {
-        for (const QString& format : held->formats())
-            kept->setData(format, held->data(format));
-    }
+    const COutsideText held = ReadOutsideText(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+    if (held.kind == COutsideText::kText)
+        kept->setText(held.text);
+    else if (held.kind == COutsideText::kTooLong)
+        qInfo("The selection of another program was not kept: longer than %lld characters.",
+              qlonglong(kMaxOutsideTextChars));
     return kept;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "editor/abbreviationdictionary.h"
+#include "editor/boundedtextedit.h"
 #include "editor/longwordscollector.h"
 #include "editor/positionedtext.h"
 #include "editor/shortcuttable.h"
-
-#include <QPlainTextEdit>
 
 class CMyHighlighter;
 class CShortforms;
@@ -25,7 +24,11 @@ class QMimeData;
 // Text from an input method (dead keys, compose, IBus/fcitx) arrives as an
 // input-method event: the capital rules take its committed text as they take
 // a key's character, but it ends no word and sends no signal. On Linux, AltGr
-// characters carry no Ctrl and so end words like any other character.
+// characters carry no Ctrl and so end words like any other character; Alt
+// with a key that no command or accelerator takes types nothing, as on Windows.
+//
+// Text from outside (paste, drop, middle click) is taken only as plain text
+// within the one bound for such text (CBoundedTextEdit).
 //
 // With a locked region (SetEditableWords above 0) only the last words stay
 // editable: keys, paste, drop, middle-click paste, input methods and the
@@ -35,7 +38,7 @@ class QMimeData;
 //
 // clear() and setPlainText() are not virtual in QPlainTextEdit: call them
 // through a CAutoCorrectEdit*, or the editor's own resets never run.
-class CAutoCorrectEdit : public QPlainTextEdit
+class CAutoCorrectEdit : public CBoundedTextEdit
 {
     Q_OBJECT
 
@@ -147,8 +150,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    // Paste (keys and context menu), drop and middle-click paste all come here.
-    void insertFromMimeData(const QMimeData* source) override;
+    // Paste (keys and context menu), drop and middle-click paste all come
+    // here with text that fits the bound.
+    void InsertOutsideText(const QString& text) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

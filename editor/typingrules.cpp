@@ -2,6 +2,8 @@
 
 #include "editor/wordchars.h"
 
+#include <algorithm>
+
 bool ContainsNonBoundary(const QString& text)
 {
     const qsizetype size = text.size();
@@ -106,4 +108,13 @@ bool IsModifierKey(int key)
     default:
         return false;
     }
+}
+
+bool IsAltTypedKey(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::GroupSwitchModifier)))
+        return false;
+    const QList<uint> codePoints = text.toUcs4();
+    return !codePoints.isEmpty()
+        && std::all_of(codePoints.cbegin(), codePoints.cend(), [](uint c) { return QChar::isPrint(char32_t(c)); });
 }

@@ -38,3 +38,11 @@ bool StepPunctuationRule(bool on, int& state, const QString& text);
 // and the like) type nothing: they leave both capital rules' states as they
 // were, so that a mark that needs Shift counts like any other.
 bool IsModifierKey(int key);
+
+// On Linux, Alt held with a key that no accelerator took still brings the
+// key's character, which Windows never types. True for such a key: Alt held
+// without Ctrl and text of printable characters only. AltGr characters arrive
+// with GroupSwitchModifier and without Alt (checked under X11 with German and
+// Dutch layouts), so they type as usual; Alt+Return and other keys whose text
+// is a control character keep their meaning.
+bool IsAltTypedKey(const QString& text, Qt::KeyboardModifiers modifiers);

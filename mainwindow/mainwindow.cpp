@@ -2,6 +2,7 @@
 
 #include "editor/autocorrectedit.h"
 #include "editor/movableplaintextwidget.h"
+#include "editor/outsidetext.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/textviewerdlg.h"
 #include "mainwindow/unsavedtext.h"
@@ -102,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     ConnectPanes();
 
     slot_ApplyPresetGeneral();
+    if (!OutsideTextFits(m_presets.m_general.m_openingText.size()))
+        m_openingTextProblem = OpeningTextTooLongMessage();
     slot_ApplyPresetAppearance();
     // One rebuild serves all three lists: it always takes all of them.
     slot_UpdateAutocorrectionSystem();
@@ -109,6 +112,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     // Only now: the opening text just put in neither marks the text modified
     // nor ends the opening-text state.
     ConnectMainEditor();
+    ConnectOutsideTextRefusals();
 }
 
 MainWindow::~MainWindow()
@@ -185,6 +189,7 @@ void MainWindow::slot_ShowWithActivate()
     activateWindow();
     ReportStartProblem(m_settingsLoadProblem, tr("Settings file not readable"));
     ReportStartProblem(m_settingsBackupProblem, tr("No backup of the settings"));
+    ReportStartProblem(m_openingTextProblem, tr("Opening text too long"));
 }
 
 void MainWindow::ReportStartProblem(QString& problem, const QString& title)

@@ -126,6 +126,8 @@ private slots:
     void slot_ShowClock();
     void slot_HideClock();
     void slot_ShowInsertSpecialSymbolDlg();
+    // Text from outside the keyboard was longer than the bound: says so.
+    void slot_OutsideTextRefused();
 
 private:
     void DetectNoSaveMode();
@@ -151,6 +153,9 @@ private:
     void FillAppearanceCombo(const QString& name);
     void ConnectPanes();
     void ConnectMainEditor();
+    void ConnectOutsideTextRefusals();
+    // Why an opening text above the bound for outside text is not shown.
+    static QString OpeningTextTooLongMessage();
     // Hands the main editor's text to the document controller, which judges it.
     void TakeEditorText();
     // The main screen's font size becomes size: shown in the panel, stored and applied.
@@ -181,6 +186,8 @@ private:
     QString m_settingsLoadProblem;
     // Why the start-up backup of the settings file was not made; told the same way.
     QString m_settingsBackupProblem;
+    // Why the opening text was not put into the text at start-up; told the same way.
+    QString m_openingTextProblem;
     CDesktopExtension* m_desktopExtension = CDesktopExtension::Default();
     int m_clockShownMs = kClockShownMs;
     int m_fullscreenNoticeMs = kFullscreenNoticeMs;

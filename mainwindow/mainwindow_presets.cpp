@@ -6,6 +6,7 @@
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
+#include "editor/outsidetext.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/fontsize.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -50,6 +52,13 @@ void ApplyLooks(CMovablePlaintextWidget* pane, const QColor& color, const QColor
 }
 
 } // namespace
+
+QString MainWindow::OpeningTextTooLongMessage()
+{
+    return tr("The opening text is longer than %1 characters, the most the text pane takes at once. "
+              "It stays in the settings but is not put into the text.")
+        .arg(QLocale().toString(kMaxOutsideTextChars));
+}
 
 void MainWindow::LoadPresets()
 {
@@ -115,7 +124,17 @@ void MainWindow::InitPresetControls()
 void MainWindow::UpdatePresetControls()
 {
     const CPresetGeneral& general = m_presets.m_general;
-    m_ui->plainTextEditOpeningText->setPlainText(general.m_openingText);
+    CBoundedTextEdit* openingBox = m_ui->plainTextEditOpeningText;
+    if (OutsideTextFits(general.m_openingText.size())) {
+        openingBox->setPlaceholderText(QString());
+        openingBox->setPlainText(general.m_openingText);
+    } else {
+        // Laid out in the box it would hold the window up as in the editor;
+        // its change signal would store the empty box over the kept text.
+        const QSignalBlocker blocker(openingBox);
+        openingBox->clear();
+        openingBox->setPlaceholderText(OpeningTextTooLongMessage());
+    }
     // Not blocked: where a key box or radio button changes, its handler applies the general preset.
     m_ui->checkBoxAutoCapital->setChecked(general.m_autoCapital);
     m_ui->checkBoxAutoCapitalAfterFinalPunctuation->setChecked(general.m_autoCapitalAfterFinalPunct);
@@ -181,6 +200,15 @@ void MainWindow::ConnectMainEditor()
     connect(editor, &CAutoCorrectEdit::sig_ShortcutEvent, this, &MainWindow::slot_ShortcutEvent);
 }
 
+void MainWindow::ConnectOutsideTextRefusals()
+{
+    // Queued: a refused drop is told after the drop has ended, so the program
+    // the text was dragged from does not wait for the box to close.
+    for (CBoundedTextEdit* edit : {static_cast<CBoundedTextEdit*>(MainEditor()), m_ui->plainTextEditOpeningText})
+        connect(edit, &CBoundedTextEdit::sig_OutsideTextRefused, this, &MainWindow::slot_OutsideTextRefused,
+                Qt::QueuedConnection);
+}
+
 void MainWindow::slot_ApplyPresetGeneral()
 {
     const CPresetGeneral& general = m_presets.m_general;
@@ -202,7 +230,9 @@ void MainWindow::slot_ApplyPresetGeneral()
         m_mirror->GetMovableWidget()->SetWeblabelTop(general.m_weblinkAtTop);
     }
 
-    if (editor->document()->isEmpty() || m_openingTextState) {
+    // An opening text above the bound for outside text is not put in: it would
+    // hold the window up for as long as the toolkit lays it out.
+    if ((editor->document()->isEmpty() || m_openingTextState) && OutsideTextFits(general.m_openingText.size())) {
         editor->setPlainText(general.m_openingText);
         editor->moveCursor(QTextCursor::End);
         m_document.ClearModified();
@@ -405,6 +435,10 @@ void MainWindow::on_plainTextEditOpeningText_textChanged()
 
 void MainWindow::on_pushButtonShowOpeningText_clicked()
 {
+    if (!OutsideTextFits(m_presets.m_general.m_openingText.size())) {
+        m_prompt->ShowWarning(this, tr("Opening text too long"), OpeningTextTooLongMessage());
+        return;
+    }
     if (!m_prompt->AskYesNo(this, tr("Warning"), tr("This will overwrite your existing text! Do you want to proceed?")))
         return;
     TakeEditorText();
@@ -414,6 +448,11 @@ void MainWindow::on_pushButtonShowOpeningText_clicked()
     const QSignalBlocker blocker(editor);
     editor->setPlainText(m_presets.m_general.m_openingText);
     editor->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::slot_OutsideTextRefused()
+{
+    m_prompt->ShowWarning(this, tr("Warning"), OutsideTextTooLongMessage());
 }
 
 void MainWindow::slot_InputTextChanged()

@@ -10,7 +10,7 @@ packages=(
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
     libssl3 ca-certificates
-    xvfb xdotool openbox scrot
+    xvfb xdotool x11-xkb-utils openbox scrot
 )
 
 # One question to dpkg for all packages: one per package takes seconds.

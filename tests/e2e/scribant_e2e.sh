@@ -7,7 +7,7 @@
 set -euo pipefail
 
 app="$1"
-for tool in Xvfb xdotool flock openbox scrot; do
+for tool in Xvfb xdotool setxkbmap flock openbox scrot; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -102,9 +102,25 @@ seed_settings
 start_scribant scribant QT_LOGGING_RULES=qt.qpa.xcb=true
 win="$(wait_window Scribant)"
 focus "$win"
-xdotool type --delay 60 "ts is gr. so ts"
+xdotool type --delay 60 "ts is "
+# Nothing owns the clipboard or the selection yet: Ctrl+V and a middle click
+# in the text insert nothing (the toolkit's own insertion crashes on such data).
+# Without a window manager the window keeps its first size, 799 x 585, and
+# the text pane stands in its middle column; the click lies below the text.
+xdotool key ctrl+v
+xdotool mousemove --window "$win" 400 300 click 2
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "Scribant ended after Ctrl+V or a middle click with nothing to paste"
+xdotool type --delay 60 "gr. so ts"
 xdotool key --delay 60 Return
 xdotool type --delay 60 "gr cf work."
+# With a German layout, AltGr characters type; Alt with a letter that no
+# menu takes types nothing.
+setxkbmap -layout de
+sleep 0.5
+xdotool key --delay 60 Return m a i l ISO_Level3_Shift+q alt+j ISO_Level3_Shift+e alt+k
+setxkbmap -layout us
+sleep 0.5
 xdotool key ctrl+s
 dialog="$(wait_window "Save file as")"
 focus "$dialog"
@@ -124,7 +140,7 @@ xdotool key ctrl+q
 wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code"
 
-expected="$(printf 'Test is great. So test\nGreat caf\xc3\xa9 work.')"
+expected="$(printf 'Test is great. So test\nGreat caf\xc3\xa9 work.\nMail@\xe2\x82\xac')"
 [ "$(cat "$sandbox/cwd/talk.txt")" = "$expected" ] || fail "saved text: $(od -c "$sandbox/cwd/talk.txt")"
 grep -q $'\r' "$sandbox/cwd/talk.txt" && fail "the saved text has CR line ends"
 settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
@@ -210,6 +226,13 @@ start_scribant swedish LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8
 win="$(wait_window Scribant)"
 focus "$win"
 xdotool type --delay 60 "unsaved words"
+# Selecting by keys puts an empty copy on the selection (the text is not
+# handed out); a middle click then pastes nothing, and the program goes on.
+xdotool key --delay 60 shift+Left shift+Left shift+Left
+xdotool mousemove --window "$win" 400 300 click 2
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "Scribant ended after a middle click in the no-save mode"
+xdotool type --delay 60 " more"
 xdotool key ctrl+q
 wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code"

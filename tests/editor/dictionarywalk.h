@@ -59,7 +59,7 @@ public:
             return match;
         for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
             const QString& key = it.key();
-            if (key.isEmpty())
+            if (key.isEmpty() || WordCount(key) > kMaxAbbreviationWords)
                 continue;
             QTextCursor cursor(const_cast<QTextDocument*>(document));
             cursor.setPosition(position);

@@ -561,6 +561,59 @@ private slots:
         QVERIFY2(matchedPositions > sequences * steps / 4, qPrintable(QString::number(matchedPositions)));
     }
 
+    // An abbreviation longer than the look-back stays in its list but never
+    // expands; the log says so once, however often the lists are handed over.
+    void longAbbreviations_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("expands");
+        QTest::addRow("a few words") << 3 << true;
+        QTest::addRow("at the bound") << kMaxAbbreviationWords << true;
+        QTest::addRow("one word more") << kMaxAbbreviationWords + 1 << false;
+        QTest::addRow("thousands of words") << 20000 << false;
+    }
+
+    void longAbbreviations()
+    {
+        QFETCH(int, words);
+        QFETCH(bool, expands);
+        QStringList parts;
+        for (int i = 0; i < words; ++i)
+            parts << QStringLiteral("w%1").arg(i % 100);
+        const QString key = parts.join(QLatin1Char(' '));
+        QCOMPARE(AbbreviationWordCount(key), words);
+
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("does not expand")))
+                logged << text;
+        });
+        CShortforms list = ListFromText(QStringLiteral("ab -> about"));
+        list.insert(key, QStringLiteral("long form"));
+        CAbbreviationDictionary dictionary;
+        dictionary.SetLists(&list, nullptr, nullptr);
+        // Handed over again: after a small change, and after one that rebuilds the index.
+        list.insert(QStringLiteral("cd"), QStringLiteral("x"));
+        dictionary.SetLists(&list, nullptr, nullptr);
+        CShortforms copy = list;
+        for (int i = 0; i < 200; ++i)
+            copy.insert(QStringLiteral("k%1").arg(i), QStringLiteral("y"));
+        dictionary.SetLists(&copy, nullptr, nullptr);
+        qInstallMessageHandler(previous);
+        QCOMPARE(logged.size(), expands ? 0 : 1);
+        if (!expands)
+            QVERIFY2(logged.first().contains(QString::number(words)), qPrintable(logged.first()));
+
+        QTextDocument document;
+        setText(document, QStringLiteral("x ") + key);
+        const CAbbreviationDictionary::Match match = dictionary.FindMatch(&document, document.characterCount() - 1);
+        QCOMPARE(match.found, expands);
+        // The others still expand.
+        setText(document, QStringLiteral("x ab"));
+        QVERIFY(dictionary.FindMatch(&document, document.characterCount() - 1).found);
+    }
+
     // Many abbreviations that share a probe run of the index, added and removed
     // in random order: every one still present is found, none removed is.
     void manyChangesKeepTheIndexWhole()

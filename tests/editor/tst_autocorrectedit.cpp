@@ -1,5 +1,6 @@
 #include "editor/autocorrectedit.h"
 #include "editor/myhighlighter.h"
+#include "editor/outsidetext.h"
 #include "editor/shortcuttable.h"
 #include "presets/shortforms.h"
 #include "tests/common/testsupport.h"
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -60,9 +62,10 @@ void pressKey(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardMod
     QTest::sendKeyEvent(QTest::Release, widget, key, text, modifiers);
 }
 
-// Types a key script: plain characters as they are, and <[C-][S-][A-][K-]name>
+// Types a key script: plain characters as they are, and <[C-][S-][A-][G-][K-]name>
 // for a named key or one character with modifiers (C Ctrl, S Shift, A Alt,
-// K keypad), e.g. "teh<Tab> x<C-Space><Ret><C-->".
+// G AltGr as X11 reports it: GroupSwitchModifier, K keypad), e.g.
+// "teh<Tab> x<C-Space><Ret><C-->".
 void typeKeys(QWidget* widget, const QString& script)
 {
     for (qsizetype i = 0; i < script.size(); ++i) {
@@ -79,6 +82,7 @@ void typeKeys(QWidget* widget, const QString& script)
             { QStringLiteral("C-"), Qt::ControlModifier },
             { QStringLiteral("S-"), Qt::ShiftModifier },
             { QStringLiteral("A-"), Qt::AltModifier },
+            { QStringLiteral("G-"), Qt::GroupSwitchModifier },
             { QStringLiteral("K-"), Qt::KeypadModifier },
         };
         for (bool found = true; found && token.size() > 1;) {
@@ -168,11 +172,15 @@ private slots:
     void getLastWords();
     void spacingKey_data();
     void spacingKey();
+    void altKeys_data();
+    void altKeys();
 
     void copyWithoutContextMenu_data();
     void copyWithoutContextMenu();
     void selectionClipboardWithoutContextMenu_data();
     void selectionClipboardWithoutContextMenu();
+    void selectionCopiedBackOnlyAsBoundedText_data();
+    void selectionCopiedBackOnlyAsBoundedText();
     void lockedRegion();
     void keepCursorAtEnd();
     void highlighterOnDocument();
@@ -886,6 +894,33 @@ void TestAutoCorrectEdit::spacingKey()
     QCOMPARE(editor->toPlainText(), joined);
 }
 
+// Alt with a key that no command or accelerator takes types nothing, as on
+// Windows; AltGr characters (GroupSwitchModifier under X11, no Alt) type.
+void TestAutoCorrectEdit::altKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("Alt with a letter") << "a<A-f>b" << "ab";
+    QTest::addRow("Alt+Shift with a letter") << "a<A-S-F>b" << "ab";
+    QTest::addRow("Alt with a digit") << "a<A-1>" << "a";
+    QTest::addRow("Alt with a blank ends no word") << "ab<A-Space>" << "ab";
+    QTest::addRow("Alt with a full stop ends no word") << "ab<A-.> " << "about ";
+    QTest::addRow("AltGr: @") << "a<G-@>b" << "a@b";
+    QTest::addRow("AltGr: euro sign") << QStringLiteral("5<G-\u20ac>") << QStringLiteral("5\u20ac");
+    QTest::addRow("AltGr character ends a word") << "ab<G-@>" << "about@";
+}
+
+void TestAutoCorrectEdit::altKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("ab=about"));
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
 void TestAutoCorrectEdit::copyWithoutContextMenu_data()
 {
     QTest::addColumn<bool>("contextMenu");
@@ -966,6 +1001,52 @@ void TestAutoCorrectEdit::selectionClipboardWithoutContextMenu()
     QVERIFY(editor->textCursor().hasSelection());
     QTest::qWait(50); // the X server answers the clipboard asynchronously
     QCOMPARE(clipboard->text(QClipboard::Selection), selection);
+}
+
+// Without a context menu the editor gives the X11 selection back what it
+// held, asking only for its text, and only text within the bound for text
+// from outside; an empty copy left there pastes nothing.
+void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("a few words are kept") << qsizetype(11) << true;
+    QTest::addRow("text above the bound is not") << kMaxOutsideTextChars + 1 << false;
+}
+
+void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(bool, kept);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+
+    auto editor = makeEditor();
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setPlainText(QStringLiteral("some text"));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    // Another program's selection, with a format besides its text.
+    const QString text(size, QLatin1Char('x'));
+    auto* held = new QMimeData;
+    held->setText(text);
+    held->setData(QStringLiteral("application/x-other"), QByteArrayLiteral("other"));
+    clipboard->setMimeData(held, QClipboard::Selection);
+
+    typeKeys(editor.get(), QStringLiteral("<End><S-Left><S-Left>"));
+    QTest::qWait(50); // the X server answers the clipboard asynchronously
+    const QMimeData* now = clipboard->mimeData(QClipboard::Selection);
+    QVERIFY(now);
+    QCOMPARE(now->hasFormat(QStringLiteral("application/x-other")), false);
+    QCOMPARE(now->text() == text, kept);
+    if (!kept)
+        QVERIFY(!now->hasText());
+
+    // A middle click pastes what was kept, or nothing.
+    editor->moveCursor(QTextCursor::End);
+    QTest::mouseClick(editor->viewport(), Qt::MiddleButton, Qt::NoModifier, editor->cursorRect().center());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("some text") + (kept ? text : QString()));
 }
 
 void TestAutoCorrectEdit::lockedRegion()

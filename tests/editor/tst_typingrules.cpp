@@ -151,6 +151,40 @@ private slots:
         QCOMPARE(IsModifierKey(key), modifier);
     }
 
+    // The modifiers and texts as keys arrive under X11 (German and Dutch
+    // layouts): AltGr characters carry GroupSwitchModifier, never Alt.
+    void altTypedKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("dropped");
+        const int alt = Qt::AltModifier;
+        QTest::addRow("Alt+F") << "f" << alt << true;
+        QTest::addRow("Alt+Shift+F") << "F" << int(alt | Qt::ShiftModifier) << true;
+        QTest::addRow("Alt+1") << "1" << alt << true;
+        QTest::addRow("Alt+Space") << " " << alt << true;
+        QTest::addRow("Alt+full stop") << "." << alt << true;
+        QTest::addRow("Alt with a character beyond the BMP") << QStringLiteral("𝒜") << alt << true;
+        QTest::addRow("AltGr+Q gives @") << "@" << int(Qt::GroupSwitchModifier) << false;
+        QTest::addRow("AltGr+E gives the euro sign") << QStringLiteral("€") << int(Qt::GroupSwitchModifier) << false;
+        QTest::addRow("AltGr with Alt held as well") << "@" << int(alt | Qt::GroupSwitchModifier) << false;
+        QTest::addRow("Ctrl+Alt+Q: a control character") << "\x11" << int(alt | Qt::ControlModifier) << false;
+        QTest::addRow("Ctrl+Alt with printable text") << "q" << int(alt | Qt::ControlModifier) << false;
+        QTest::addRow("Alt+Return") << "\r" << alt << false;
+        QTest::addRow("Alt+Tab") << "\t" << alt << false;
+        QTest::addRow("Alt alone") << "" << alt << false;
+        QTest::addRow("a plain letter") << "f" << int(Qt::NoModifier) << false;
+        QTest::addRow("Shift with a letter") << "F" << int(Qt::ShiftModifier) << false;
+    }
+
+    void altTypedKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(bool, dropped);
+        QCOMPARE(IsAltTypedKey(text, Qt::KeyboardModifiers(modifiers)), dropped);
+    }
+
     void rulesSwitchedOff()
     {
         int state = 0;

@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
+#include "editor/outsidetext.h"
 #include "importexport/dialogs/importexportpresetsdialog.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -108,6 +111,9 @@ private slots:
     void triggerAndAvoidStayExclusive();
     void openingTextRules();
     void showOpeningTextAsksFirst();
+    void overlongOpeningTextStaysInTheSettings();
+    void overlongPasteIsRefused_data();
+    void overlongPasteIsRefused();
     void duplicateAndRemoveAppearance();
     void duplicateOntoExistingNameOverwritesNothing();
     void legacyFileIsTakenOverOnce_data();
@@ -668,6 +674,72 @@ void TestMainWindow::showOpeningTextAsksFirst()
     show->click();
     QCOMPARE(edit->toPlainText(), CPresetGeneral::DefaultOpeningText());
     QVERIFY(window->close());
+}
+
+// An opening text above the bound for outside text is kept in the settings
+// file as it is, but goes neither into the text nor into its box; start-up
+// says so once, and so does "Show now".
+void TestMainWindow::overlongOpeningTextStaysInTheSettings()
+{
+    const QString opening(kMaxOutsideTextChars + 1, QLatin1Char('o'));
+    seedSettings(QByteArrayLiteral(R"({"general": {"<default>": {"openingtext": ")") + opening.toLatin1()
+                 + QByteArrayLiteral(R"("}}})"));
+    m_prompt.answers = {QMessageBox::Ok};
+    auto window = makeWindow();
+    CAutoCorrectEdit* edit = editor(window.get());
+    auto* openingBox = child<QPlainTextEdit>(window.get(), "plainTextEditOpeningText");
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
+    const QString limit = QLocale().toString(kMaxOutsideTextChars);
+    QVERIFY2(m_prompt.messages.last().text.contains(limit), qPrintable(m_prompt.messages.last().text));
+    QVERIFY(edit->toPlainText().isEmpty());
+    QVERIFY(openingBox->toPlainText().isEmpty());
+    QCOMPARE(openingBox->placeholderText(), m_prompt.messages.last().text);
+
+    // A general change tries again without another box; "Show now" says it again.
+    child<QCheckBox>(window.get(), "checkBoxAutoCapital")->click();
+    QVERIFY(edit->toPlainText().isEmpty());
+    m_prompt.answers = {QMessageBox::Ok};
+    child<QPushButton>(window.get(), "pushButtonShowOpeningText")->click();
+    QCOMPARE(m_prompt.messages.size(), 2);
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
+    QVERIFY(edit->toPlainText().isEmpty());
+
+    QVERIFY(window->close());
+    QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("general"),
+                         QStringLiteral("<default>"), QStringLiteral("openingtext"))
+                 .toString(),
+             opening);
+}
+
+// Text above the bound pasted into the main editor or the opening-text box
+// is refused with a warning that names the limit; nothing changes.
+void TestMainWindow::overlongPasteIsRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addRow("main editor") << "main editor";
+    QTest::addRow("opening-text box") << "opening-text box";
+}
+
+void TestMainWindow::overlongPasteIsRefused()
+{
+    QFETCH(QString, target);
+    auto window = makeWindow();
+    QPlainTextEdit* edit = editor(window.get());
+    if (target == QLatin1String("opening-text box"))
+        edit = child<QPlainTextEdit>(window.get(), "plainTextEditOpeningText");
+    const QString before = edit->toPlainText();
+    QGuiApplication::clipboard()->setText(QString(kMaxOutsideTextChars + 1, QLatin1Char('p')));
+    m_prompt.answers = {QMessageBox::Ok};
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Warning);
+    QCOMPARE(m_prompt.messages.last().text, OutsideTextTooLongMessage());
+    QCOMPARE(edit->toPlainText(), before);
+    QVERIFY(window->close());
+    QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("general"),
+                         QStringLiteral("<default>"), QStringLiteral("openingtext")),
+             QVariant(CPresetGeneral::DefaultOpeningText()));
 }
 
 void TestMainWindow::duplicateAndRemoveAppearance()

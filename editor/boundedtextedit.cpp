@@ -1,0 +1,76 @@
+#include "editor/boundedtextedit.h"
+
+#include "editor/outsidetext.h"
+
+#include <QMimeData>
+
+#include <utility>
+
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
+
+// The format to ask for the text, or an empty string when there is none.
+QString TextFormat(const QStringList& formats)
+{
+    if (formats.contains(kUtf8Text))
+        return kUtf8Text;
+    return formats.contains(kPlainText) ? kPlainText : QString();
+}
+
+} // namespace
+
+CBoundedTextEdit::COutsideText CBoundedTextEdit::ReadOutsideText(const QMimeData* source)
+{
+    COutsideText result;
+    const QString format = source ? TextFormat(source->formats()) : QString();
+    if (format.isEmpty())
+        return result;
+    const QByteArray bytes = source->data(format);
+    // UTF-8 takes at most three bytes for each UTF-16 unit: more bytes can
+    // never fit, and need no decoding to tell.
+    if (bytes.size() > 3 * kMaxOutsideTextChars) {
+        result.kind = COutsideText::kTooLong;
+        return result;
+    }
+    QString text = QString::fromUtf8(bytes);
+    if (text.isEmpty())
+        return result;
+    if (!OutsideTextFits(text.size())) {
+        result.kind = COutsideText::kTooLong;
+        return result;
+    }
+    result.kind = COutsideText::kText;
+    result.text = std::move(text);
+    return result;
+}
+
+CBoundedTextEdit::CBoundedTextEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+bool CBoundedTextEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    // Called at every position of a drag: the offered formats tell enough,
+    // and fetching the text here would copy all of it each time.
+    return source && !TextFormat(source->formats()).isEmpty();
+}
+
+void CBoundedTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    const COutsideText offered = ReadOutsideText(source);
+    if (offered.kind == COutsideText::kTooLong)
+        emit sig_OutsideTextRefused();
+    else if (offered.kind == COutsideText::kText)
+        InsertOutsideText(offered.text);
+}
+
+void CBoundedTextEdit::InsertOutsideText(const QString& text)
+{
+    // The text goes on as fetched, so the toolkit does not ask the source again.
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+// A plain-text editor that takes text from outside the keyboard (paste by
+// key or menu, middle-click paste, drop) only as plain text, fetched once,
+// and only up to the one bound for such text (editor/outsidetext.h).
+//
+// Data without text inserts nothing and never reaches the toolkit's own
+// insertion (Debian 12's Qt crashes on it); longer text inserts nothing and
+// is reported by sig_OutsideTextRefused, which the owner turns into a
+// message. A drag over the editor asks only whether the data offers text,
+// never for the text itself.
+//
+// Data that another program owns (the X11 clipboard and selection) is asked
+// for its list of formats once and for its text in one format once: the
+// toolkit waits up to 5 s for each answer that does not come, and its own
+// text queries ask twice.
+class CBoundedTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CBoundedTextEdit(QWidget* parent = nullptr);
+
+signals:
+    // Text longer than kMaxOutsideTextChars was offered and not inserted.
+    void sig_OutsideTextRefused();
+
+protected:
+    // What data from outside offers as plain text.
+    struct COutsideText
+    {
+        enum Kind { kNone, kText, kTooLong };
+        Kind kind = kNone;
+        QString text; // only for kText: not empty, within the bound
+    };
+    // Reads the text that source (may be null) offers, as described above.
+    static COutsideText ReadOutsideText(const QMimeData* source);
+
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    // Inserts accepted text at the cursor as the toolkit pastes it; a
+    // subclass may change the text or the cursor first.
+    virtual void InsertOutsideText(const QString& text);
+};
