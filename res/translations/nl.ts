@@ -1025,6 +1025,18 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <translation>Kan het bestand &apos;%1&apos; niet lezen.
 %2</translation>
     </message>
+    <message>
+        <source>Standard wordlist content:</source>
+        <translation>Inhoud van de woordenlijst Standard:</translation>
+    </message>
+    <message>
+        <source>%1 wordlist content:</source>
+        <translation>Inhoud van de woordenlijst %1:</translation>
+    </message>
+    <message>
+        <source>Wordlist content:</source>
+        <translation>Inhoud van de woordenlijst:</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1051,6 +1063,25 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Copy &amp;to clipboard</source>
         <translation>Naar &amp;klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Invoegen</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Teken niet gevonden</translation>
+    </message>
+    <message>
+        <source>The upper/lower case counterpart of &apos; %1 &apos; is not part of the provided character set. Sorry.</source>
+        <translation>Helaas zit de hoofdletter of kleine letter bij &apos; %1 &apos; niet in de beschikbare tekenset.</translation>
+    </message>
+</context>
+<context>
+    <name>COutsideText</name>
+    <message>
+        <source>The text is longer than %1 characters, the most the text pane takes at once. Nothing was inserted.</source>
+        <translation>De tekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt. Er is niets ingevoegd.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1136,13 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Unable to start the server: %1.</source>
         <translation>Kan de server niet starten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CShortformTable</name>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1610,16 @@ Scribant goes on with the settings as they are.</source>
 
 Scribant gaat verder met de instellingen zoals ze zijn.</translation>
     </message>
+    <message>
+        <source>Hit F12 again</source>
+        <translation>Druk nogmaals op F12</translation>
+    </message>
+    <message>
+        <source>If all went well, you now have extended your desktop onto two screens.
+Please hit F12 again to activate the second screen mode.</source>
+        <translation>Als alles goed is gegaan, is uw bureaublad nu uitgebreid naar twee schermen.
+Druk nogmaals op F12 om de tekst op het tweede scherm te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1714,6 +1762,54 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Reply too large</source>
         <translation>Antwoord te groot</translation>
+    </message>
+    <message>
+        <source>Hardcopy of:</source>
+        <translation>Afdruk van:</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Voorinstellingen:</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Voorinstelling:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Bestand niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1: %2</source>
+        <translation>Kan bestand niet lezen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Unicode text in file: %1</source>
+        <translation>Ongeldige Unicode-tekst in bestand: %1</translation>
+    </message>
+    <message>
+        <source>QJson: %1</source>
+        <translation>Ongeldige JSON: %1</translation>
+    </message>
+    <message>
+        <source>QJson: the file does not hold a JSON object</source>
+        <translation>Ongeldige JSON: het bestand bevat geen JSON-object</translation>
+    </message>
+    <message>
+        <source>The unreadable settings file could not be kept aside, so it was not overwritten: %1</source>
+        <translation>Het onleesbare instellingenbestand kon niet apart worden bewaard en is daarom niet overschreven: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1: %2</source>
+        <translation>Kan bestand niet schrijven: %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>Kan %1 niet kopiëren naar %2: %3</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,18 @@ Klicka på Klar för att avsluta importen.</translation>
         <translation>Kan inte läsa filen &apos;%1&apos;.
 %2</translation>
     </message>
+    <message>
+        <source>Standard wordlist content:</source>
+        <translation>Innehåll i ordlistan Standard:</translation>
+    </message>
+    <message>
+        <source>%1 wordlist content:</source>
+        <translation>Innehåll i ordlistan %1:</translation>
+    </message>
+    <message>
+        <source>Wordlist content:</source>
+        <translation>Ordlistans innehåll:</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1051,6 +1063,25 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Copy &amp;to clipboard</source>
         <translation>Kopiera till &amp;urklipp</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Infoga</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Tecknet hittades inte</translation>
+    </message>
+    <message>
+        <source>The upper/lower case counterpart of &apos; %1 &apos; is not part of the provided character set. Sorry.</source>
+        <translation>Tyvärr finns motsvarande versal eller gemen till &apos; %1 &apos; inte i den tillgängliga teckenuppsättningen.</translation>
+    </message>
+</context>
+<context>
+    <name>COutsideText</name>
+    <message>
+        <source>The text is longer than %1 characters, the most the text pane takes at once. Nothing was inserted.</source>
+        <translation>Texten är längre än %1 tecken, det mesta som textytan tar emot på en gång. Ingenting infogades.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1136,13 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Unable to start the server: %1.</source>
         <translation>Kan inte starta servern: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CShortformTable</name>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1610,16 @@ Scribant goes on with the settings as they are.</source>
 
 Scribant fortsätter med inställningarna som de är.</translation>
     </message>
+    <message>
+        <source>Hit F12 again</source>
+        <translation>Tryck på F12 igen</translation>
+    </message>
+    <message>
+        <source>If all went well, you now have extended your desktop onto two screens.
+Please hit F12 again to activate the second screen mode.</source>
+        <translation>Om allt gick bra är skrivbordet nu utökat till två skärmar.
+Tryck på F12 igen för att visa texten på den andra skärmen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1714,6 +1762,54 @@ Vill du ersätta den?</translation>
     <message>
         <source>Reply too large</source>
         <translation>Svaret är för stort</translation>
+    </message>
+    <message>
+        <source>Hardcopy of:</source>
+        <translation>Utskrift av:</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Förinställningar:</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Förinställning:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Filen hittades inte: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1: %2</source>
+        <translation>Kan inte läsa filen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Unicode text in file: %1</source>
+        <translation>Ogiltig Unicode-text i filen: %1</translation>
+    </message>
+    <message>
+        <source>QJson: %1</source>
+        <translation>Ogiltig JSON: %1</translation>
+    </message>
+    <message>
+        <source>QJson: the file does not hold a JSON object</source>
+        <translation>Ogiltig JSON: filen innehåller inget JSON-objekt</translation>
+    </message>
+    <message>
+        <source>The unreadable settings file could not be kept aside, so it was not overwritten: %1</source>
+        <translation>Den oläsbara inställningsfilen kunde inte sparas undan och skrevs därför inte över: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1: %2</source>
+        <translation>Kan inte skriva filen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>Kan inte kopiera %1 till %2: %3</translation>
     </message>
 </context>
 <context>
