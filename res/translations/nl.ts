@@ -26,7 +26,7 @@
 &lt;table border=&quot;0&quot; style=&quot;margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;
 &lt;p style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Scribant [version]&lt;/p&gt;
 &lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot;font-size:10pt;&quot;&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;font-size:10pt;&quot;&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE-situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
 &lt;p&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p&gt;Met dank aan:&lt;br /&gt;De Qt-toolkit: https://www.qt.io&lt;br /&gt;De GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
 &lt;p&gt;&lt;br /&gt;&lt;/p&gt;
@@ -74,7 +74,7 @@
         <source>Get one more word
 Shortcut: cursor up</source>
         <translation>Eén woord meer ophalen
-Sneltoets: cursor omhoog</translation>
+Sneltoets: pijl-omhoog</translation>
     </message>
     <message>
         <source>+1 word</source>
@@ -84,7 +84,7 @@ Sneltoets: cursor omhoog</translation>
         <source>Get one less word
 Shortcut: cursor down</source>
         <translation>Eén woord minder ophalen
-Sneltoets: cursor omlaag</translation>
+Sneltoets: pijl-omlaag</translation>
     </message>
     <message>
         <source>-1 word</source>
@@ -96,11 +96,11 @@ Sneltoets: cursor omlaag</translation>
     </message>
     <message>
         <source>Add to &amp;shortforms</source>
-        <translation>Aan a&amp;fkortingen toevoegen</translation>
+        <translation>Aan a&amp;fkortingenlijst toevoegen</translation>
     </message>
     <message>
         <source>Add to a&amp;uto correction</source>
-        <translation>Aan a&amp;utocorrectie toevoegen</translation>
+        <translation>Aan a&amp;utocorrectielijst toevoegen</translation>
     </message>
     <message>
         <source>Insert &amp;special symbol...</source>
@@ -134,7 +134,7 @@ QLineEdit
     </message>
     <message>
         <source>Add to s&amp;peakers</source>
-        <translation>Aan &amp;sprekers toevoegen</translation>
+        <translation>Aan &amp;sprekerslijst toevoegen</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ QLineEdit
     </message>
     <message>
         <source>Specify name for new shortform list</source>
-        <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
+        <translation>Geef een naam op voor de nieuwe afkortingenlijst</translation>
     </message>
     <message>
         <source>Create duplicate from list &apos;%1&apos;.</source>
@@ -266,7 +266,7 @@ QLineEdit
     </message>
     <message>
         <source>Please enter a name for the new list.</source>
-        <translation>Geef een naam voor de nieuwe lijst.</translation>
+        <translation>Geef een naam op voor de nieuwe lijst.</translation>
     </message>
     <message>
         <source>A list named &apos;%1&apos; exists already.
@@ -344,7 +344,7 @@ Kies Annuleren om te annuleren.</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (no Internet)</source>
-        <translation>Kan de versie-informatie niet ophalen (geen internet)</translation>
+        <translation>Kan de versie-informatie niet ophalen (geen internetverbinding)</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (file not found)</source>
@@ -903,15 +903,15 @@ Klik op Klaar als u alle lijsten hebt geïmporteerd, of op Annuleren om af te br
     </message>
     <message>
         <source>Specify name for new shortform list</source>
-        <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
+        <translation>Geef een naam op voor de nieuwe afkortingenlijst</translation>
     </message>
     <message>
         <source>Specify name for new auto-correction list</source>
-        <translation>Geef een naam voor de nieuwe autocorrectielijst</translation>
+        <translation>Geef een naam op voor de nieuwe autocorrectielijst</translation>
     </message>
     <message>
         <source>Specify name for new speaker list</source>
-        <translation>Geef een naam voor de nieuwe sprekerslijst</translation>
+        <translation>Geef een naam op voor de nieuwe sprekerslijst</translation>
     </message>
     <message>
         <source>Location: </source>
@@ -1259,7 +1259,7 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Copies the opening text to the interpreter window.
 (YOUR TEXT WILL BE OVERWRITTEN!)</source>
-        <translation>Zet de openingstekst in het tolkvenster.
+        <translation>Zet de openingstekst in het tekstvlak.
 (UW TEKST WORDT OVERSCHREVEN!)</translation>
     </message>
     <message>
@@ -1498,7 +1498,7 @@ Scribant start met de standaardinstellingen. Voordat de instellingen worden opge
     </message>
     <message>
         <source>Specify name for new appearance configuration</source>
-        <translation>Geef een naam voor de nieuwe weergave-instelling</translation>
+        <translation>Geef een naam op voor de nieuwe weergave-instelling</translation>
     </message>
     <message>
         <source>An appearance configuration named &apos;%1&apos; exists already. Please choose another name.</source>
@@ -1661,7 +1661,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Text files (*.txt);;Open Office Document files (*.odt);;Portable Document Format files (*.pdf);;All files (*.* *)</source>
-        <translation>Tekstbestanden (*.txt);;Open Office-documenten (*.odt);;PDF-bestanden (*.pdf);;Alle bestanden (*.* *)</translation>
+        <translation>Tekstbestanden (*.txt);;OpenDocument-tekst (*.odt);;PDF-bestanden (*.pdf);;Alle bestanden (*.* *)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1729,7 +1729,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>No temporary file can be created in the folder &quot;%1&quot; (%2), so the file was left as it was</source>
-        <translation>In de map &quot;%1&quot; kan geen tijdelijk bestand worden gemaakt (%2), dus het bestand is ongewijzigd gelaten</translation>
+        <translation>In de map &quot;%1&quot; kan geen tijdelijk bestand worden gemaakt (%2); het bestand is daarom niet gewijzigd</translation>
     </message>
     <message>
         <source>File created</source>

@@ -96,11 +96,11 @@ Kortkommando: pil ned</translation>
     </message>
     <message>
         <source>Add to &amp;shortforms</source>
-        <translation>Lägg till i fö&amp;rkortningar</translation>
+        <translation>Lägg till i fö&amp;rkortningslistan</translation>
     </message>
     <message>
         <source>Add to a&amp;uto correction</source>
-        <translation>Lägg till i a&amp;utokorrigering</translation>
+        <translation>Lägg till i a&amp;utokorrigeringslistan</translation>
     </message>
     <message>
         <source>Insert &amp;special symbol...</source>
@@ -134,7 +134,7 @@ QLineEdit
     </message>
     <message>
         <source>Add to s&amp;peakers</source>
-        <translation>Lägg till i &amp;talare</translation>
+        <translation>Lägg till i &amp;talarlistan</translation>
     </message>
 </context>
 <context>
@@ -344,7 +344,7 @@ Välj Avbryt för att avbryta.</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (no Internet)</source>
-        <translation>Kan inte hämta versionsinformation (inget internet)</translation>
+        <translation>Kan inte hämta versionsinformation (ingen internetanslutning)</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (file not found)</source>
@@ -729,7 +729,7 @@ Nedan kan du ange var en förkortning ska sparas. Efter varje klick på en &quot
     </message>
     <message>
         <source>Add to shortform list</source>
-        <translation>Lägg till i förkortningslista</translation>
+        <translation>Lägg till i förkortningslistan</translation>
     </message>
     <message>
         <source>New...</source>
@@ -737,11 +737,11 @@ Nedan kan du ange var en förkortning ska sparas. Efter varje klick på en &quot
     </message>
     <message>
         <source>Add to auto-correction list</source>
-        <translation>Lägg till i autokorrigeringslista</translation>
+        <translation>Lägg till i autokorrigeringslistan</translation>
     </message>
     <message>
         <source>Add to speaker list</source>
-        <translation>Lägg till i talarlista</translation>
+        <translation>Lägg till i talarlistan</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1202,7 +1202,7 @@ Klicka på Klar för att avsluta importen.</translation>
     </message>
     <message>
         <source>Avoid-stroke:</source>
-        <translation>Undvik-tangent:</translation>
+        <translation>Spärrtangent:</translation>
     </message>
     <message>
         <source>TAB</source>
@@ -1259,7 +1259,7 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Copies the opening text to the interpreter window.
 (YOUR TEXT WILL BE OVERWRITTEN!)</source>
-        <translation>Kopierar inledningstexten till tolkfönstret.
+        <translation>Kopierar inledningstexten till textytan.
 (DIN TEXT SKRIVS ÖVER!)</translation>
     </message>
     <message>
@@ -1532,13 +1532,13 @@ Scribant startar med standardinställningarna. Innan inställningarna sparas beh
         <source>You are about to erase all text. This cannot be undone.
 
 Are you sure to clear all text?</source>
-        <translation>Du håller på att radera all text. Detta kan inte ångras.
+        <translation>Du är på väg att radera all text. Detta kan inte ångras.
 
 Vill du verkligen rensa all text?</translation>
     </message>
     <message>
         <source>No second screen found</source>
-        <translation>Ingen andra skärm hittades</translation>
+        <translation>Hittade ingen andra skärm</translation>
     </message>
     <message>
         <source>In order to show text on a secondary screen you need to extend your desktop.
@@ -1605,7 +1605,7 @@ Scribant startar med standardinställningarna och lämnar filen som den är. Ins
 %1
 
 Scribant goes on with the settings as they are.</source>
-        <translation>Ingen säkerhetskopia av inställningsfilen kunde göras (är disken full?):
+        <translation>Det gick inte att göra en säkerhetskopia av inställningsfilen (är disken full?):
 %1
 
 Scribant fortsätter med inställningarna som de är.</translation>
@@ -1661,7 +1661,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Text files (*.txt);;Open Office Document files (*.odt);;Portable Document Format files (*.pdf);;All files (*.* *)</source>
-        <translation>Textfiler (*.txt);;Open Office-dokument (*.odt);;PDF-filer (*.pdf);;Alla filer (*.* *)</translation>
+        <translation>Textfiler (*.txt);;OpenDocument-text (*.odt);;PDF-filer (*.pdf);;Alla filer (*.* *)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1729,7 +1729,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>No temporary file can be created in the folder &quot;%1&quot; (%2), so the file was left as it was</source>
-        <translation>Ingen tillfällig fil kan skapas i mappen &quot;%1&quot; (%2), så filen lämnades som den var</translation>
+        <translation>Det gick inte att skapa en tillfällig fil i mappen &quot;%1&quot; (%2), så filen lämnades orörd</translation>
     </message>
     <message>
         <source>File created</source>
