@@ -527,9 +527,10 @@ font: bold 16px &quot;Arial&quot;;
         <source>Export my shortforms
 and appearance settings
 to another computer</source>
-        <translation>Mijn afkortingen
-en weergave-instellingen
-naar een andere computer exporteren</translation>
+        <translation>Mijn afkortingen en
+weergave-instellingen
+exporteren naar een
+andere computer</translation>
     </message>
     <message>
         <source>Export to Scribant settings file</source>
@@ -539,9 +540,10 @@ naar een andere computer exporteren</translation>
         <source>Import my shortforms
 and appearance settings
 from another computer</source>
-        <translation>Mijn afkortingen
-en weergave-instellingen
-van een andere computer importeren</translation>
+        <translation>Mijn afkortingen en
+weergave-instellingen
+importeren van een
+andere computer</translation>
     </message>
     <message>
         <source>Import from exported Scribant file</source>
@@ -600,8 +602,8 @@ Scribant kan alle woordenlijsten importeren en houdt de lijsten daarbij &quot;pe
     <message>
         <source>Import abbreviation lists
 from ProType</source>
-        <translation>Afkortingenlijsten importeren
-uit ProType</translation>
+        <translation>Afkortingenlijsten
+importeren uit ProType</translation>
     </message>
     <message>
         <source>Import abbreviations from ProType</source>

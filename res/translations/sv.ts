@@ -570,7 +570,8 @@ Du kan importera autokorrigeringslistan och för varje ord ange om det är en va
     <message>
         <source>Import auto-correction list
 from Microsoft Word</source>
-        <translation>Importera autokorrigeringslista
+        <translation>Importera
+autokorrigeringslista
 från Microsoft Word</translation>
     </message>
     <message>
