@@ -52,7 +52,7 @@ CInsertSpecialSymbolsDialog::CInsertSpecialSymbolsDialog(QWidget* parent)
     SetupDialogWindow(this, true, true, 0, 0);
 
     QPushButton* insert = m_ui->buttonBox->button(QDialogButtonBox::Ok);
-    insert->setText(QStringLiteral("&Insert"));
+    insert->setText(tr("&Insert"));
     insert->setDefault(true);
 
     m_data.SetBlocksFileName(QStringLiteral(":/unicode/res/Unicode/Blocks.txt"));
@@ -185,9 +185,9 @@ CUserPrompt* CInsertSpecialSymbolsDialog::Prompt() const
 
 void CInsertSpecialSymbolsDialog::ShowSymbolNotFound(QChar character)
 {
-    Prompt()->Message(this, QMessageBox::Information, QStringLiteral("Symbol not found"),
-                      QStringLiteral("The upper/lower case counterpart of ' %1 ' is not part of the provided "
-                                     "character set. Sorry.")
+    Prompt()->Message(this, QMessageBox::Information, tr("Symbol not found"),
+                      tr("The upper/lower case counterpart of ' %1 ' is not part of the provided character set. "
+                         "Sorry.")
                           .arg(character),
                       QMessageBox::Ok, QMessageBox::NoButton);
 }

@@ -163,8 +163,7 @@ CShortformTable::CShortformTable(QWidget* parent)
     : QTableWidget(parent)
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    // A fixed text: the menu entry is not translated.
-    auto* remove = new QAction(QStringLiteral("Remove"), this);
+    auto* remove = new QAction(tr("Remove"), this);
     connect(remove, &QAction::triggered, this, &CShortformTable::slot_ContextActionRemove);
     addAction(remove);
     connect(this, &QTableWidget::cellChanged, this, &CShortformTable::on_cellChanged);

@@ -80,9 +80,9 @@ void MainWindow::on_action_Second_screen_triggered()
                           QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    m_prompt->Message(this, QMessageBox::Information, QStringLiteral("Hit F12 again"),
-                      QStringLiteral("If all went well, you now have extended your desktop onto two screens.\n"
-                                     "Please hit F12 again to activate the second screen mode."),
+    m_prompt->Message(this, QMessageBox::Information, tr("Hit F12 again"),
+                      tr("If all went well, you now have extended your desktop onto two screens.\n"
+                         "Please hit F12 again to activate the second screen mode."),
                       QMessageBox::Ok, QMessageBox::NoButton);
 }
 

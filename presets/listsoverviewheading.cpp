@@ -1,5 +1,17 @@
 #include "presets/listsoverviewheading.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// A caption of the heading in the user's language, as markup.
+QString Caption(const char* text)
+{
+    return QCoreApplication::translate("QObject", text).toHtmlEscaped();
+}
+
+} // namespace
+
 QString ListsOverviewHeading(const QString& title, const QStringList& names, bool allLists, const QDateTime& when)
 {
     QStringList escaped;
@@ -8,11 +20,15 @@ QString ListsOverviewHeading(const QString& title, const QStringList& names, boo
         escaped << name.toHtmlEscaped();
 
     // Joined piece by piece, so that a "%1" in a name is never filled in.
-    QString html = QStringLiteral("<table><tr><td>Hardcopy of:&nbsp;&nbsp;&nbsp;</td><td><b>") + title;
-    html += allLists ? QStringLiteral("</b></td></tr><tr><td>Presets:</td><td><b>")
-                     : QStringLiteral("</b></td></tr><tr><td>Preset:</td><td><b>");
+    QString html = QStringLiteral("<table><tr><td>") + Caption(QT_TRANSLATE_NOOP("QObject", "Hardcopy of:"))
+                   + QStringLiteral("&nbsp;&nbsp;&nbsp;</td><td><b>") + title;
+    html += QStringLiteral("</b></td></tr><tr><td>")
+            + (allLists ? Caption(QT_TRANSLATE_NOOP("QObject", "Presets:"))
+                        : Caption(QT_TRANSLATE_NOOP("QObject", "Preset:")))
+            + QStringLiteral("</td><td><b>");
     html += escaped.join(QStringLiteral("</b></td></tr><tr><td></td><td><b>"));
-    html += QStringLiteral("</b></td></tr><tr><td>Date:</td><td>");
+    html += QStringLiteral("</b></td></tr><tr><td>") + Caption(QT_TRANSLATE_NOOP("QObject", "Date:"))
+            + QStringLiteral("</td><td>");
     html += when.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
     html += QStringLiteral("</td></tr></table><br><br><br>");
     return html;

@@ -283,7 +283,7 @@ bool CPresetBase::LoadFromFile(const QString& path)
     m_pendingUtf8Rewrite.clear();
 
     if (!QFile::exists(path)) {
-        m_lastError = QStringLiteral("File not found: ") + m_settingsFilePath;
+        m_lastError = QCoreApplication::translate("QObject", "File not found: %1").arg(m_settingsFilePath);
         return false;
     }
     // Raw bytes, no text mode: a text-mode read would drop 0x0D bytes inside UTF-16 text.
@@ -298,8 +298,9 @@ bool CPresetBase::LoadFromFile(const QString& path)
                      ELoadedFile::Refused);
         return false;
     case ERegularFileRead::Failed:
-        MarkUnusable(QStringLiteral("Cannot read file: ") + m_settingsFilePath + QStringLiteral(": ") + reason,
-                     ELoadedFile::Damaged);
+        MarkUnusable(
+            QCoreApplication::translate("QObject", "Cannot read file: %1: %2").arg(m_settingsFilePath, reason),
+            ELoadedFile::Damaged);
         return false;
     }
     m_lastFileSize = bytes.size();
@@ -315,7 +316,9 @@ bool CPresetBase::LoadFromFile(const QString& path)
         QStringEncoder encoder(*encoding, QStringConverter::Flag::WriteBom);
         const QByteArray utf8 = text.toUtf8();
         if (decoder.hasError() || QByteArray(encoder.encode(text)) != bytes || QString::fromUtf8(utf8) != text) {
-            MarkUnusable(QStringLiteral("Invalid Unicode text in file: ") + m_settingsFilePath, ELoadedFile::Damaged);
+            MarkUnusable(
+                QCoreApplication::translate("QObject", "Invalid Unicode text in file: %1").arg(m_settingsFilePath),
+                ELoadedFile::Damaged);
             return false;
         }
         bytes = utf8;
@@ -325,13 +328,15 @@ bool CPresetBase::LoadFromFile(const QString& path)
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        MarkUnusable(QStringLiteral("QJson: ") + parseError.errorString(), ELoadedFile::Damaged);
+        MarkUnusable(QCoreApplication::translate("QObject", "QJson: %1").arg(parseError.errorString()),
+                     ELoadedFile::Damaged);
         m_errorLine = LineOfOffset(bytes, parseError.offset);
         return false;
     }
     m_errorLine = -1;
     if (!document.isObject()) {
-        MarkUnusable(QStringLiteral("QJson: the file does not hold a JSON object"), ELoadedFile::Damaged);
+        MarkUnusable(QCoreApplication::translate("QObject", "QJson: the file does not hold a JSON object"),
+                     ELoadedFile::Damaged);
         return false;
     }
     if (reencoded)
@@ -364,8 +369,9 @@ bool CPresetBase::KeepDamagedFile(const QString& target)
         }
         break;
     }
-    m_saveError = QStringLiteral("The unreadable settings file could not be kept aside, so it was not overwritten: ")
-                  + QDir::toNativeSeparators(target);
+    m_saveError = QCoreApplication::translate(
+                      "QObject", "The unreadable settings file could not be kept aside, so it was not overwritten: %1")
+                      .arg(QDir::toNativeSeparators(target));
     return false;
 }
 
@@ -394,7 +400,7 @@ bool CPresetBase::SaveToFile(const QString& path)
     m_lastFileSize = json.size();
     QString error;
     if (!WriteFileAtomically(target, json, &error)) {
-        m_saveError = QStringLiteral("Cannot write file: ") + target + QStringLiteral(": ") + error;
+        m_saveError = QCoreApplication::translate("QObject", "Cannot write file: %1: %2").arg(target, error);
         return false;
     }
     // The file is UTF-8 now and holds newer content than the load: a later
@@ -419,8 +425,8 @@ bool CPresetBase::BackupFile()
     const bool copied = original.copy(backupPath);
     // A second start within the same second finds its backup made already.
     if (!copied && !QFileInfo(backupPath).isFile())
-        m_backupError = QStringLiteral("Cannot copy ") + m_settingsFilePath + QStringLiteral(" to ")
-                        + QDir::toNativeSeparators(backupPath) + QStringLiteral(": ") + original.errorString();
+        m_backupError = QCoreApplication::translate("QObject", "Cannot copy %1 to %2: %3")
+                            .arg(m_settingsFilePath, QDir::toNativeSeparators(backupPath), original.errorString());
 
     // Only now, with the original safe in the backup, may the file become UTF-8.
     if (copied && !m_pendingUtf8Rewrite.isEmpty()) {

@@ -254,7 +254,7 @@ void CImportExportPresetsDialog::on_pushButtonProtypeUserNext_clicked()
 
 void CImportExportPresetsDialog::on_pushButtonProtypeStandardView_clicked()
 {
-    ShowProtypeListViewer(kStandardList, QStringLiteral("Standard wordlist content:"));
+    ShowProtypeListViewer(kStandardList, tr("Standard wordlist content:"));
 }
 
 void CImportExportPresetsDialog::on_pushButtonProtypeAutocorrectNext_clicked()
@@ -289,7 +289,7 @@ void CImportExportPresetsDialog::on_pushButtonProtypeShortformView_clicked()
 {
     const QListWidgetItem* source = m_ui->listWidgetProtypeWordlists->currentItem();
     if (source)
-        ShowProtypeListViewer(source->text(), source->text() + QStringLiteral(" wordlist content:"));
+        ShowProtypeListViewer(source->text(), tr("%1 wordlist content:").arg(source->text()));
 }
 
 void CImportExportPresetsDialog::ShowProtypeListViewer(const QString& list, const QString& heading)
@@ -376,7 +376,7 @@ void CImportExportPresetsDialog::ViewFile(EListStep step)
         ShowCritical(tr(kImportFailed), ReadFailure(tr(list.readText), list.reader));
         return;
     }
-    ShowEntries(page.heading, QStringLiteral("Wordlist content:"), page.table, &entries);
+    ShowEntries(page.heading, tr("Wordlist content:"), page.table, &entries);
     page.pages->setCurrentIndex(kFileInspect);
     AcceptDamagedEntries(list.reader, EDamagedEntries::Tell);
 }

@@ -26,7 +26,7 @@
 &lt;table border=&quot;0&quot; style=&quot;margin-top:4px; margin-bottom:4px; margin-left:4px; margin-right:4px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;
 &lt;p style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Scribant [version]&lt;/p&gt;
 &lt;p&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot;font-size:10pt;&quot;&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;font-size:10pt;&quot;&gt;Gebruiksvriendelijk transcriptieprogramma voor LIVE-situaties. Informatie over het Karnodex-toetsenbord en zijn toepassingen vindt u op &lt;a href=&quot;[website]&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;[websitename]&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
 &lt;p&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p&gt;Met dank aan:&lt;br /&gt;De Qt-toolkit: https://www.qt.io&lt;br /&gt;De GNU Compiler Collection: https://gcc.gnu.org&lt;/p&gt;
 &lt;p&gt;&lt;br /&gt;&lt;/p&gt;
@@ -74,7 +74,7 @@
         <source>Get one more word
 Shortcut: cursor up</source>
         <translation>Eén woord meer ophalen
-Sneltoets: cursor omhoog</translation>
+Sneltoets: pijl-omhoog</translation>
     </message>
     <message>
         <source>+1 word</source>
@@ -84,7 +84,7 @@ Sneltoets: cursor omhoog</translation>
         <source>Get one less word
 Shortcut: cursor down</source>
         <translation>Eén woord minder ophalen
-Sneltoets: cursor omlaag</translation>
+Sneltoets: pijl-omlaag</translation>
     </message>
     <message>
         <source>-1 word</source>
@@ -96,11 +96,11 @@ Sneltoets: cursor omlaag</translation>
     </message>
     <message>
         <source>Add to &amp;shortforms</source>
-        <translation>Aan a&amp;fkortingen toevoegen</translation>
+        <translation>Aan a&amp;fkortingenlijst toevoegen</translation>
     </message>
     <message>
         <source>Add to a&amp;uto correction</source>
-        <translation>Aan a&amp;utocorrectie toevoegen</translation>
+        <translation>Aan a&amp;utocorrectielijst toevoegen</translation>
     </message>
     <message>
         <source>Insert &amp;special symbol...</source>
@@ -134,7 +134,7 @@ QLineEdit
     </message>
     <message>
         <source>Add to s&amp;peakers</source>
-        <translation>Aan &amp;sprekers toevoegen</translation>
+        <translation>Aan &amp;sprekerslijst toevoegen</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ QLineEdit
     </message>
     <message>
         <source>Specify name for new shortform list</source>
-        <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
+        <translation>Geef een naam op voor de nieuwe afkortingenlijst</translation>
     </message>
     <message>
         <source>Create duplicate from list &apos;%1&apos;.</source>
@@ -266,7 +266,7 @@ QLineEdit
     </message>
     <message>
         <source>Please enter a name for the new list.</source>
-        <translation>Geef een naam voor de nieuwe lijst.</translation>
+        <translation>Geef een naam op voor de nieuwe lijst.</translation>
     </message>
     <message>
         <source>A list named &apos;%1&apos; exists already.
@@ -344,7 +344,7 @@ Kies Annuleren om te annuleren.</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (no Internet)</source>
-        <translation>Kan de versie-informatie niet ophalen (geen internet)</translation>
+        <translation>Kan de versie-informatie niet ophalen (geen internetverbinding)</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (file not found)</source>
@@ -527,9 +527,10 @@ font: bold 16px &quot;Arial&quot;;
         <source>Export my shortforms
 and appearance settings
 to another computer</source>
-        <translation>Mijn afkortingen
-en weergave-instellingen
-naar een andere computer exporteren</translation>
+        <translation>Mijn afkortingen en
+weergave-instellingen
+exporteren naar een
+andere computer</translation>
     </message>
     <message>
         <source>Export to Scribant settings file</source>
@@ -539,9 +540,10 @@ naar een andere computer exporteren</translation>
         <source>Import my shortforms
 and appearance settings
 from another computer</source>
-        <translation>Mijn afkortingen
-en weergave-instellingen
-van een andere computer importeren</translation>
+        <translation>Mijn afkortingen en
+weergave-instellingen
+importeren van een
+andere computer</translation>
     </message>
     <message>
         <source>Import from exported Scribant file</source>
@@ -600,8 +602,8 @@ Scribant kan alle woordenlijsten importeren en houdt de lijsten daarbij &quot;pe
     <message>
         <source>Import abbreviation lists
 from ProType</source>
-        <translation>Afkortingenlijsten importeren
-uit ProType</translation>
+        <translation>Afkortingenlijsten
+importeren uit ProType</translation>
     </message>
     <message>
         <source>Import abbreviations from ProType</source>
@@ -903,15 +905,15 @@ Klik op Klaar als u alle lijsten hebt geïmporteerd, of op Annuleren om af te br
     </message>
     <message>
         <source>Specify name for new shortform list</source>
-        <translation>Geef een naam voor de nieuwe afkortingenlijst</translation>
+        <translation>Geef een naam op voor de nieuwe afkortingenlijst</translation>
     </message>
     <message>
         <source>Specify name for new auto-correction list</source>
-        <translation>Geef een naam voor de nieuwe autocorrectielijst</translation>
+        <translation>Geef een naam op voor de nieuwe autocorrectielijst</translation>
     </message>
     <message>
         <source>Specify name for new speaker list</source>
-        <translation>Geef een naam voor de nieuwe sprekerslijst</translation>
+        <translation>Geef een naam op voor de nieuwe sprekerslijst</translation>
     </message>
     <message>
         <source>Location: </source>
@@ -1025,6 +1027,18 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <translation>Kan het bestand &apos;%1&apos; niet lezen.
 %2</translation>
     </message>
+    <message>
+        <source>Standard wordlist content:</source>
+        <translation>Inhoud van de woordenlijst Standard:</translation>
+    </message>
+    <message>
+        <source>%1 wordlist content:</source>
+        <translation>Inhoud van de woordenlijst %1:</translation>
+    </message>
+    <message>
+        <source>Wordlist content:</source>
+        <translation>Inhoud van de woordenlijst:</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1051,6 +1065,25 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Copy &amp;to clipboard</source>
         <translation>Naar &amp;klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Invoegen</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Teken niet gevonden</translation>
+    </message>
+    <message>
+        <source>The upper/lower case counterpart of &apos; %1 &apos; is not part of the provided character set. Sorry.</source>
+        <translation>Helaas zit de hoofdletter of kleine letter bij &apos; %1 &apos; niet in de beschikbare tekenset.</translation>
+    </message>
+</context>
+<context>
+    <name>COutsideText</name>
+    <message>
+        <source>The text is longer than %1 characters, the most the text pane takes at once. Nothing was inserted.</source>
+        <translation>De tekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt. Er is niets ingevoegd.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1138,13 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Unable to start the server: %1.</source>
         <translation>Kan de server niet starten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CShortformTable</name>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -1221,7 +1261,7 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Copies the opening text to the interpreter window.
 (YOUR TEXT WILL BE OVERWRITTEN!)</source>
-        <translation>Zet de openingstekst in het tolkvenster.
+        <translation>Zet de openingstekst in het tekstvlak.
 (UW TEKST WORDT OVERSCHREVEN!)</translation>
     </message>
     <message>
@@ -1460,7 +1500,7 @@ Scribant start met de standaardinstellingen. Voordat de instellingen worden opge
     </message>
     <message>
         <source>Specify name for new appearance configuration</source>
-        <translation>Geef een naam voor de nieuwe weergave-instelling</translation>
+        <translation>Geef een naam op voor de nieuwe weergave-instelling</translation>
     </message>
     <message>
         <source>An appearance configuration named &apos;%1&apos; exists already. Please choose another name.</source>
@@ -1572,6 +1612,16 @@ Scribant goes on with the settings as they are.</source>
 
 Scribant gaat verder met de instellingen zoals ze zijn.</translation>
     </message>
+    <message>
+        <source>Hit F12 again</source>
+        <translation>Druk nogmaals op F12</translation>
+    </message>
+    <message>
+        <source>If all went well, you now have extended your desktop onto two screens.
+Please hit F12 again to activate the second screen mode.</source>
+        <translation>Als alles goed is gegaan, is uw bureaublad nu uitgebreid naar twee schermen.
+Druk nogmaals op F12 om de tekst op het tweede scherm te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1613,7 +1663,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Text files (*.txt);;Open Office Document files (*.odt);;Portable Document Format files (*.pdf);;All files (*.* *)</source>
-        <translation>Tekstbestanden (*.txt);;Open Office-documenten (*.odt);;PDF-bestanden (*.pdf);;Alle bestanden (*.* *)</translation>
+        <translation>Tekstbestanden (*.txt);;OpenDocument-tekst (*.odt);;PDF-bestanden (*.pdf);;Alle bestanden (*.* *)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1681,7 +1731,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>No temporary file can be created in the folder &quot;%1&quot; (%2), so the file was left as it was</source>
-        <translation>In de map &quot;%1&quot; kan geen tijdelijk bestand worden gemaakt (%2), dus het bestand is ongewijzigd gelaten</translation>
+        <translation>In de map &quot;%1&quot; kan geen tijdelijk bestand worden gemaakt (%2); het bestand is daarom niet gewijzigd</translation>
     </message>
     <message>
         <source>File created</source>
@@ -1714,6 +1764,54 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Reply too large</source>
         <translation>Antwoord te groot</translation>
+    </message>
+    <message>
+        <source>Hardcopy of:</source>
+        <translation>Afdruk van:</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Voorinstellingen:</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Voorinstelling:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Bestand niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1: %2</source>
+        <translation>Kan bestand niet lezen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Unicode text in file: %1</source>
+        <translation>Ongeldige Unicode-tekst in bestand: %1</translation>
+    </message>
+    <message>
+        <source>QJson: %1</source>
+        <translation>Ongeldige JSON: %1</translation>
+    </message>
+    <message>
+        <source>QJson: the file does not hold a JSON object</source>
+        <translation>Ongeldige JSON: het bestand bevat geen JSON-object</translation>
+    </message>
+    <message>
+        <source>The unreadable settings file could not be kept aside, so it was not overwritten: %1</source>
+        <translation>Het onleesbare instellingenbestand kon niet apart worden bewaard en is daarom niet overschreven: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1: %2</source>
+        <translation>Kan bestand niet schrijven: %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>Kan %1 niet kopiëren naar %2: %3</translation>
     </message>
 </context>
 <context>

@@ -96,11 +96,11 @@ Kortkommando: pil ned</translation>
     </message>
     <message>
         <source>Add to &amp;shortforms</source>
-        <translation>Lägg till i fö&amp;rkortningar</translation>
+        <translation>Lägg till i fö&amp;rkortningslistan</translation>
     </message>
     <message>
         <source>Add to a&amp;uto correction</source>
-        <translation>Lägg till i a&amp;utokorrigering</translation>
+        <translation>Lägg till i a&amp;utokorrigeringslistan</translation>
     </message>
     <message>
         <source>Insert &amp;special symbol...</source>
@@ -134,7 +134,7 @@ QLineEdit
     </message>
     <message>
         <source>Add to s&amp;peakers</source>
-        <translation>Lägg till i &amp;talare</translation>
+        <translation>Lägg till i &amp;talarlistan</translation>
     </message>
 </context>
 <context>
@@ -344,7 +344,7 @@ Välj Avbryt för att avbryta.</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (no Internet)</source>
-        <translation>Kan inte hämta versionsinformation (inget internet)</translation>
+        <translation>Kan inte hämta versionsinformation (ingen internetanslutning)</translation>
     </message>
     <message>
         <source>Cannot retrieve version information (file not found)</source>
@@ -570,7 +570,8 @@ Du kan importera autokorrigeringslistan och för varje ord ange om det är en va
     <message>
         <source>Import auto-correction list
 from Microsoft Word</source>
-        <translation>Importera autokorrigeringslista
+        <translation>Importera
+autokorrigeringslista
 från Microsoft Word</translation>
     </message>
     <message>
@@ -729,7 +730,7 @@ Nedan kan du ange var en förkortning ska sparas. Efter varje klick på en &quot
     </message>
     <message>
         <source>Add to shortform list</source>
-        <translation>Lägg till i förkortningslista</translation>
+        <translation>Lägg till i förkortningslistan</translation>
     </message>
     <message>
         <source>New...</source>
@@ -737,11 +738,11 @@ Nedan kan du ange var en förkortning ska sparas. Efter varje klick på en &quot
     </message>
     <message>
         <source>Add to auto-correction list</source>
-        <translation>Lägg till i autokorrigeringslista</translation>
+        <translation>Lägg till i autokorrigeringslistan</translation>
     </message>
     <message>
         <source>Add to speaker list</source>
-        <translation>Lägg till i talarlista</translation>
+        <translation>Lägg till i talarlistan</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1025,6 +1026,18 @@ Klicka på Klar för att avsluta importen.</translation>
         <translation>Kan inte läsa filen &apos;%1&apos;.
 %2</translation>
     </message>
+    <message>
+        <source>Standard wordlist content:</source>
+        <translation>Innehåll i ordlistan Standard:</translation>
+    </message>
+    <message>
+        <source>%1 wordlist content:</source>
+        <translation>Innehåll i ordlistan %1:</translation>
+    </message>
+    <message>
+        <source>Wordlist content:</source>
+        <translation>Ordlistans innehåll:</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1051,6 +1064,25 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Copy &amp;to clipboard</source>
         <translation>Kopiera till &amp;urklipp</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Infoga</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Tecknet hittades inte</translation>
+    </message>
+    <message>
+        <source>The upper/lower case counterpart of &apos; %1 &apos; is not part of the provided character set. Sorry.</source>
+        <translation>Tyvärr finns motsvarande versal eller gemen till &apos; %1 &apos; inte i den tillgängliga teckenuppsättningen.</translation>
+    </message>
+</context>
+<context>
+    <name>COutsideText</name>
+    <message>
+        <source>The text is longer than %1 characters, the most the text pane takes at once. Nothing was inserted.</source>
+        <translation>Texten är längre än %1 tecken, det mesta som textytan tar emot på en gång. Ingenting infogades.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1137,13 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Unable to start the server: %1.</source>
         <translation>Kan inte starta servern: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CShortformTable</name>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1203,7 @@ Klicka på Klar för att avsluta importen.</translation>
     </message>
     <message>
         <source>Avoid-stroke:</source>
-        <translation>Undvik-tangent:</translation>
+        <translation>Spärrtangent:</translation>
     </message>
     <message>
         <source>TAB</source>
@@ -1221,7 +1260,7 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Copies the opening text to the interpreter window.
 (YOUR TEXT WILL BE OVERWRITTEN!)</source>
-        <translation>Kopierar inledningstexten till tolkfönstret.
+        <translation>Kopierar inledningstexten till textytan.
 (DIN TEXT SKRIVS ÖVER!)</translation>
     </message>
     <message>
@@ -1494,13 +1533,13 @@ Scribant startar med standardinställningarna. Innan inställningarna sparas beh
         <source>You are about to erase all text. This cannot be undone.
 
 Are you sure to clear all text?</source>
-        <translation>Du håller på att radera all text. Detta kan inte ångras.
+        <translation>Du är på väg att radera all text. Detta kan inte ångras.
 
 Vill du verkligen rensa all text?</translation>
     </message>
     <message>
         <source>No second screen found</source>
-        <translation>Ingen andra skärm hittades</translation>
+        <translation>Hittade ingen andra skärm</translation>
     </message>
     <message>
         <source>In order to show text on a secondary screen you need to extend your desktop.
@@ -1567,10 +1606,20 @@ Scribant startar med standardinställningarna och lämnar filen som den är. Ins
 %1
 
 Scribant goes on with the settings as they are.</source>
-        <translation>Ingen säkerhetskopia av inställningsfilen kunde göras (är disken full?):
+        <translation>Det gick inte att göra en säkerhetskopia av inställningsfilen (är disken full?):
 %1
 
 Scribant fortsätter med inställningarna som de är.</translation>
+    </message>
+    <message>
+        <source>Hit F12 again</source>
+        <translation>Tryck på F12 igen</translation>
+    </message>
+    <message>
+        <source>If all went well, you now have extended your desktop onto two screens.
+Please hit F12 again to activate the second screen mode.</source>
+        <translation>Om allt gick bra är skrivbordet nu utökat till två skärmar.
+Tryck på F12 igen för att visa texten på den andra skärmen.</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1662,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Text files (*.txt);;Open Office Document files (*.odt);;Portable Document Format files (*.pdf);;All files (*.* *)</source>
-        <translation>Textfiler (*.txt);;Open Office-dokument (*.odt);;PDF-filer (*.pdf);;Alla filer (*.* *)</translation>
+        <translation>Textfiler (*.txt);;OpenDocument-text (*.odt);;PDF-filer (*.pdf);;Alla filer (*.* *)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1681,7 +1730,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>No temporary file can be created in the folder &quot;%1&quot; (%2), so the file was left as it was</source>
-        <translation>Ingen tillfällig fil kan skapas i mappen &quot;%1&quot; (%2), så filen lämnades som den var</translation>
+        <translation>Det gick inte att skapa en tillfällig fil i mappen &quot;%1&quot; (%2), så filen lämnades orörd</translation>
     </message>
     <message>
         <source>File created</source>
@@ -1714,6 +1763,54 @@ Vill du ersätta den?</translation>
     <message>
         <source>Reply too large</source>
         <translation>Svaret är för stort</translation>
+    </message>
+    <message>
+        <source>Hardcopy of:</source>
+        <translation>Utskrift av:</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Förinställningar:</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Förinställning:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Filen hittades inte: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1: %2</source>
+        <translation>Kan inte läsa filen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Unicode text in file: %1</source>
+        <translation>Ogiltig Unicode-text i filen: %1</translation>
+    </message>
+    <message>
+        <source>QJson: %1</source>
+        <translation>Ogiltig JSON: %1</translation>
+    </message>
+    <message>
+        <source>QJson: the file does not hold a JSON object</source>
+        <translation>Ogiltig JSON: filen innehåller inget JSON-objekt</translation>
+    </message>
+    <message>
+        <source>The unreadable settings file could not be kept aside, so it was not overwritten: %1</source>
+        <translation>Den oläsbara inställningsfilen kunde inte sparas undan och skrevs därför inte över: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1: %2</source>
+        <translation>Kan inte skriva filen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>Kan inte kopiera %1 till %2: %3</translation>
     </message>
 </context>
 <context>

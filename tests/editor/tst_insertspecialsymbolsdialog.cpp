@@ -1,4 +1,5 @@
 #include "editor/insertspecialsymbolsdialog.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
@@ -258,6 +259,26 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("The upper/lower case counterpart of ' %1 ' is not part of the provided "
                                       "character set. Sorry.")
                            .arg(QChar(0x00B5)));
+    }
+
+    // The button and the box are in the user's language as well.
+    void textsAreTranslated()
+    {
+        const ScribantTest::CMarkingTranslator marking;
+        CInsertSpecialSymbolsDialog dialog;
+        QCOMPARE(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->text(),
+                 QStringLiteral("«&Insert»"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        comboOf(dialog)->setCurrentIndex(1);
+        ScribantTest::CScriptedPrompt prompt;
+        prompt.answers = {QMessageBox::Ok};
+        dialog.SetPrompt(&prompt);
+        doubleClick(dialog, QChar(0x00B5));
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().title, QStringLiteral("«Symbol not found»"));
+        QVERIFY2(ScribantTest::CMarkingTranslator::IsTranslated(prompt.messages.first().text),
+                 qPrintable(prompt.messages.first().text));
     }
 
     void stepping()

@@ -611,9 +611,9 @@ private slots:
         QCOMPARE(changed.count(), announced);
     }
 
-    // The menu entry "Remove" is a fixed text; the headings and the prompt row
-    // are translated in the context QObject.
-    void fixedAndTranslatedTexts()
+    // The menu entry "Remove" is the table's own text; the headings and the
+    // prompt row are translated in the context QObject.
+    void translatedTexts()
     {
         class MarkingTranslator : public QTranslator
         {
@@ -630,7 +630,7 @@ private slots:
         table.SetShortforms(&list);
         QCoreApplication::removeTranslator(&translator);
 
-        QCOMPARE(table.actions().first()->text(), QStringLiteral("Remove"));
+        QCOMPARE(table.actions().first()->text(), QStringLiteral("CShortformTable|Remove"));
         QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("QObject|Abbreviation"));
         QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("QObject|Text"));
         QCOMPARE(table.item(1, 0)->text(), QStringLiteral("QObject|New..."));

@@ -14,6 +14,7 @@
 #include "platform/desktopextension.h"
 #include "platform/registry.h"
 #include "presets/presetgeneral.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 #include "tests/importexport/readerfixture.h"
@@ -58,6 +59,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using ScribantTest::CScriptedPrompt;
 
@@ -1443,21 +1445,31 @@ void TestMainWindow::secondScreenOnOneScreen_data()
 {
     QTest::addColumn<bool>("agree");
     QTest::addColumn<bool>("started");
-    QTest::addRow("No: nothing more") << false << false;
-    QTest::addRow("Yes, a tool was started: hit F12 again") << true << true;
-    QTest::addRow("Yes, nothing could be tried: extend by hand") << true << false;
+    QTest::addColumn<bool>("translated");
+    QTest::addRow("No: nothing more") << false << false << false;
+    QTest::addRow("Yes, a tool was started: hit F12 again") << true << true << false;
+    QTest::addRow("Yes, nothing could be tried: extend by hand") << true << false << false;
+    QTest::addRow("hit F12 again, in the user's language") << true << true << true;
+    QTest::addRow("extend by hand, in the user's language") << true << false << true;
 }
 
 void TestMainWindow::secondScreenOnOneScreen()
 {
     QFETCH(bool, agree);
     QFETCH(bool, started);
+    QFETCH(bool, translated);
     QCOMPARE(QGuiApplication::screens().size(), 1);
     auto window = makeWindow();
     CCountingDesktopExtension extension;
     extension.m_started = started;
     window->SetDesktopExtension(&extension);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    std::optional<ScribantTest::CMarkingTranslator> marking;
+    if (translated)
+        marking.emplace();
+    const auto shown = [translated](const char* text) {
+        return translated ? QStringLiteral("«%1»").arg(QLatin1String(text)) : QString::fromLatin1(text);
+    };
     m_prompt.answers = {agree ? QMessageBox::Yes : QMessageBox::No};
     if (agree)
         m_prompt.answers.append(QMessageBox::Ok);
@@ -1468,14 +1480,17 @@ void TestMainWindow::secondScreenOnOneScreen()
     QCOMPARE(m_prompt.messages.size(), agree ? 2 : 1);
     const CScriptedPrompt::MessageCall question = m_prompt.messages.first();
     QCOMPARE(question.icon, QMessageBox::Question);
-    QCOMPARE(question.title, QStringLiteral("No second screen found"));
+    QCOMPARE(question.title, shown("No second screen found"));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::NoButton);
     if (agree) {
         const CScriptedPrompt::MessageCall hint = m_prompt.messages.last();
         QCOMPARE(hint.icon, QMessageBox::Information);
         QCOMPARE(hint.buttons, QMessageBox::Ok);
-        if (started) {
+        if (translated) {
+            QCOMPARE(hint.title, shown(started ? "Hit F12 again" : "Extend your desktop"));
+            QVERIFY2(ScribantTest::CMarkingTranslator::IsTranslated(hint.text), qPrintable(hint.text));
+        } else if (started) {
             QCOMPARE(hint.title, QStringLiteral("Hit F12 again"));
             QVERIFY(hint.text.startsWith(QLatin1String("If all went well, you now have extended your desktop")));
         } else {

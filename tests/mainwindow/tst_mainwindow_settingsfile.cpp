@@ -1,8 +1,10 @@
 // A settings file that cannot be read at all (a FIFO, a link to a device, a
 // file of hundreds of megabytes) does not hold up the start: the window opens
 // with the defaults, says once that the file is left as it is, and closing
-// does not write over it.
+// does not write over it. A settings file that cannot be written is reported
+// in the user's language, reasons included.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -105,6 +108,43 @@ private slots:
         QVERIFY(!QFileInfo(legacy).isFile() && QFileInfo::exists(legacy));
         QVERIFY(!QFileInfo::exists(QStringLiteral("Scribant_presets.old")));
         QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
+    }
+
+    void saveFailureIsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("cannotWrite");
+        QTest::addRow("Dutch") << "nl_NL" << "Kan bestand niet schrijven: ";
+        QTest::addRow("Swedish") << "sv_SE" << "Kan inte skriva filen: ";
+    }
+
+    // The box that says why the settings were not saved is in the user's
+    // language all through, its reasons included.
+    void saveFailureIsInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, cannotWrite);
+        QTranslator program;
+        QTranslator toolkit;
+        QTranslator additions;
+        LoadTranslations(program, toolkit, additions, locale);
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        window->slot_ShowWithActivate();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
+        m_prompt.answers = {QMessageBox::Discard};
+        {
+            const ScribantTest::CFullDisk full(1);
+            QVERIFY(full.IsSet());
+            QVERIFY(window->close());
+        }
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const CScriptedPrompt::MessageCall& box = m_prompt.messages.last();
+        QVERIFY(box.title != QLatin1String("Settings not saved"));
+        QCOMPARE(box.title, QCoreApplication::translate("MainWindow", "Settings not saved"));
+        for (const QString& file : {QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")})
+            QVERIFY2(box.text.contains(cannotWrite + QDir::toNativeSeparators(dataPath(file))), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QLatin1String("Cannot")), qPrintable(box.text));
     }
 
 private:

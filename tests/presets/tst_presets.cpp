@@ -1,6 +1,7 @@
 #include "presets/presets.h"
 #include "presets/settingsjsonwriter.h"
 #include "tests/presets/presettestdata.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/testsupport.h"
 
 #include <QDir>
@@ -401,6 +402,60 @@ private slots:
         }
         QCOMPARE(readFile(m_path), old);
         QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect.json"}));
+    }
+
+    void problemsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("file not found") << "missing";
+        QTest::addRow("not JSON") << "not JSON";
+        QTest::addRow("not a JSON object") << "array";
+        QTest::addRow("invalid Unicode") << "bad UTF-16";
+        QTest::addRow("cannot write") << "parent is a file";
+        QTest::addRow("damaged file cannot be kept aside") << "no room for the damaged copy";
+        QTest::addRow("cannot back up") << "backup name taken by a folder";
+    }
+
+    // The texts end up in boxes of the main window and the wizard: they are
+    // translated as a whole, with only paths and the system's reasons filled in.
+    void problemsAreTranslated()
+    {
+        QFETCH(QString, problem);
+        const ScribantTest::CMarkingTranslator marking;
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        QString shown;
+        if (problem == QLatin1String("missing")) {
+            QVERIFY(!presets.LoadFromFile(m_path));
+            shown = presets.GetLastError();
+        } else if (problem == QLatin1String("not JSON") || problem == QLatin1String("array")
+                   || problem == QLatin1String("bad UTF-16")) {
+            writeFile(m_path, problem == QLatin1String("not JSON") ? QByteArray("{")
+                              : problem == QLatin1String("array")  ? QByteArray("[1]")
+                                                                   : QByteArray::fromHex("fffe 7b00 00d8 7d00"));
+            QVERIFY(!presets.LoadFromFile(m_path));
+            shown = presets.GetLastError();
+        } else if (problem == QLatin1String("parent is a file")) {
+            writeFile(inDir("plain"), "x");
+            presets.InitAll();
+            QVERIFY(!presets.SaveToFile(inDir("plain/autocorrect.json")));
+            shown = presets.GetSaveError();
+        } else if (problem == QLatin1String("no room for the damaged copy")) {
+            writeFile(m_path, "{" + QByteArray(128 * 1024, ' '));
+            QVERIFY(!presets.LoadFromFile(m_path));
+            presets.InitAll();
+            const ScribantTest::CFullDisk full(64 * 1024);
+            QVERIFY(full.IsSet());
+            QVERIFY(!presets.SaveToFile());
+            shown = presets.GetSaveError();
+        } else {
+            writeFile(m_path, "{}");
+            QVERIFY(QDir().mkpath(inDir("data/autocorrect-20260304050607.json")));
+            QVERIFY(presets.LoadFromFile(m_path));
+            QVERIFY(!presets.BackupFile());
+            shown = presets.GetBackupError();
+        }
+        QVERIFY2(ScribantTest::CMarkingTranslator::IsTranslated(shown), qPrintable(shown));
     }
 
     void backupIsNamedAfterTheClock()

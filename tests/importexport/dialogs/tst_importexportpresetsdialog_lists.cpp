@@ -3,6 +3,7 @@
 
 #include "importexport/dialogs/importexportpresetsdialog.h"
 #include "platform/registry.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 #include "tests/importexport/readerfixture.h"
@@ -151,6 +152,8 @@ private slots:
     void newListOfAnExistingNameIsRefused();
     void damagedEntriesAreNamedAndLeftOut_data();
     void damagedEntriesAreNamedAndLeftOut();
+    void viewerHeadingsAreTranslated_data();
+    void viewerHeadingsAreTranslated();
     void cancelAfterSeveralImportsLeavesMainStore();
 
 private:
@@ -803,6 +806,36 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
     }
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
     QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")), expected);
+}
+
+void TestImportExportPresetsDialogLists::viewerHeadingsAreTranslated_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("heading");
+    QTest::addRow("ProType Standard list") << "ProtypeStandard" << "pushButtonProtypeStandardView"
+                                           << "«Standard wordlist content:»";
+    QTest::addRow("ProType situation list") << "ProtypeSituation" << "pushButtonProtypeShortformView"
+                                            << "«Court wordlist content:»";
+    QTest::addRow("Speedtext file") << "Speedtext" << "pushButtonSpeedtextView" << "«Wordlist content:»";
+}
+
+// The list viewers' headings are in the user's language, with the list's name filled in.
+void TestImportExportPresetsDialogLists::viewerHeadingsAreTranslated()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, view);
+    QFETCH(QString, heading);
+    installProtype();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    openStep(w, product);
+    if (product == QStringLiteral("ProtypeSituation"))
+        clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), QStringLiteral("Court"));
+    const ScribantTest::CMarkingTranslator marking;
+    click(w, view);
+    const QString viewer = product.startsWith(QStringLiteral("Protype")) ? QStringLiteral("Protype") : product;
+    QCOMPARE(child<QLabel>(w, QStringLiteral("label") + viewer + QStringLiteral("ListViewerListname"))->text(), heading);
 }
 
 void TestImportExportPresetsDialogLists::cancelAfterSeveralImportsLeavesMainStore()
