@@ -3,13 +3,13 @@
 #include "listpanes/addshortformdialog.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
 #include "platform/settings.h"
 #include "presets/presets.h"
 #include "services/dialogs/httpupdatecheckerwidget.h"
 #include "services/dialogs/preferencesdialog.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/mainwindow/programlanguage.h"
 #include "widgets/enternamedialog.h"
 #include "widgets/lineeditext.h"
 
@@ -29,7 +29,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -205,9 +204,7 @@ private slots:
     void cleanup()
     {
         // Destroyed translators leave the application on their own.
-        m_program.reset();
-        m_toolkit.reset();
-        m_additions.reset();
+        m_language.reset();
         QDir::setCurrent(QDir::tempPath());
         m_home.reset();
     }
@@ -219,7 +216,7 @@ private slots:
     void fileMenuKeyWithTheAppearancePanelShown()
     {
         QFETCH(QString, locale);
-        loadTranslations(locale);
+        m_language = std::make_unique<ScribantTest::CProgramLanguage>(locale);
         const QChar key = Accelerator(QCoreApplication::translate("MainWindow", "&File"));
         QVERIFY(key.unicode() >= 'a' && key.unicode() <= 'z');
 
@@ -247,7 +244,7 @@ private slots:
     void noSharedAccelerators()
     {
         QFETCH(QString, locale);
-        loadTranslations(locale);
+        m_language = std::make_unique<ScribantTest::CProgramLanguage>(locale);
         QList<Group> groups;
 
         ScribantTest::CScriptedPrompt prompt;
@@ -311,18 +308,8 @@ private:
         QTest::addRow("Swedish") << QStringLiteral("sv_SE");
     }
 
-    void loadTranslations(const QString& locale)
-    {
-        m_program = std::make_unique<QTranslator>();
-        m_toolkit = std::make_unique<QTranslator>();
-        m_additions = std::make_unique<QTranslator>();
-        LoadTranslations(*m_program, *m_toolkit, *m_additions, locale);
-    }
-
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<QTranslator> m_program;
-    std::unique_ptr<QTranslator> m_toolkit;
-    std::unique_ptr<QTranslator> m_additions;
+    std::unique_ptr<ScribantTest::CProgramLanguage> m_language;
 };
 
 QTEST_MAIN(TestMainWindowMnemonics)

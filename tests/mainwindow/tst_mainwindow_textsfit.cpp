@@ -5,7 +5,6 @@
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/fullscreennotice.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
 #include "platform/settings.h"
 #include "presets/presets.h"
 #include "services/dialogs/httpupdatecheckerdialog.h"
@@ -13,6 +12,7 @@
 #include "services/dialogs/preferencesdialog.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/mainwindow/programlanguage.h"
 #include "tests/support/versionfile.h"
 #include "widgets/enternamedialog.h"
 
@@ -31,7 +31,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -199,9 +198,7 @@ private slots:
     void cleanup()
     {
         // Destroyed translators leave the application on their own.
-        m_program.reset();
-        m_toolkit.reset();
-        m_additions.reset();
+        m_language.reset();
         QDir::setCurrent(QDir::tempPath());
         m_home.reset();
     }
@@ -232,10 +229,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, locale);
-        m_program = std::make_unique<QTranslator>();
-        m_toolkit = std::make_unique<QTranslator>();
-        m_additions = std::make_unique<QTranslator>();
-        LoadTranslations(*m_program, *m_toolkit, *m_additions, locale);
+        m_language = std::make_unique<ScribantTest::CProgramLanguage>(locale);
 
         const QStringList shortfalls = ShortfallsOf(window);
         QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QLatin1Char('\n'))));
@@ -377,9 +371,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<QTranslator> m_program;
-    std::unique_ptr<QTranslator> m_toolkit;
-    std::unique_ptr<QTranslator> m_additions;
+    std::unique_ptr<ScribantTest::CProgramLanguage> m_language;
 };
 
 QTEST_MAIN(TestMainWindowTextsFit)
