@@ -1039,6 +1039,33 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <source>Wordlist content:</source>
         <translation>Inhoud van de woordenlijst:</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Damaged list</source>
+        <translation>Beschadigde lijst</translation>
+    </message>
+    <message>
+        <source>The list holds bytes that are not valid text. These entries are affected and are left out:
+
+%1</source>
+        <translation>De lijst bevat bytes die geen geldige tekst zijn. Het gaat om deze items; ze worden weggelaten:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Import the other entries without them?</source>
+        <translation>De overige items zonder deze importeren?</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1077,6 +1104,33 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>The upper/lower case counterpart of &apos; %1 &apos; is not part of the provided character set. Sorry.</source>
         <translation>Helaas zit de hoofdletter of kleine letter bij &apos; %1 &apos; niet in de beschikbare tekenset.</translation>
+    </message>
+</context>
+<context>
+    <name>CNamedLock</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: geen map</translation>
+    </message>
+    <message>
+        <source>%1: a folder of another user</source>
+        <translation>%1: een map van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>%1: others may enter it</source>
+        <translation>%1: anderen hebben er toegang toe</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not an absolute path: %1</source>
+        <translation>XDG_RUNTIME_DIR is geen absoluut pad: %1</translation>
+    </message>
+    <message>
+        <source>No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path</source>
+        <translation>Geen cachemap: XDG_CACHE_HOME noch HOME is een absoluut pad</translation>
     </message>
 </context>
 <context>
@@ -1445,10 +1499,6 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <translation>&amp;Voorkeuren</translation>
     </message>
     <message>
-        <source>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;De scriptspeler zit niet in deze GRATIS Scribant-software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, het andere programma van ons huis, heeft een scriptspeler: een bibliotheekbeheer voor uw scripts, een scripteditor en een interactieve zoekmachine die de huidige plaats in een toespraak, of in de tekst van een lied, vindt terwijl die wordt uitgesproken of gezongen.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Auto-correction</source>
         <translation>Autocorrectie</translation>
     </message>
@@ -1622,6 +1672,19 @@ Please hit F12 again to activate the second screen mode.</source>
         <translation>Als alles goed is gegaan, is uw bureaublad nu uitgebreid naar twee schermen.
 Druk nogmaals op F12 om de tekst op het tweede scherm te tonen.</translation>
     </message>
+    <message>
+        <source>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;%2&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <extracomment>%1 is the address of the page that the link opens, %2 the address as shown.</extracomment>
+        <translation>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;De scriptspeler zit niet in deze GRATIS Scribant-software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, het andere programma van ons huis, heeft een scriptspeler: een bibliotheekbeheer voor uw scripts, een scripteditor en een interactieve zoekmachine die de huidige plaats in een toespraak, of in de tekst van een lied, vindt terwijl die wordt uitgesproken of gezongen.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;%2&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Opening text too long</source>
+        <translation>Openingstekst te lang</translation>
+    </message>
+    <message>
+        <source>The opening text is longer than %1 characters, the most the text pane takes at once. It stays in the settings but is not put into the text.</source>
+        <translation>De openingstekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt. Hij blijft in de instellingen bewaard, maar wordt niet in de tekst gezet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1692,12 +1755,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Scribant message</source>
         <translation>Scribant-melding</translation>
-    </message>
-    <message>
-        <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
-Saving over this file keeps them replaced.</source>
-        <translation>Sommige tekens van het bestand &quot;%1&quot; konden niet worden gelezen en zijn vervangen.
-Als u dit bestand overschrijft, blijven ze vervangen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists.
@@ -1812,6 +1869,20 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
         <translation>Kan %1 niet kopiëren naar %2: %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scribant cannot start.&lt;/b&gt;&lt;br&gt;&lt;br&gt;It found no place for the lock that keeps a second copy from running:&lt;br&gt;%1</source>
+        <translation>&lt;b&gt;Scribant kan niet starten.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Er is geen plaats gevonden voor de vergrendeling die voorkomt dat een tweede exemplaar draait:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>This is not a text file in UTF-8, UTF-16 or UTF-32</source>
+        <translation>Dit is geen tekstbestand in UTF-8, UTF-16 of UTF-32</translation>
+    </message>
+    <message>
+        <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
+Save will ask for a new name, so that this file stays as it is.</source>
+        <translation>Sommige tekens van het bestand &quot;%1&quot; konden niet worden gelezen en zijn vervangen.
+Bij Opslaan wordt om een nieuwe naam gevraagd, zodat dit bestand blijft zoals het is.</translation>
     </message>
 </context>
 <context>

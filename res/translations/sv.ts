@@ -1038,6 +1038,33 @@ Klicka på Klar för att avsluta importen.</translation>
         <source>Wordlist content:</source>
         <translation>Ordlistans innehåll:</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>rad %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Damaged list</source>
+        <translation>Skadad lista</translation>
+    </message>
+    <message>
+        <source>The list holds bytes that are not valid text. These entries are affected and are left out:
+
+%1</source>
+        <translation>Listan innehåller byte som inte är giltig text. Dessa poster berörs och utelämnas:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Import the other entries without them?</source>
+        <translation>Importera de övriga posterna utan dem?</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1076,6 +1103,33 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>The upper/lower case counterpart of &apos; %1 &apos; is not part of the provided character set. Sorry.</source>
         <translation>Tyvärr finns motsvarande versal eller gemen till &apos; %1 &apos; inte i den tillgängliga teckenuppsättningen.</translation>
+    </message>
+</context>
+<context>
+    <name>CNamedLock</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: ingen mapp</translation>
+    </message>
+    <message>
+        <source>%1: a folder of another user</source>
+        <translation>%1: en annan användares mapp</translation>
+    </message>
+    <message>
+        <source>%1: others may enter it</source>
+        <translation>%1: andra har åtkomst till den</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR är inte angiven</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not an absolute path: %1</source>
+        <translation>XDG_RUNTIME_DIR är ingen absolut sökväg: %1</translation>
+    </message>
+    <message>
+        <source>No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path</source>
+        <translation>Ingen cachemapp: varken XDG_CACHE_HOME eller HOME är en absolut sökväg</translation>
     </message>
 </context>
 <context>
@@ -1444,10 +1498,6 @@ Klicka på Klar för att avsluta importen.</translation>
         <translation>&amp;Inställningar</translation>
     </message>
     <message>
-        <source>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Manusspelaren ingår inte i denna GRATIS Scribant-programvara.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, vårt andra program, har en manusspelare: en bibliotekshanterare för dina manus, en manusredigerare och en interaktiv sökmotor som hittar den aktuella platsen i ett tal, eller i texten till en sång, i realtid medan den talas eller sjungs.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;https://www.surtitra.com&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;www.surtitra.com&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Auto-correction</source>
         <translation>Autokorrigering</translation>
     </message>
@@ -1621,6 +1671,19 @@ Please hit F12 again to activate the second screen mode.</source>
         <translation>Om allt gick bra är skrivbordet nu utökat till två skärmar.
 Tryck på F12 igen för att visa texten på den andra skärmen.</translation>
     </message>
+    <message>
+        <source>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;The script player is not included in this FREE Scribant software.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, the other program of our house, brings a script player: a library manager for your scripts, a script editor, and an interactive search engine that finds the current place in a speech, or in the lyrics of a song, in real time while it is spoken or sung.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;%2&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <extracomment>%1 is the address of the page that the link opens, %2 the address as shown.</extracomment>
+        <translation>&lt;table width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Manusspelaren ingår inte i denna GRATIS Scribant-programvara.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Surtitra, vårt andra program, har en manusspelare: en bibliotekshanterare för dina manus, en manusredigerare och en interaktiv sökmotor som hittar den aktuella platsen i ett tal, eller i texten till en sång, i realtid medan den talas eller sjungs.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;%2&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/images/res/surstick.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Opening text too long</source>
+        <translation>Inledningstexten är för lång</translation>
+    </message>
+    <message>
+        <source>The opening text is longer than %1 characters, the most the text pane takes at once. It stays in the settings but is not put into the text.</source>
+        <translation>Inledningstexten är längre än %1 tecken, det mesta som textytan tar emot på en gång. Den finns kvar i inställningarna men läggs inte in i texten.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1691,12 +1754,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Scribant message</source>
         <translation>Meddelande från Scribant</translation>
-    </message>
-    <message>
-        <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
-Saving over this file keeps them replaced.</source>
-        <translation>Vissa tecken i filen &quot;%1&quot; kunde inte läsas och ersattes.
-Om filen sparas över förblir de ersatta.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists.
@@ -1811,6 +1868,20 @@ Vill du ersätta den?</translation>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
         <translation>Kan inte kopiera %1 till %2: %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scribant cannot start.&lt;/b&gt;&lt;br&gt;&lt;br&gt;It found no place for the lock that keeps a second copy from running:&lt;br&gt;%1</source>
+        <translation>&lt;b&gt;Scribant kan inte starta.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Det fanns ingen plats för låset som hindrar att en andra kopia körs:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>This is not a text file in UTF-8, UTF-16 or UTF-32</source>
+        <translation>Det här är ingen textfil i UTF-8, UTF-16 eller UTF-32</translation>
+    </message>
+    <message>
+        <source>Some characters of the file &quot;%1&quot; could not be read and were replaced.
+Save will ask for a new name, so that this file stays as it is.</source>
+        <translation>Vissa tecken i filen &quot;%1&quot; kunde inte läsas och ersattes.
+Spara frågar efter ett nytt namn, så att den här filen förblir som den är.</translation>
     </message>
 </context>
 <context>
