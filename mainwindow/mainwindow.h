@@ -180,6 +180,8 @@ private:
     QString m_settingsLoadProblem;
     // Why the start-up backup of the settings file was not made; told the same way.
     QString m_settingsBackupProblem;
+    // Why the INI file could not be read; told the same way.
+    QString m_windowLayoutProblem;
     CDesktopExtension* m_desktopExtension = CDesktopExtension::Default();
     int m_clockShownMs = kClockShownMs;
     int m_fullscreenNoticeMs = kFullscreenNoticeMs;

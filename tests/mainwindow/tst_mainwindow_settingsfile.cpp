@@ -1,5 +1,5 @@
-// A settings file that cannot be read at all (a FIFO, a link to a device, a
-// file of hundreds of megabytes) does not hold up the start: the window opens
+// A settings file or INI file that cannot be read at all (a FIFO, a link to a
+// device, a file far too large) does not hold up the start: the window opens
 // with the defaults, says once that the file is left as it is, and closing
 // does not write over it.
 #include "mainwindow/mainwindow.h"
@@ -104,6 +104,64 @@ private slots:
         QVERIFY(window->close());
         QVERIFY(!QFileInfo(legacy).isFile() && QFileInfo::exists(legacy));
         QVERIFY(!QFileInfo::exists(QStringLiteral("Scribant_presets.old")));
+        QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
+    }
+
+    // The INI file of the window layout the same way: a FIFO would block the
+    // start in its open, a file of a gigabyte take half a minute and its size
+    // in memory. The window opens with the default layout, says so once, and
+    // the file is left as it was.
+    void refusedIniFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a FIFO") << "fifo" << "This is not a regular file";
+        QTest::addRow("a sparse file of 1 GiB") << "file" << "The file is larger than 1 MiB";
+    }
+
+    void refusedIniFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString ini = dataPath(QStringLiteral("Scribant.ini"));
+        const QString nativeIni = QDir::toNativeSeparators(ini);
+        if (kind == QLatin1String("file"))
+            QVERIFY(ScribantTest::makeSparseFile(ini, qint64(1) << 30));
+        else
+            QVERIFY(ScribantTest::makeSpecialTarget(ini, kind));
+
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        // Without a saved geometry the window is maximised at once.
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Window layout not readable"));
+        QCOMPARE(m_prompt.messages.last().text,
+                 QStringLiteral("The file \"%1\" was not read: %2\n\nScribant starts with the default window layout "
+                                "and leaves the file as it is. The window layout is not saved while it is there.")
+                     .arg(nativeIni, reason));
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+
+        const QString notWritten = QStringLiteral("It was not read at start, so it was not written over");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Window state not saved: ") + nativeIni));
+        m_prompt.answers = {QMessageBox::Discard};
+        QVERIFY(window->close());
+        QCOMPARE(m_prompt.messages.size(), 2);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings not saved"));
+        QVERIFY2(m_prompt.messages.last().text.contains(
+                     QStringLiteral("Cannot write file: %1: %2").arg(nativeIni, notWritten)),
+                 qPrintable(m_prompt.messages.last().text));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Window state not saved: %1: %2").arg(nativeIni, notWritten)));
+        window.reset();
+
+        QCOMPARE(ScribantTest::kindOf(ini), kind);
+        if (kind == QLatin1String("file"))
+            QCOMPARE(QFileInfo(ini).size(), qint64(1) << 30);
+        // The settings file is written as always.
         QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
     }
 
