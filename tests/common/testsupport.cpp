@@ -96,6 +96,19 @@ QString kindOf(const QString& path)
     return QStringLiteral("other");
 }
 
+QByteArray deeplyNestedSettingsFile()
+{
+    const QByteArray chain = QByteArray(1000, '[') + QByteArray(1000, ']');
+    QByteArray chains;
+    for (int i = 0; i < 120; ++i)
+        chains += (i ? ", " : "") + chain;
+    return "{\"shortform\": {\"<default>\": {\"shortforms\": {\"hl\": \"Hello\"}}},\n"
+           "\"autocorrect\": {\"<default>\": {\"list\": {\"teh\": \"the\"}}},\n"
+           "\"meeting\": {\"<default>\": {\"speakers\": {\"ch\": \"Chair:\"}}},\n"
+           "\"other-product\": ["
+           + chains + "]}";
+}
+
 CFullDisk::CFullDisk(rlim_t bytes)
 {
     if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)

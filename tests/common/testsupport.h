@@ -52,6 +52,13 @@ bool makeSpecialTarget(const QString& path, const QString& kind);
 // more for its target).
 QString kindOf(const QString& path);
 
+// A settings file of about 240 KB: one entry in each of the three lists
+// ("hl" -> "Hello", "teh" -> "the", "ch" -> "Chair:") beside a key of
+// another product, on line 4, that holds 120 arrays nested 1,000 deep.
+// Written in the settings file's layout, which indents every level by twice
+// its depth, it would take hundreds of megabytes.
+QByteArray deeplyNestedSettingsFile();
+
 // Limits the size of the files this process may write, so that writes fail
 // as on a full disk (CI runs as root, so permissions cannot make them fail).
 // SIGXFSZ is ignored meanwhile, so that a write past the limit fails instead

@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addRow("a FIFO") << "fifo" << "This is not a regular file";
         QTest::addRow("a link to /dev/zero") << "zero" << "This is not a regular file";
-        QTest::addRow("above 256 MB") << "large" << "The file is larger than 256 MiB";
+        QTest::addRow("above 64 MiB") << "large" << "The file is larger than 64 MiB";
     }
 
     void refusedSettingsFileIsLeftAlone()
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QString settings = dataPath(QStringLiteral("autocorrect.json"));
-        QVERIFY(ScribantTest::makeRefusedFile(settings, kind, 256 * 1024 * 1024));
+        QVERIFY(ScribantTest::makeRefusedFile(settings, kind, kMaxSettingsFileBytes));
         const QStringList before = dataFiles();
 
         auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
@@ -163,6 +163,40 @@ private slots:
             QCOMPARE(QFileInfo(ini).size(), qint64(1) << 30);
         // The settings file is written as always.
         QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
+    }
+
+    // A settings file of 240 KB with values of another product nested 1,000
+    // deep was saved as hundreds of megabytes, which the next start refused,
+    // so the lists were gone. Now such a file is damaged: the start says so,
+    // the file is kept aside byte for byte (lists and all) before anything is
+    // written, and what is written loads again at the next start.
+    void deeplyNestedSettingsFileKeepsTheLists()
+    {
+        const QString settings = dataPath(QStringLiteral("autocorrect.json"));
+        const QByteArray original = ScribantTest::deeplyNestedSettingsFile();
+        QVERIFY(ScribantTest::writeBytes(settings, original));
+
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings file not readable"));
+        QVERIFY2(m_prompt.messages.last().text.contains(
+                     QStringLiteral("QJson: the values are nested more than 64 levels deep (line 4)")),
+                 qPrintable(m_prompt.messages.last().text));
+        QVERIFY(window->close());
+        window.reset();
+        QCOMPARE(m_prompt.messages.size(), 1);
+
+        const QStringList kept = QDir(dataPath(QString())).entryList({QStringLiteral("autocorrect.damaged-*.json")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ScribantTest::readAll(dataPath(kept.first())), original);
+        QVERIFY(QFileInfo(settings).size() < 64 * 1024);
+
+        auto next = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        next->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QVERIFY(next->close());
     }
 
 private:
