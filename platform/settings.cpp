@@ -73,9 +73,7 @@ CSettings::CSettings(const QString& filePath, CWorkingCopy copy)
 
 CSettings::~CSettings()
 {
-    if (!WriteFile())
-        qWarning("Window state not saved: %s: %s", qUtf8Printable(QDir::toNativeSeparators(m_filePath)),
-                 qUtf8Printable(m_writeError));
+    WriteFileOrLog();
     // Nothing is pending now, so the toolkit writes nothing more while the
     // working copy goes away.
     sync();
@@ -84,10 +82,16 @@ CSettings::~CSettings()
 bool CSettings::event(QEvent* event)
 {
     const bool handled = QSettings::event(event);
-    if (event->type() == QEvent::UpdateRequest && !WriteFile())
+    if (event->type() == QEvent::UpdateRequest)
+        WriteFileOrLog();
+    return handled;
+}
+
+void CSettings::WriteFileOrLog()
+{
+    if (!WriteFile())
         qWarning("Window state not saved: %s: %s", qUtf8Printable(QDir::toNativeSeparators(m_filePath)),
                  qUtf8Printable(m_writeError));
-    return handled;
 }
 
 bool CSettings::WriteFile()

@@ -51,6 +51,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What the constructor prepares before the toolkit's part exists: the
+    // working copy and what the INI file held, or why it was not read.
     struct CWorkingCopy
     {
         std::unique_ptr<QTemporaryDir> folder;
@@ -60,6 +62,8 @@ private:
     };
     static CWorkingCopy MakeWorkingCopy(const QString& filePath);
     CSettings(const QString& filePath, CWorkingCopy copy);
+    // For the writes nobody waits for (the delayed one, the last one).
+    void WriteFileOrLog();
 
     QString m_filePath;
     QString m_workingCopyPath;
