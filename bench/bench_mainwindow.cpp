@@ -3,13 +3,18 @@
 // list panes filled).
 
 #include "bench/benchsupport.h"
+#include "bench/worstsettingsfile.h"
 #include "mainwindow/mainwindow.h"
+#include "presets/presetbase.h"
+#include "widgets/userprompt.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -62,6 +67,68 @@ void BM_StartMainWindow(benchmark::State& state)
 }
 // 0: a fresh profile without a settings file.
 BENCHMARK(BM_StartMainWindow)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Answers every box with its default button and counts them.
+class CCountingPrompt : public CUserPrompt
+{
+public:
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton,
+                                        Qt::TextFormat, const ButtonTexts&) override
+    {
+        ++m_messages;
+        return defaultButton;
+    }
+    int m_messages = 0;
+};
+
+// A start with a settings file of range(1) MiB with at most range(2) thousand
+// values of the content range(0) (see WorstSettingsFile) up to the usable
+// window, then the end of the session as a logout ends it (window layout and
+// settings file written).
+// Run one case per process under /usr/bin/time -v for the peak: the counters
+// give the seconds of each part, the peak resident size and the boxes shown
+// (a refused or damaged file shows one at start).
+void BM_StartAndEndWithSettingsFile(benchmark::State& state)
+{
+    const auto content = WorstSettingsFile::EContent(state.range(0));
+    const qint64 bytes = state.range(1) * 1024 * 1024;
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    QDir().mkpath(home.filePath(QStringLiteral(".karnodex")));
+    const QString path = home.filePath(QStringLiteral(".karnodex/autocorrect.json"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(WorstSettingsFile::Make(content, bytes, state.range(2) * 1000)) < 0) {
+            state.SkipWithError("cannot write the settings file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        CCountingPrompt prompt;
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<MainWindow>(nullptr, &prompt);
+        window->slot_ShowWithActivate();
+        QCoreApplication::processEvents();
+        state.counters["start_s"] = double(timer.restart()) / 1000;
+        window->EndSession();
+        state.counters["end_s"] = double(timer.elapsed()) / 1000;
+        state.counters["boxes"] = prompt.m_messages;
+        state.counters["saved_MiB"] = double(QFileInfo(path).size()) / (1024 * 1024);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+BENCHMARK(BM_StartAndEndWithSettingsFile)
+    ->ArgsProduct({{int(WorstSettingsFile::EContent::ListEntries), int(WorstSettingsFile::EContent::ForeignNumbers),
+                    int(WorstSettingsFile::EContent::ForeignObjects), int(WorstSettingsFile::EContent::RealPresets)},
+                   {16, 48, kMaxSettingsFileBytes / (1024 * 1024)},
+                   {1000, kMaxSettingsFileValues / 1000, 2000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -1,12 +1,17 @@
 // Load, complete, store and save a settings file with three lists of 100,000
 // entries each, and the memory that the loaded store and the editor's
-// dictionary of its lists hold per entry.
+// dictionary of its lists hold per entry; and the same for files of the worst
+// content near the settings file's size limit.
+#include "bench/benchsupport.h"
+#include "bench/worstsettingsfile.h"
 #include "editor/abbreviationdictionary.h"
 #include "presets/presets.h"
 #include "presets/settingsjsonwriter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -182,8 +187,49 @@ void BM_MemoryPerEntry(benchmark::State& state)
     }
 }
 
+// Load and completion of a settings file of range(1) MiB with at most range(2)
+// thousand values of the content range(0) (see WorstSettingsFile), then a
+// store and a save. One case per
+// process gives its peak (also under /usr/bin/time -v); the counters give the
+// seconds of each part and whether the save was written.
+void BM_LoadAndSaveSettingsFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("autocorrect.json"));
+    {
+        QFile file(path);
+        const QByteArray json = WorstSettingsFile::Make(WorstSettingsFile::EContent(state.range(0)),
+                                                        state.range(1) * 1024 * 1024, state.range(2) * 1000);
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
+            state.SkipWithError("cannot write the settings file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        CPresets presets;
+        const bool loaded = presets.LoadFromFile(path);
+        presets.InitAll();
+        state.counters["load_s"] = double(timer.restart()) / 1000;
+        presets.StoreAll();
+        const bool saved = presets.SaveToFile();
+        state.counters["save_s"] = double(timer.elapsed()) / 1000;
+        state.counters["loaded"] = loaded;
+        state.counters["saved"] = saved;
+    }
+    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadAndSaveSettingsFile)
+    ->ArgsProduct({{int(WorstSettingsFile::EContent::ListEntries), int(WorstSettingsFile::EContent::ForeignNumbers),
+                    int(WorstSettingsFile::EContent::ForeignObjects), int(WorstSettingsFile::EContent::RealPresets)},
+                   {16, 48, kMaxSettingsFileBytes / (1024 * 1024)},
+                   {1000, kMaxSettingsFileValues / 1000, 2000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_MemoryPerEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndComplete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAndSave)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,15 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+// The largest resident size this process has had so far, in MiB.
+inline double PeakResidentMiB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
 
 // Runs the registered benchmarks inside an application of type App (widgets
 // and text layout need one). The offscreen platform serves unless the caller

@@ -1,7 +1,8 @@
 #include "mainwindow/loghandlers.h"
 
+#include "platform/regularfileappend.h"
+
 #include <QDateTime>
-#include <QFile>
 
 #include <cstdio>
 
@@ -65,11 +66,9 @@ void FileMessageHandler(QtMsgType type, const QMessageLogContext&, const QString
         line = message;
         break;
     }
-    QFile file(LogFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss | "));
-    file.write((stamp + line + QLatin1Char('\n')).toUtf8());
+    QString error;
+    AppendToRegularFile(LogFilePath(), (stamp + line + QLatin1Char('\n')).toUtf8(), &error);
 }
 
 QString BytesToHex(const unsigned char* bytes, quint8 count, const QString& separator, bool reverse)

@@ -15,7 +15,8 @@ void ConsoleMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 void InstallFileLogHandler(const QString& path);
 // "yyyy-MM-dd hh:mm:ss | <message>" appended to the log file in UTF-8;
 // warnings, critical and fatal messages carry "Warning: ", "Critical: " or
-// "Fatal: " in front. A file that cannot be opened loses the line.
+// "Fatal: " in front. A file that cannot be opened, or that is not a regular
+// file (a FIFO, a device), loses the line.
 void FileMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // Two upper-case hexadecimal digits per byte, separator between bytes, from

@@ -133,6 +133,11 @@ CMovablePlaintextWidget* MainWindow::MainPane() const
 
 void MainWindow::RestoreWindowState()
 {
+    if (!m_settings.GetReadProblem().isEmpty()) {
+        m_windowLayoutProblem = tr("%1\n\nScribant starts with the default window layout and leaves the file as it "
+                                   "is. The window layout is not saved while it is there.")
+                                    .arg(m_settings.GetReadProblem());
+    }
     m_shortformsVisible = m_settings.value(QLatin1String(kIniShortformsVisible), true).toBool();
     m_scriptplayerVisible = m_settings.value(QLatin1String(kIniScriptplayerVisible), false).toBool();
     m_appearanceVisible = m_settings.value(QLatin1String(kIniAppearanceVisible), true).toBool();
@@ -190,6 +195,7 @@ void MainWindow::slot_ShowWithActivate()
     ReportStartProblem(m_settingsLoadProblem, tr("Settings file not readable"));
     ReportStartProblem(m_settingsBackupProblem, tr("No backup of the settings"));
     ReportStartProblem(m_openingTextProblem, tr("Opening text too long"));
+    ReportStartProblem(m_windowLayoutProblem, tr("Window layout not readable"));
 }
 
 void MainWindow::ReportStartProblem(QString& problem, const QString& title)
@@ -264,7 +270,7 @@ QStringList MainWindow::WriteSessionFiles()
     if (!m_settings.WriteFile()) {
         const QString path = QDir::toNativeSeparators(m_settings.fileName());
         qWarning("Window state not saved: %s", qUtf8Printable(path));
-        failures.append(tr("Cannot write file: %1").arg(path));
+        failures.append(tr("Cannot write file: %1: %2").arg(path, m_settings.GetWriteError()));
     }
     const QString reason = WriteSettingsFile();
     if (!reason.isEmpty())

@@ -188,6 +188,8 @@ private:
     QString m_settingsBackupProblem;
     // Why the opening text was not put into the text at start-up; told the same way.
     QString m_openingTextProblem;
+    // Why the INI file could not be read; told the same way.
+    QString m_windowLayoutProblem;
     CDesktopExtension* m_desktopExtension = CDesktopExtension::Default();
     int m_clockShownMs = kClockShownMs;
     int m_fullscreenNoticeMs = kFullscreenNoticeMs;

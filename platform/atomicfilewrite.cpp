@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,10 +20,37 @@ QString FolderRefusedError(const QString& path, const QString& reason)
         .arg(folder, reason);
 }
 
+QString NotRegularFileError()
+{
+    return QCoreApplication::translate("QObject",
+                                       "This is not a regular file (it is a folder, a device or another "
+                                       "special file), so nothing was written to it");
+}
+
+// False when path, after links, names something that is there and is not a
+// regular file.
+bool IsRegularOrMissing(const QString& path)
+{
+    struct stat status {};
+    // stat() follows links: what counts is what a write would replace. A path
+    // that cannot be looked at is left to the write, which then fails with
+    // the system's own reason.
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return true;
+    return S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // The rename at the end replaces whatever the path (after links) names,
+    // and as root that may be a device node: only a regular file, or nothing,
+    // is ever replaced.
+    if (!IsRegularOrMissing(path)) {
+        *error = NotRegularFileError();
+        return false;
+    }
     QSaveFile file(path);
     // No direct-write fallback: writing into the user's file would truncate
     // it first, and a write cut short would leave only part of it.
@@ -30,10 +60,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     // place of the old one. Written directly, the short count shows, and the
     // retry of the rest fails with the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // The target itself (a folder, a file that refuses writing) has its
-        // own reason; any other failure comes from the temporary file.
+        // The target itself (a file that refuses writing) has its own reason;
+        // any other failure comes from the temporary file.
         const QFileInfo target(path);
-        const bool targetRefused = target.isDir() || (target.exists() && !target.isWritable());
+        const bool targetRefused = target.exists() && !target.isWritable();
         *error = targetRefused ? file.errorString() : FolderRefusedError(path, file.errorString());
         return false;
     }
@@ -46,6 +76,13 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
             return false;
         }
         done += written;
+    }
+    // Looked at again just before the rename: the target may have been
+    // replaced while the bytes were written.
+    if (!IsRegularOrMissing(path)) {
+        file.cancelWriting();
+        *error = NotRegularFileError();
+        return false;
     }
     if (!file.commit()) {
         *error = file.errorString();

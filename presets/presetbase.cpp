@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -24,10 +25,11 @@ const QString kSelectionSuffix = QStringLiteral("-selection");
 const QString kLegacyShortformKey = QStringLiteral("presets");
 const QString kShortformSectionKey = QStringLiteral("shortform");
 constexpr int kBackupsKept = 50;
-// A settings file above this size is not read: three lists of 150,000 entries
-// each take 11 MB, so no real file comes near it, while reading a file of
-// gigabytes would fill the memory before any window appears.
-constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
+// The written layout indents every level by twice its depth, so a save grows
+// with the square of the nesting: a file of 240 KB nested 1,000 deep is
+// written as hundreds of megabytes. The store's own data nests four deep
+// (root, section, preset, list); values of other products get far more room.
+constexpr int kMaxNestingDepth = 64;
 
 bool IsObject(const QVariant& value)
 {
@@ -79,6 +81,68 @@ QString SamePathKey(const QString& path)
 int LineOfOffset(const QByteArray& bytes, qsizetype offset)
 {
     return 1 + int(bytes.left(offset).count('\n'));
+}
+
+// What a JSON text holds, seen before the parser builds anything from it.
+struct CJsonShape
+{
+    // The offset of the first bracket that opens an object or array deeper
+    // than the depth asked for, or -1; counting stops there.
+    qsizetype tooDeepAt = -1;
+    // Members of objects and elements of arrays, at every depth.
+    qint64 values = 0;
+};
+
+// Brackets and commas inside strings do not count. A text that is not JSON
+// may be judged wrongly, but the parser refuses it anyway.
+CJsonShape ShapeOf(const QByteArray& json, int maxDepth)
+{
+    CJsonShape shape;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    // An object or array was just opened: what follows is its first value, unless it closes.
+    bool opened = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if (opened && c != '}' && c != ']')
+            ++shape.values;
+        opened = false;
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '{':
+        case '[':
+            if (++depth > maxDepth) {
+                shape.tooDeepAt = i;
+                return shape;
+            }
+            opened = true;
+            break;
+        case '}':
+        case ']':
+            --depth;
+            break;
+        case ',':
+            ++shape.values;
+            break;
+        default:
+            break;
+        }
+    }
+    return shape;
 }
 
 } // namespace
@@ -325,6 +389,27 @@ bool CPresetBase::LoadFromFile(const QString& path)
         reencoded = true;
     }
 
+    // Both looked at before parsing, which takes far more time and memory
+    // than the text itself.
+    const CJsonShape shape = ShapeOf(bytes, kMaxNestingDepth);
+    if (shape.tooDeepAt >= 0) {
+        // Saved, such nesting would grow far beyond what is read here.
+        MarkUnusable(QCoreApplication::translate("QObject", "QJson: the values are nested more than %1 levels deep")
+                         .arg(kMaxNestingDepth),
+                     ELoadedFile::Damaged);
+        m_errorLine = LineOfOffset(bytes, shape.tooDeepAt);
+        return false;
+    }
+    if (shape.values > kMaxSettingsFileValues) {
+        MarkUnusable(QCoreApplication::translate("QObject", "The file \"%1\" was not read: %2")
+                         .arg(m_settingsFilePath,
+                              QCoreApplication::translate("QObject",
+                                                          "The file holds more than %1 values (list entries and "
+                                                          "settings)")
+                                  .arg(QLocale().toString(kMaxSettingsFileValues))),
+                     ELoadedFile::Refused);
+        return false;
+    }
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -355,6 +440,10 @@ bool CPresetBase::KeepDamagedFile(const QString& target)
         m_loadedFile = ELoadedFile::Usable;
         return true;
     }
+    // Only a regular file is copied: an open of a FIFO put there since would
+    // block. The write refuses anything else as well.
+    if (!QFileInfo(target).isFile())
+        return true;
     const FileNameParts parts = SplitFileName(target);
     const QString stem = parts.base + QStringLiteral(".damaged") + m_clock().toString(QStringLiteral("-yyyyMMddhhmmss"));
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -396,7 +485,17 @@ bool CPresetBase::SaveToFile(const QString& path)
             return false;
     }
 
-    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize);
+    // What is written must load again at the next start.
+    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize, kMaxSettingsFileBytes, kMaxSettingsFileValues);
+    if (json.isEmpty()) {
+        m_saveError = QCoreApplication::translate("QObject",
+                                                  "Written, the settings would take more than %1 or hold more than %2 "
+                                                  "values (list entries and settings), more than Scribant reads at "
+                                                  "start, so the file \"%3\" was left as it was")
+                          .arg(QLocale().formattedDataSize(kMaxSettingsFileBytes, 0),
+                               QLocale().toString(kMaxSettingsFileValues), target);
+        return false;
+    }
     m_lastFileSize = json.size();
     QString error;
     if (!WriteFileAtomically(target, json, &error)) {

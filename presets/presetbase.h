@@ -7,6 +7,17 @@
 
 #include <functional>
 
+// A settings file above either limit is not read, and a save that would
+// write more is refused. What a start costs grows with the values (members
+// of objects and elements of arrays) far more than with the bytes. The worst
+// file within both limits, 1,400,000 entries in the three selected lists
+// filling 64 MiB, starts in 9 to 13 s with a peak of 1.4 GB
+// (bench_mainwindow, BM_StartAndEndWithSettingsFile/0/64/1400); three
+// presets of three lists of 150,000 entries each, the largest real case
+// thrice, hold 1,350,000 values and still load.
+inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxSettingsFileValues = 1400000;
+
 // One section of the settings store: the named presets under one key of the
 // store's root map, plus the entry "<key>-selection" that names the preset in
 // use. A subclass keeps the selected preset's values in typed fields and

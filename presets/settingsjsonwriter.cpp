@@ -12,9 +12,16 @@ constexpr char kLineBreak[] = "\r\n";
 class CWriter
 {
 public:
-    explicit CWriter(QByteArray* out) : m_out(out) {}
+    CWriter(QByteArray* out, qsizetype maxBytes, qint64 maxValues)
+        : m_out(out)
+        , m_maxBytes(maxBytes)
+        , m_maxValues(maxValues)
+    {
+    }
 
     void WriteValue(const QVariant& value, int depth, bool inArray);
+    // The text went beyond a limit (bytes or values); nothing more is written.
+    bool IsOverLimit() const { return m_out->size() > m_maxBytes || m_values > m_maxValues; }
 
 private:
     void WriteIndent(int levels);
@@ -26,6 +33,10 @@ private:
     void WriteDouble(double number);
 
     QByteArray* m_out;
+    qsizetype m_maxBytes;
+    qint64 m_maxValues;
+    // Members and elements written so far.
+    qint64 m_values = 0;
 };
 
 void CWriter::WriteIndent(int levels)
@@ -40,7 +51,8 @@ void CWriter::WriteObject(const QVariantMap& map, int depth, bool inArray)
     WriteIndent(depth - 1);
     m_out->append("{ ");
     bool first = true;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+    for (auto it = map.cbegin(); it != map.cend() && !IsOverLimit(); ++it) {
+        ++m_values;
         if (!first)
             m_out->append(", ");
         first = false;
@@ -63,11 +75,12 @@ void CWriter::WriteArray(const QVariantList& list, int depth)
     WriteIndent(depth - 1);
     m_out->append("[ ");
     bool first = true;
-    for (const QVariant& element : list) {
+    for (auto it = list.cbegin(); it != list.cend() && !IsOverLimit(); ++it) {
+        ++m_values;
         if (!first)
             m_out->append(", ");
         first = false;
-        WriteValue(element, depth + 1, true);
+        WriteValue(*it, depth + 1, true);
     }
     m_out->append(kLineBreak);
     WriteIndent(depth - 1);
@@ -154,6 +167,8 @@ void CWriter::WriteDouble(double number)
 
 void CWriter::WriteValue(const QVariant& value, int depth, bool inArray)
 {
+    if (IsOverLimit())
+        return;
     switch (value.typeId()) {
     case QMetaType::QVariantMap:
         WriteObject(value.toMap(), depth, inArray);
@@ -203,11 +218,11 @@ void CWriter::WriteValue(const QVariant& value, int depth, bool inArray)
 
 } // namespace
 
-QByteArray SettingsMapToJson(const QVariantMap& root, qsizetype sizeHint)
+QByteArray SettingsMapToJson(const QVariantMap& root, qsizetype sizeHint, qsizetype maxBytes, qint64 maxValues)
 {
     QByteArray out;
-    out.reserve(qMax<qsizetype>(64 * 1024, sizeHint + sizeHint / 16));
-    CWriter writer(&out);
+    out.reserve(qMin(maxBytes, qMax<qsizetype>(64 * 1024, sizeHint + sizeHint / 16)));
+    CWriter writer(&out, maxBytes, maxValues);
     writer.WriteValue(QVariant(root), 1, false);
-    return out;
+    return writer.IsOverLimit() ? QByteArray() : out;
 }

@@ -5,8 +5,9 @@
 QVariantMap ShortformsToVariantMap(const CShortforms& shortforms)
 {
     QVariantMap map;
+    // In key order: the end is always the right place, so a long list takes no search per entry.
     for (auto it = shortforms.cbegin(); it != shortforms.cend(); ++it)
-        map.insert(it.key(), QVariant(it.value()));
+        map.insert(map.cend(), it.key(), QVariant(it.value()));
     return map;
 }
 

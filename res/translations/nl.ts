@@ -1625,10 +1625,6 @@ Breid uw bureaublad uit naar het tweede scherm of de beamer in de beeldschermins
         <translation>Geen reservekopie van de instellingen</translation>
     </message>
     <message>
-        <source>Cannot write file: %1</source>
-        <translation>Kan bestand niet schrijven: %1</translation>
-    </message>
-    <message>
         <source>The settings could not be saved:
 
 %1
@@ -1684,6 +1680,22 @@ Druk nogmaals op F12 om de tekst op het tweede scherm te tonen.</translation>
     <message>
         <source>The opening text is longer than %1 characters, the most the text pane takes at once. It stays in the settings but is not put into the text.</source>
         <translation>De openingstekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt. Hij blijft in de instellingen bewaard, maar wordt niet in de tekst gezet.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Scribant starts with the default window layout and leaves the file as it is. The window layout is not saved while it is there.</source>
+        <translation>%1
+
+Scribant start met de standaardvensterindeling en laat het bestand zoals het is. Zolang het er staat, wordt de vensterindeling niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Window layout not readable</source>
+        <translation>Vensterindeling onleesbaar</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1: %2</source>
+        <translation>Kan bestand niet schrijven: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,34 @@ Wilt u het vervangen?</translation>
 Save will ask for a new name, so that this file stays as it is.</source>
         <translation>Sommige tekens van het bestand &quot;%1&quot; konden niet worden gelezen en zijn vervangen.
 Bij Opslaan wordt om een nieuwe naam gevraagd, zodat dit bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file (it is a folder, a device or another special file), so nothing was written to it</source>
+        <translation>Dit is geen gewoon bestand (het is een map, een apparaat of een ander speciaal bestand); er is daarom niets naar geschreven</translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created (%1)</source>
+        <translation>Er kan geen tijdelijke map worden gemaakt (%1)</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written (is the disk full?)</source>
+        <translation>De tijdelijke kopie kon niet worden geschreven (is de schijf vol?)</translation>
+    </message>
+    <message>
+        <source>It was not read at start, so it was not written over</source>
+        <translation>Het is bij het starten niet gelezen en is daarom niet overschreven</translation>
+    </message>
+    <message>
+        <source>QJson: the values are nested more than %1 levels deep</source>
+        <translation>Ongeldige JSON: de waarden zijn meer dan %1 niveaus diep genest</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 values (list entries and settings)</source>
+        <translation>Het bestand bevat meer dan %1 waarden (lijstitems en instellingen)</translation>
+    </message>
+    <message>
+        <source>Written, the settings would take more than %1 or hold more than %2 values (list entries and settings), more than Scribant reads at start, so the file &quot;%3&quot; was left as it was</source>
+        <translation>Weggeschreven zouden de instellingen meer dan %1 innemen of meer dan %2 waarden (lijstitems en instellingen) bevatten, meer dan Scribant bij het starten leest; het bestand &quot;%3&quot; is daarom niet gewijzigd</translation>
     </message>
 </context>
 <context>

@@ -1624,10 +1624,6 @@ Utöka skrivbordet till den andra skärmen eller projektorn i systemets bildskä
         <translation>Ingen säkerhetskopia av inställningarna</translation>
     </message>
     <message>
-        <source>Cannot write file: %1</source>
-        <translation>Kan inte skriva filen: %1</translation>
-    </message>
-    <message>
         <source>The settings could not be saved:
 
 %1
@@ -1683,6 +1679,22 @@ Tryck på F12 igen för att visa texten på den andra skärmen.</translation>
     <message>
         <source>The opening text is longer than %1 characters, the most the text pane takes at once. It stays in the settings but is not put into the text.</source>
         <translation>Inledningstexten är längre än %1 tecken, det mesta som textytan tar emot på en gång. Den finns kvar i inställningarna men läggs inte in i texten.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Scribant starts with the default window layout and leaves the file as it is. The window layout is not saved while it is there.</source>
+        <translation>%1
+
+Scribant startar med standardfönsterlayouten och låter filen vara som den är. Fönsterlayouten sparas inte så länge filen finns kvar.</translation>
+    </message>
+    <message>
+        <source>Window layout not readable</source>
+        <translation>Fönsterlayouten kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1: %2</source>
+        <translation>Kan inte skriva filen: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1894,34 @@ Vill du ersätta den?</translation>
 Save will ask for a new name, so that this file stays as it is.</source>
         <translation>Vissa tecken i filen &quot;%1&quot; kunde inte läsas och ersattes.
 Spara frågar efter ett nytt namn, så att den här filen förblir som den är.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file (it is a folder, a device or another special file), so nothing was written to it</source>
+        <translation>Detta är inte en vanlig fil (det är en mapp, en enhet eller en annan specialfil), så ingenting skrevs till den</translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created (%1)</source>
+        <translation>Det gick inte att skapa en tillfällig mapp (%1)</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written (is the disk full?)</source>
+        <translation>Den tillfälliga kopian kunde inte skrivas (är disken full?)</translation>
+    </message>
+    <message>
+        <source>It was not read at start, so it was not written over</source>
+        <translation>Den lästes inte vid start, så den skrevs inte över</translation>
+    </message>
+    <message>
+        <source>QJson: the values are nested more than %1 levels deep</source>
+        <translation>Ogiltig JSON: värdena är nästlade mer än %1 nivåer djupt</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 values (list entries and settings)</source>
+        <translation>Filen innehåller mer än %1 värden (listposter och inställningar)</translation>
+    </message>
+    <message>
+        <source>Written, the settings would take more than %1 or hold more than %2 values (list entries and settings), more than Scribant reads at start, so the file &quot;%3&quot; was left as it was</source>
+        <translation>Sparade skulle inställningarna ta mer än %1 eller innehålla mer än %2 värden (listposter och inställningar), mer än Scribant läser vid start, så filen &quot;%3&quot; lämnades orörd</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,48 @@ bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit)
     return false;
 }
 
+bool makeSpecialTarget(const QString& path, const QString& kind)
+{
+    const bool link = kind.startsWith(QLatin1String("link to "));
+    const QString made = link ? path + QStringLiteral(".target") : path;
+    const QString madeKind = link ? kind.mid(8) : kind;
+    bool ok = false;
+    if (madeKind == QLatin1String("fifo"))
+        ok = mkfifo(QFile::encodeName(made).constData(), 0600) == 0;
+    else if (madeKind == QLatin1String("folder"))
+        ok = QDir().mkdir(made);
+    return ok && (!link || QFile::link(made, path));
+}
+
+QString kindOf(const QString& path)
+{
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link to ") + kindOf(QFile::symLinkTarget(path));
+    if (S_ISREG(status.st_mode))
+        return QStringLiteral("file");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("other");
+}
+
+QByteArray deeplyNestedSettingsFile()
+{
+    const QByteArray chain = QByteArray(1000, '[') + QByteArray(1000, ']');
+    QByteArray chains;
+    for (int i = 0; i < 120; ++i)
+        chains += (i ? ", " : "") + chain;
+    return "{\"shortform\": {\"<default>\": {\"shortforms\": {\"hl\": \"Hello\"}}},\n"
+           "\"autocorrect\": {\"<default>\": {\"list\": {\"teh\": \"the\"}}},\n"
+           "\"meeting\": {\"<default>\": {\"speakers\": {\"ch\": \"Chair:\"}}},\n"
+           "\"other-product\": ["
+           + chains + "]}";
+}
+
 CFullDisk::CFullDisk(rlim_t bytes)
 {
     if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)

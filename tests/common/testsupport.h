@@ -41,6 +41,24 @@ bool makeSparseFile(const QString& path, qint64 size);
 // False when it cannot be made or kind is none of these.
 bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit);
 
+// Puts at path something a write must never replace, all of it inside the
+// folder of path (never a system device): kind "fifo" a FIFO, "folder" a
+// folder, "link to fifo" and "link to folder" a link to such a thing made
+// beside it as path + ".target". False when it cannot be made or kind is none
+// of these.
+bool makeSpecialTarget(const QString& path, const QString& kind);
+// What path is, to compare before and after: "missing", "file", "fifo",
+// "folder" or "other", with "link to " in front for a link (followed once
+// more for its target).
+QString kindOf(const QString& path);
+
+// A settings file of about 240 KB: one entry in each of the three lists
+// ("hl" -> "Hello", "teh" -> "the", "ch" -> "Chair:") beside a key of
+// another product, on line 4, that holds 120 arrays nested 1,000 deep.
+// Written in the settings file's layout, which indents every level by twice
+// its depth, it would take hundreds of megabytes.
+QByteArray deeplyNestedSettingsFile();
+
 // Limits the size of the files this process may write, so that writes fail
 // as on a full disk (CI runs as root, so permissions cannot make them fail).
 // SIGXFSZ is ignored meanwhile, so that a write past the limit fails instead

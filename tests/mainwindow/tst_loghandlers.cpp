@@ -17,6 +17,8 @@ private slots:
     void byteArrayConvertsEveryByte();
     void fileHandlerWritesUtf8Lines();
     void fileHandlerLosesLineOfUnopenableFile();
+    void fileHandlerNeverWritesIntoASpecialFile_data();
+    void fileHandlerNeverWritesIntoASpecialFile();
 };
 
 void TestLogHandlers::init()
@@ -93,6 +95,27 @@ void TestLogHandlers::fileHandlerLosesLineOfUnopenableFile()
     qWarning("lost");
     qInstallMessageHandler(nullptr);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("file/scribant.log"))));
+}
+
+void TestLogHandlers::fileHandlerNeverWritesIntoASpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a FIFO") << "fifo";
+    QTest::addRow("a link to a FIFO") << "link to fifo";
+}
+
+// A FIFO in place of the log file would hold the program in the open of
+// every message (nobody reads it); the line is lost instead, at once.
+void TestLogHandlers::fileHandlerNeverWritesIntoASpecialFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scribant.log"));
+    QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
+    InstallFileLogHandler(path);
+    qWarning("lost");
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(ScribantTest::kindOf(path), kind);
 }
 
 QTEST_GUILESS_MAIN(TestLogHandlers)

@@ -1,12 +1,12 @@
-// A settings file that cannot be read at all (a FIFO, a link to a device, a
-// file of hundreds of megabytes) does not hold up the start: the window opens
+// A settings file or INI file that cannot be read at all (a FIFO, a link to a
+// device, a file far too large) does not hold up the start: the window opens
 // with the defaults, says once that the file is left as it is, and closing
 // does not write over it. A settings file that cannot be written is reported
 // in the user's language, reasons included.
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/mainwindow/programlanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -54,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addRow("a FIFO") << "fifo" << "This is not a regular file";
         QTest::addRow("a link to /dev/zero") << "zero" << "This is not a regular file";
-        QTest::addRow("above 256 MB") << "large" << "The file is larger than 256 MiB";
+        QTest::addRow("above 64 MiB") << "large" << "The file is larger than 64 MiB";
     }
 
     void refusedSettingsFileIsLeftAlone()
@@ -62,7 +61,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QString settings = dataPath(QStringLiteral("autocorrect.json"));
-        QVERIFY(ScribantTest::makeRefusedFile(settings, kind, 256 * 1024 * 1024));
+        QVERIFY(ScribantTest::makeRefusedFile(settings, kind, kMaxSettingsFileBytes));
         const QStringList before = dataFiles();
 
         auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
@@ -124,10 +123,7 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, cannotWrite);
-        QTranslator program;
-        QTranslator toolkit;
-        QTranslator additions;
-        LoadTranslations(program, toolkit, additions, locale);
+        const ScribantTest::CProgramLanguage language(locale);
         auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
         window->slot_ShowWithActivate();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
@@ -145,6 +141,98 @@ private slots:
         for (const QString& file : {QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")})
             QVERIFY2(box.text.contains(cannotWrite + QDir::toNativeSeparators(dataPath(file))), qPrintable(box.text));
         QVERIFY2(!box.text.contains(QLatin1String("Cannot")), qPrintable(box.text));
+    }
+
+    // The INI file of the window layout the same way: a FIFO would block the
+    // start in its open, a file of a gigabyte take half a minute and its size
+    // in memory. The window opens with the default layout, says so once, and
+    // the file is left as it was.
+    void refusedIniFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a FIFO") << "fifo" << "This is not a regular file";
+        QTest::addRow("a sparse file of 1 GiB") << "file" << "The file is larger than 1 MiB";
+    }
+
+    void refusedIniFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString ini = dataPath(QStringLiteral("Scribant.ini"));
+        const QString nativeIni = QDir::toNativeSeparators(ini);
+        if (kind == QLatin1String("file"))
+            QVERIFY(ScribantTest::makeSparseFile(ini, qint64(1) << 30));
+        else
+            QVERIFY(ScribantTest::makeSpecialTarget(ini, kind));
+
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        // Without a saved geometry the window is maximised at once.
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Window layout not readable"));
+        QCOMPARE(m_prompt.messages.last().text,
+                 QStringLiteral("The file \"%1\" was not read: %2\n\nScribant starts with the default window layout "
+                                "and leaves the file as it is. The window layout is not saved while it is there.")
+                     .arg(nativeIni, reason));
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+
+        const QString notWritten = QStringLiteral("It was not read at start, so it was not written over");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Window state not saved: ") + nativeIni));
+        m_prompt.answers = {QMessageBox::Discard};
+        QVERIFY(window->close());
+        QCOMPARE(m_prompt.messages.size(), 2);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings not saved"));
+        QVERIFY2(m_prompt.messages.last().text.contains(
+                     QStringLiteral("Cannot write file: %1: %2").arg(nativeIni, notWritten)),
+                 qPrintable(m_prompt.messages.last().text));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Window state not saved: %1: %2").arg(nativeIni, notWritten)));
+        window.reset();
+
+        QCOMPARE(ScribantTest::kindOf(ini), kind);
+        if (kind == QLatin1String("file"))
+            QCOMPARE(QFileInfo(ini).size(), qint64(1) << 30);
+        // The settings file is written as always.
+        QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
+    }
+
+    // A settings file of 240 KB with values of another product nested 1,000
+    // deep was saved as hundreds of megabytes, which the next start refused,
+    // so the lists were gone. Now such a file is damaged: the start says so,
+    // the file is kept aside byte for byte (lists and all) before anything is
+    // written, and what is written loads again at the next start.
+    void deeplyNestedSettingsFileKeepsTheLists()
+    {
+        const QString settings = dataPath(QStringLiteral("autocorrect.json"));
+        const QByteArray original = ScribantTest::deeplyNestedSettingsFile();
+        QVERIFY(ScribantTest::writeBytes(settings, original));
+
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings file not readable"));
+        QVERIFY2(m_prompt.messages.last().text.contains(
+                     QStringLiteral("QJson: the values are nested more than 64 levels deep (line 4)")),
+                 qPrintable(m_prompt.messages.last().text));
+        QVERIFY(window->close());
+        window.reset();
+        QCOMPARE(m_prompt.messages.size(), 1);
+
+        const QStringList kept = QDir(dataPath(QString())).entryList({QStringLiteral("autocorrect.damaged-*.json")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ScribantTest::readAll(dataPath(kept.first())), original);
+        QVERIFY(QFileInfo(settings).size() < 64 * 1024);
+
+        auto next = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        next->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QVERIFY(next->close());
     }
 
 private:

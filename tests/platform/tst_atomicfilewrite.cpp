@@ -111,6 +111,62 @@ private slots:
         QVERIFY2(!error.contains("temporary"), qPrintable(error));
     }
 
+    // Whatever the path names after links, only a regular file is ever
+    // replaced: the rename would put the new file in place of a FIFO, a
+    // folder or, as root, a device node. Nothing is created either.
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("a FIFO") << "fifo";
+        QTest::addRow("a link to a FIFO") << "link to fifo";
+        QTest::addRow("a folder") << "folder";
+        QTest::addRow("a link to a folder") << "link to folder";
+    }
+
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir->filePath("a.txt");
+        QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
+        const QStringList before = entriesIn(m_dir->path());
+        QString error;
+        QVERIFY(!WriteFileAtomically(path, "new", &error));
+        QCOMPARE(error, QStringLiteral("This is not a regular file (it is a folder, a device or another special "
+                                       "file), so nothing was written to it"));
+        QCOMPARE(ScribantTest::kindOf(path), kind);
+        QCOMPARE(entriesIn(m_dir->path()), before);
+        if (kind.endsWith("folder"))
+            QVERIFY(entriesIn(path).isEmpty());
+    }
+
+    // A regular file is replaced whatever its size (a sparse file of 1 GiB
+    // is neither read nor copied), and a link to one is written through and
+    // stays a link.
+    void replacesARegularFileAndWritesThroughALink_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<qint64>("oldSize");
+        QTest::addRow("a file") << false << qint64(5);
+        QTest::addRow("a sparse file of 1 GiB") << false << (qint64(1) << 30);
+        QTest::addRow("a link to a file") << true << qint64(5);
+    }
+
+    void replacesARegularFileAndWritesThroughALink()
+    {
+        QFETCH(bool, link);
+        QFETCH(qint64, oldSize);
+        const QString target = m_dir->filePath("target.txt");
+        QVERIFY(ScribantTest::makeSparseFile(target, oldSize));
+        const QString path = link ? m_dir->filePath("a.txt") : target;
+        if (link)
+            QVERIFY(QFile::link(target, path));
+        QString error;
+        QVERIFY2(WriteFileAtomically(path, "new", &error), qPrintable(error));
+        QCOMPARE(readFile(target), QByteArray("new"));
+        QCOMPARE(ScribantTest::kindOf(path), link ? QStringLiteral("link to file") : QStringLiteral("file"));
+        QCOMPARE(entriesIn(m_dir->path()).size(), link ? 2 : 1);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -20,6 +20,13 @@ private slots:
         ScribantTest::sandboxHome(m_dir);
     }
 
+    // Every test starts with an empty folder.
+    void cleanup()
+    {
+        QVERIFY(QDir(m_dir.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(m_dir.path()));
+    }
+
     void missingFileGivesTheDefaults()
     {
         CSettings settings(m_dir.filePath("none/Scribant.ini"));
@@ -130,7 +137,142 @@ private slots:
         QCOMPARE(reread.value(kIniEditFrame).toStringList(), QStringList({"10", "180", "10", "7", "126", "7"}));
     }
 
+    // Something that is not a regular file, or far too large for an INI file,
+    // is not read (a FIFO would block the open, a large file fill the
+    // memory): the defaults hold, the reason is there for the user, and
+    // neither a write nor the end of the object touches the path.
+    void refusedFileGivesDefaultsAndIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = QStringLiteral("This is not a regular file");
+        QTest::addRow("a FIFO") << "fifo" << notRegular;
+        QTest::addRow("a link to a FIFO") << "link to fifo" << notRegular;
+        QTest::addRow("a folder") << "folder" << notRegular;
+        QTest::addRow("a link to a folder") << "link to folder" << notRegular;
+        QTest::addRow("a sparse file of 1 GiB") << "file" << QStringLiteral("The file is larger than 1 MiB");
+    }
+
+    void refusedFileGivesDefaultsAndIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(kIniFileName);
+        if (kind == QLatin1String("file"))
+            QVERIFY(ScribantTest::makeSparseFile(path, qint64(1) << 30));
+        else
+            QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
+        const QStringList before = entries();
+        {
+            CSettings settings(path);
+            QCOMPARE(settings.GetReadProblem(),
+                     QStringLiteral("The file \"%1\" was not read: %2").arg(QDir::toNativeSeparators(path), reason));
+            QCOMPARE(settings.value(kIniShortformsVisible, true).toBool(), true);
+            QVERIFY(settings.value(kIniGeometry).toByteArray().isEmpty());
+
+            settings.setValue(kIniShortformsVisible, false);
+            QVERIFY(!settings.WriteFile());
+            QCOMPARE(settings.GetWriteError(), QStringLiteral("It was not read at start, so it was not written over"));
+            // The session still sees its own values.
+            QCOMPARE(settings.value(kIniShortformsVisible, true).toBool(), false);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Window state not saved: %1: It was not read at start, so it "
+                                                           "was not written over")
+                                                .arg(QDir::toNativeSeparators(path))));
+        }
+        QCOMPARE(ScribantTest::kindOf(path), kind);
+        QCOMPARE(entries(), before);
+        if (kind == QLatin1String("file"))
+            QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+    }
+
+    // Once the refused file is gone, the path is free again.
+    void refusalEndsWhenTheFileIsGone()
+    {
+        const QString path = m_dir.filePath(kIniFileName);
+        QVERIFY(ScribantTest::makeSpecialTarget(path, QStringLiteral("fifo")));
+        CSettings settings(path);
+        QVERIFY(!settings.GetReadProblem().isEmpty());
+        settings.setValue(kIniShortformsVisible, false);
+        QVERIFY(QFile::remove(path));
+        QVERIFY2(settings.WriteFile(), qPrintable(settings.GetWriteError()));
+        const CSettings reread(path);
+        QVERIFY(reread.GetReadProblem().isEmpty());
+        QCOMPARE(reread.value(kIniShortformsVisible, true).toBool(), false);
+    }
+
+    // A link to a regular file is read, and written through: it stays a link.
+    void linkToARegularFileIsWrittenThrough()
+    {
+        const QString target = m_dir.filePath("elsewhere.ini");
+        QVERIFY(ScribantTest::writeBytes(target, "[General]\nSHORTFORMSVISIBLE=false\n"));
+        const QString path = m_dir.filePath(kIniFileName);
+        QVERIFY(QFile::link(target, path));
+        {
+            CSettings settings(path);
+            QVERIFY(settings.GetReadProblem().isEmpty());
+            QCOMPARE(settings.value(kIniShortformsVisible, true).toBool(), false);
+            settings.setValue(kIniEditFrame, QStringList({"10", "180", "10", "7", "126", "7"}));
+            QVERIFY2(settings.WriteFile(), qPrintable(settings.GetWriteError()));
+        }
+        QCOMPARE(ScribantTest::kindOf(path), QStringLiteral("link to file"));
+        const CSettings reread(target);
+        QCOMPARE(reread.value(kIniShortformsVisible, true).toBool(), false);
+        QCOMPARE(reread.value(kIniEditFrame).toStringList(), QStringList({"10", "180", "10", "7", "126", "7"}));
+    }
+
+    // A file read at start that something else has taken the place of since
+    // (the write follows links) is not written over, neither by a write nor
+    // at the end of the object.
+    void replacedFileIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("by a FIFO") << "fifo";
+        QTest::addRow("by a link to a FIFO") << "link to fifo";
+        QTest::addRow("by a link to a folder") << "link to folder";
+    }
+
+    void replacedFileIsNotWrittenOver()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir.filePath(kIniFileName);
+        QVERIFY(ScribantTest::writeBytes(path, "[General]\nSHORTFORMSVISIBLE=false\n"));
+        {
+            CSettings settings(path);
+            QCOMPARE(settings.value(kIniShortformsVisible, true).toBool(), false);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
+            settings.setValue(kIniShortformsVisible, true);
+            QVERIFY(!settings.WriteFile());
+            const QString error = QStringLiteral("This is not a regular file (it is a folder, a device or another "
+                                                 "special file), so nothing was written to it");
+            QCOMPARE(settings.GetWriteError(), error);
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Window state not saved: %1: %2")
+                                                              .arg(QDir::toNativeSeparators(path), error)));
+        }
+        QCOMPARE(ScribantTest::kindOf(path), kind);
+        if (kind.endsWith(QLatin1String("folder")))
+            QVERIFY(QDir(path).isEmpty());
+    }
+
+    // Values set without an explicit write reach the file once the event loop
+    // runs, as the toolkit's own delayed write would.
+    void delayedWriteReachesTheFile()
+    {
+        const QString path = m_dir.filePath(kIniFileName);
+        CSettings settings(path);
+        settings.setValue(QStringLiteral("VERSIONCHECKER/lastcheck"), QStringLiteral("today"));
+        QVERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY(ScribantTest::readAll(path).contains("lastcheck=today"));
+    }
+
 private:
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                            QDir::Name);
+    }
+
     QTemporaryDir m_dir;
 };
 

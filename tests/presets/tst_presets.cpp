@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +103,12 @@ const QByteArray kForeignKeys =
     "  \"zz-double\": 0.1, \"zz-precise\": 3.14159265358979, \"zz-exp\": 1e-300,\n"
     "  \"zz-string\": \"é ß 日本 \\u0001\", \"zz-array\": [1, \"two\", null, [], {\"x\": [true]}], \"zz-object\": {\"a\": {}, \"b\": []}\n"
     "}\n";
+
+// Arrays nested depth levels deep, empty at the bottom.
+QByteArray nestedArrays(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
 
 } // namespace
 
@@ -285,6 +292,11 @@ private slots:
             << QByteArray::fromHex("fffe 7b00 2200 6100 2200 3a00 3100 7d00 0a") << badText << -1;
         QTest::addRow("UTF-32 cut off inside a character")
             << QByteArray::fromHex("fffe0000 7b000000 7d000000 0a00") << badText << -1;
+        // The root object and 64 arrays: one level more than is read.
+        const QString tooDeep = QStringLiteral("QJson: the values are nested more than 64 levels deep");
+        QTest::addRow("nested 65 deep, on line 2") << "{\"a\": 1,\n\"x\": " + nestedArrays(64) + "}" << tooDeep << 2;
+        QTest::addRow("240 KB with arrays nested 1,000 deep")
+            << ScribantTest::deeplyNestedSettingsFile() << tooDeep << 4;
     }
 
     void damagedFileIsKept()
@@ -311,6 +323,120 @@ private slots:
         // Later saves write over the store's own file and keep no second copy.
         QVERIFY(presets.SaveToFile());
         QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect-20260304050607.json", "autocorrect.damaged-20260304050607.json", "autocorrect.json"}));
+    }
+
+    // Up to 64 levels are read and written back as they were; brackets inside
+    // strings are no nesting.
+    void nestingOf64LevelsIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("arrays") << "{\"x\": " + nestedArrays(63) + "}";
+        QTest::addRow("objects") << QByteArray("{\"a\": ").repeated(64) + "1" + QByteArray("}").repeated(64);
+        QTest::addRow("brackets in strings")
+            << "{\"x\": \"" + QByteArray(100, '[') + "\", \"y\": \"\\\"{{{" + QByteArray(100, '{') + "\"}";
+    }
+
+    void nestingOf64LevelsIsRead()
+    {
+        QFETCH(QByteArray, content);
+        writeFile(m_path, content);
+        CPresets presets;
+        QVERIFY2(presets.LoadFromFile(m_path), qPrintable(presets.GetLastError()));
+        QCOMPARE(presets.GetRootMap(), mapFromJson(content));
+        QVERIFY(presets.SaveToFile());
+        CPresets again;
+        QVERIFY(again.LoadFromFile(m_path));
+        QCOMPARE(again.GetRootMap(), presets.GetRootMap());
+    }
+
+    // Every member of an object and every element of an array counts, at
+    // any depth; a file with more values than a start can show in time is
+    // refused unread, and left as it is.
+    void valuesAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        const qint64 limit = kMaxSettingsFileValues;
+        const auto elements = [](qint64 count) {
+            QByteArray text;
+            text.reserve(2 * count);
+            for (qint64 i = 0; i < count; ++i)
+                text += i ? ",0" : "0";
+            return text;
+        };
+        const auto members = [](qint64 count) {
+            QByteArray text;
+            for (qint64 i = 0; i < count; ++i)
+                text += (i ? ", \"" : "\"") + QByteArray::number(i) + "\" : \"x\"";
+            return text;
+        };
+        // "x" and its elements
+        QTest::addRow("array elements at the limit") << "{\"x\": [" + elements(limit - 1) + "]}" << true;
+        QTest::addRow("one array element more") << "{\"x\": [" + elements(limit) + "]}" << false;
+        // "a", "b", the inner array and its elements
+        QTest::addRow("nested values at the limit")
+            << "{\"a\": {\"b\": [[" + elements(limit - 3) + "]]}}" << true;
+        QTest::addRow("members of a list, one more")
+            << "{\"shortform\": {\"<default>\": {\"shortforms\": {" + members(limit - 2) + "}}}}" << false;
+        QTest::addRow("commas and brackets in strings do not count")
+            << "{\"x\": [" + elements(limit - 2) + "], \"y\": \"[1,2,{\\\"a\\\":3}]\"}" << true;
+    }
+
+    void valuesAreCounted()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        writeFile(m_path, content);
+        CPresets presets;
+        QCOMPARE(presets.LoadFromFile(m_path), read);
+        QCOMPARE(presets.IsLoadedFileRefused(), !read);
+        if (!read) {
+            QCOMPARE(presets.GetLastError(), QStringLiteral("The file \"%1\" was not read: The file holds more than "
+                                                            "1,400,000 values (list entries and settings)")
+                                                 .arg(QDir::toNativeSeparators(m_path)));
+            QVERIFY(!presets.SaveToFile());
+            QCOMPARE(readFile(m_path), content);
+        }
+    }
+
+    // A save never writes a file that the next load would refuse: values that
+    // take far more room written than read (deep nesting is indented level by
+    // level), or more values than are read, keep the old file as it was.
+    void saveThatWouldNotLoadIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray chain = nestedArrays(62);
+        QVariantMap one;
+        one.insert(QStringLiteral("x"), QVariantList{mapFromJson("{\"c\": " + chain + "}").value("c")});
+        const qsizetype writtenPerChain = SettingsMapToJson(one).size();
+        QByteArray chains;
+        // Twice the chains that reach the limit, so the root's own lines do not matter.
+        for (qsizetype i = 0; i < 2 * (kMaxSettingsFileBytes / writtenPerChain + 1); ++i)
+            chains += (i ? "," : "") + chain;
+        QTest::addRow("more than 64 MiB written") << "{\"x\": [" + chains + "]}";
+        QByteArray zeros;
+        for (qint64 i = 1; i < kMaxSettingsFileValues; ++i)
+            zeros += i > 1 ? ",0" : "0";
+        // Read at the limit; the defaults that the start adds take it beyond.
+        QTest::addRow("more values than are read") << "{\"x\": [" + zeros + "]}";
+    }
+
+    void saveThatWouldNotLoadIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        writeFile(m_path, content);
+        CPresets presets;
+        QVERIFY2(presets.LoadFromFile(m_path), qPrintable(presets.GetLastError()));
+        presets.InitAll();
+        presets.StoreAll();
+        QVERIFY(!presets.SaveToFile());
+        QCOMPARE(presets.GetSaveError(),
+                 QStringLiteral("Written, the settings would take more than 64 MiB or hold more than 1,400,000 values "
+                                "(list entries and settings), more than Scribant reads at start, so the file \"%1\" "
+                                "was left as it was")
+                     .arg(QDir::toNativeSeparators(m_path)));
+        QCOMPARE(readFile(m_path), content);
+        QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect.json"}));
     }
 
     void damagedCopyGetsAFreeName()

@@ -17,8 +17,6 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 4), QTime(5, 6, 7));
 
-// The size above which a settings file is not read.
-constexpr qint64 kLimit = 256 * 1024 * 1024;
 
 } // namespace
 
@@ -45,14 +43,14 @@ private slots:
         const QString notRegular = QStringLiteral("This is not a regular file");
         QTest::addRow("a FIFO") << "fifo" << notRegular;
         QTest::addRow("a link to /dev/zero") << "zero" << notRegular;
-        QTest::addRow("one byte above 256 MB") << "large" << QStringLiteral("The file is larger than 256 MiB");
+        QTest::addRow("one byte above 64 MiB") << "large" << QStringLiteral("The file is larger than 64 MiB");
     }
 
     void refusedFileIsLeftAsItIs()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        QVERIFY(ScribantTest::makeRefusedFile(m_path, kind, kLimit));
+        QVERIFY(ScribantTest::makeRefusedFile(m_path, kind, kMaxSettingsFileBytes));
         const QFileInfo before(m_path);
 
         CPresets presets;
@@ -93,7 +91,7 @@ private slots:
     // saves again, and a save to another path was never refused.
     void refusalEndsWithTheNextLoad()
     {
-        QVERIFY(ScribantTest::makeRefusedFile(m_path, QStringLiteral("fifo"), kLimit));
+        QVERIFY(ScribantTest::makeRefusedFile(m_path, QStringLiteral("fifo"), kMaxSettingsFileBytes));
         const QString other = m_dir->filePath(QStringLiteral("data/export.json"));
         CPresets presets;
         QVERIFY(!presets.LoadFromFile(m_path));

@@ -137,6 +137,24 @@ private slots:
         const QVariantMap root = mapFromJson(R"({"z":{"b":[1,2,{"c":"d"}],"a":null},"y":"x"})");
         QCOMPARE(SettingsMapToJson(root), SettingsMapToJson(mapFromJson(SettingsMapToJson(root))));
     }
+
+    // A text that would grow beyond the limit is not handed back at all; one
+    // that fits exactly is written as without a limit.
+    void limitOfTheWrittenSize_data()
+    {
+        QTest::addColumn<QVariantMap>("root");
+        QTest::addRow("lists") << mapFromJson(R"({"shortform":{"<default>":{"shortforms":{"a":"b","c":"d"}}}})");
+        QTest::addRow("nested arrays") << mapFromJson(R"({"x":[[[[[[[[1,[[[[2]]]]]]]]]]]],"y":"z"})");
+    }
+
+    void limitOfTheWrittenSize()
+    {
+        QFETCH(QVariantMap, root);
+        const QByteArray unlimited = SettingsMapToJson(root);
+        QCOMPARE(SettingsMapToJson(root, 0, unlimited.size()), unlimited);
+        QVERIFY(SettingsMapToJson(root, 0, unlimited.size() - 1).isEmpty());
+        QVERIFY(SettingsMapToJson(root, unlimited.size(), 10).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsJsonWriter)

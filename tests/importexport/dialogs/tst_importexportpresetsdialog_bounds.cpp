@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::addRow("a FIFO") << "fifo" << "This is not a regular file";
-        QTest::addRow("above 256 MB") << "large" << "The file is larger than 256 MiB";
+        QTest::addRow("above 64 MiB") << "large" << "The file is larger than 64 MiB";
     }
 
     void settingsFileRefused()
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QString file = m_home->filePath(QStringLiteral("exported.json"));
-        QVERIFY(ScribantTest::makeRefusedFile(file, kind, 256 * 1024 * 1024));
+        QVERIFY(ScribantTest::makeRefusedFile(file, kind, kMaxSettingsFileBytes));
         const QByteArray before = Serialised(*m_main);
 
         auto wizard = makeWizard();
