@@ -1,5 +1,7 @@
 #include "platform/atomicfilewrite.h"
 
+#include "platform/writeall.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -67,15 +69,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         *error = targetRefused ? file.errorString() : FolderRefusedError(path, file.errorString());
         return false;
     }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        done += written;
+    if (!WriteAll(file, bytes, error)) {
+        file.cancelWriting();
+        return false;
     }
     // Looked at again just before the rename: the target may have been
     // replaced while the bytes were written.
