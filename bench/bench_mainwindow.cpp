@@ -123,10 +123,7 @@ void BM_StartAndEndWithSettingsFile(benchmark::State& state)
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
 BENCHMARK(BM_StartAndEndWithSettingsFile)
-    ->ArgsProduct({{int(WorstSettingsFile::EContent::ListEntries), int(WorstSettingsFile::EContent::ForeignNumbers),
-                    int(WorstSettingsFile::EContent::ForeignObjects), int(WorstSettingsFile::EContent::RealPresets)},
-                   {16, 48, kMaxSettingsFileBytes / (1024 * 1024)},
-                   {1000, kMaxSettingsFileValues / 1000, 2000}})
+    ->Apply(WorstSettingsFile::Cases)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -224,10 +224,7 @@ void BM_LoadAndSaveSettingsFile(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LoadAndSaveSettingsFile)
-    ->ArgsProduct({{int(WorstSettingsFile::EContent::ListEntries), int(WorstSettingsFile::EContent::ForeignNumbers),
-                    int(WorstSettingsFile::EContent::ForeignObjects), int(WorstSettingsFile::EContent::RealPresets)},
-                   {16, 48, kMaxSettingsFileBytes / (1024 * 1024)},
-                   {1000, kMaxSettingsFileValues / 1000, 2000}})
+    ->Apply(WorstSettingsFile::Cases)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_MemoryPerEntry)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "bench/benchlists.h"
+#include "presets/presetbase.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QRandomGenerator>
@@ -107,6 +110,17 @@ inline QByteArray Make(EContent content, qint64 bytes, qint64 maxValues)
     }
     json += "\r\n}";
     return json;
+}
+
+// The cases both benchmarks run: each kind of content, at 16 MiB, 48 MiB and
+// the byte limit, with at most 1,000,000 values, the value limit and 2,000,000
+// values (the last argument counts thousands).
+inline void Cases(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgsProduct({{int(EContent::ListEntries), int(EContent::ForeignNumbers), int(EContent::ForeignObjects),
+                         int(EContent::RealPresets)},
+                        {16, 48, kMaxSettingsFileBytes / (1024 * 1024)},
+                        {1000, kMaxSettingsFileValues / 1000, 2000}});
 }
 
 } // namespace WorstSettingsFile
