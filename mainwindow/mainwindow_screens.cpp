@@ -74,7 +74,7 @@ void MainWindow::on_action_Second_screen_triggered()
     if (!m_desktopExtension->Extend()) {
         // Nothing was tried: the user has to extend the desktop by hand.
         m_prompt->Message(this, QMessageBox::Information, tr("Extend your desktop"),
-                          tr("Scribant cannot extend your desktop by itself on this system.\n"
+                          tr("Scribant does not extend your desktop by itself on this system.\n"
                              "Please extend your desktop onto the second screen or beamer in the display "
                              "settings of your system, then hit F12 again."),
                           QMessageBox::Ok, QMessageBox::NoButton);

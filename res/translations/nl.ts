@@ -1615,9 +1615,9 @@ Wilt u dat Scribant Reporter probeert uw bureaublad voor u uit te breiden?</tran
         <translation>Bureaublad uitbreiden</translation>
     </message>
     <message>
-        <source>Scribant cannot extend your desktop by itself on this system.
+        <source>Scribant does not extend your desktop by itself on this system.
 Please extend your desktop onto the second screen or beamer in the display settings of your system, then hit F12 again.</source>
-        <translation>Scribant kan uw bureaublad op dit systeem niet zelf uitbreiden.
+        <translation>Scribant breidt uw bureaublad op dit systeem niet zelf uit.
 Breid uw bureaublad uit naar het tweede scherm of de beamer in de beeldscherminstellingen van uw systeem en druk daarna nogmaals op F12.</translation>
     </message>
     <message>

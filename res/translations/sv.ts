@@ -1614,9 +1614,9 @@ Vill du att Scribant Reporter ska försöka utöka skrivbordet åt dig?</transla
         <translation>Utöka skrivbordet</translation>
     </message>
     <message>
-        <source>Scribant cannot extend your desktop by itself on this system.
+        <source>Scribant does not extend your desktop by itself on this system.
 Please extend your desktop onto the second screen or beamer in the display settings of your system, then hit F12 again.</source>
-        <translation>Scribant kan inte själv utöka ditt skrivbord på det här systemet.
+        <translation>Scribant utökar inte själv ditt skrivbord på det här systemet.
 Utöka skrivbordet till den andra skärmen eller projektorn i systemets bildskärmsinställningar och tryck sedan på F12 igen.</translation>
     </message>
     <message>
