@@ -1,7 +1,7 @@
 #include "importexport/abbreviationfiletext.h"
 
-#include "importexport/exacttext.h"
 #include "importexport/windows1252.h"
+#include "platform/exacttext.h"
 
 #include <QStringConverter>
 #include <QStringEncoder>
@@ -46,28 +46,17 @@ SAbbreviationFileText SplitDamagedLines(QStringConverter::Encoding encoding, QBy
         if (!ended)
             end = body.size();
         QString line;
-        if (!DecodeExactly(encoding, body.sliced(start, end - start), &line))
+        if (!DecodeExactly(encoding, body.sliced(start, end - start), &line)) {
             text.damagedLines.insert(text.lines.size());
+            // Shown like every other invalid part.
+            ReplaceUnpairedSurrogates(&line);
+        }
         if (ended && line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         text.lines.append(line);
         start = ended ? end + unit : end;
     }
     return text;
-}
-
-// The bytes of the byte-order mark that selected encoding.
-qsizetype MarkSize(QStringConverter::Encoding encoding)
-{
-    switch (encoding) {
-    case QStringConverter::Utf8:
-        return 3;
-    case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return 4;
-    default:
-        return 2;
-    }
 }
 
 } // namespace
@@ -81,7 +70,7 @@ std::optional<SAbbreviationFileText> AbbreviationFileLines(const QByteArray& byt
             return std::nullopt;
         return SAbbreviationFileText{SplitLines(*text), {}};
     }
-    const QByteArrayView body = QByteArrayView(bytes).sliced(MarkSize(*encoding));
+    const QByteArrayView body = QByteArrayView(bytes).sliced(ByteOrderMarkSize(*encoding));
     QString text;
     if (DecodeExactly(*encoding, body, &text))
         return SAbbreviationFileText{SplitLines(text), {}};

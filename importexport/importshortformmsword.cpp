@@ -1,6 +1,6 @@
 #include "importexport/importshortformmsword.h"
 
-#include "importexport/exacttext.h"
+#include "platform/exacttext.h"
 #include "platform/registry.h"
 
 #include <QDir>

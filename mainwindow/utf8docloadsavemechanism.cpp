@@ -2,6 +2,7 @@
 
 #include "editor/outsidetext.h"
 #include "platform/atomicfilewrite.h"
+#include "platform/exacttext.h"
 #include "platform/regularfileread.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,7 +15,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -104,24 +104,17 @@ constexpr qsizetype kNotTextShare = 10;
 // UTF-16 or UTF-32 (the mark is dropped). Inexact when the text is not
 // exactly what the bytes hold: invalid bytes or a character cut off at the
 // end (an odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, or an
-// unpaired surrogate came through that a UTF-8 save cannot write. Decoded
-// stateless, a cut-off end is replaced instead of silently dropped; the UTF-8
-// decoder then reports every such case, the UTF-16 and UTF-32 decoders do
-// not, so their text is encoded again and compared. No text file holds a NUL
-// character (an archive, a picture or UTF-16 without its mark does).
+// unpaired surrogate came through that a UTF-8 save cannot write. No text
+// file holds a NUL character (an archive, a picture or UTF-16 without its
+// mark does).
 EDecoding decode(const QByteArray& bytes, QString* text)
 {
     const auto marked = QStringConverter::encodingForData(bytes);
     const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    *text = decoder.decode(bytes);
+    const qsizetype markSize = marked ? ByteOrderMarkSize(encoding) : 0;
+    const bool exact = DecodeExactly(encoding, QByteArrayView(bytes).sliced(markSize), text);
     if (text->contains(QChar(0)))
         return EDecoding::NotText;
-    bool exact = !decoder.hasError() && text->isValidUtf16();
-    if (exact && encoding != QStringConverter::Utf8) {
-        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
-        exact = QByteArray(encoder.encode(*text)) == bytes;
-    }
     if (exact)
         return EDecoding::Exact;
     const qsizetype replaced = text->count(QChar(QChar::ReplacementCharacter));
