@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ScribantTest {
 
@@ -65,6 +66,18 @@ bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit)
     if (kind == QLatin1String("large"))
         return makeSparseFile(path, limit + 1);
     return false;
+}
+
+bool blockEveryLockFolder(const QTemporaryDir& dir, SBlockedLockFolders* blocked)
+{
+    blocked->runtime = dir.filePath(QStringLiteral("nonexistent/run"));
+    blocked->shared = dir.filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
+    if (!writeBytes(blocked->shared, "taken") || !writeBytes(dir.filePath(QStringLiteral("cache")), "a file, not a folder"))
+        return false;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(blocked->runtime));
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+    return true;
 }
 
 bool makeSpecialTarget(const QString& path, const QString& kind)

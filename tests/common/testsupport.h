@@ -52,6 +52,17 @@ bool makeSpecialTarget(const QString& path, const QString& kind);
 // more for its target).
 QString kindOf(const QString& path);
 
+// Points XDG_RUNTIME_DIR, TMPDIR and XDG_CACHE_HOME into dir so that none
+// of the lock folders can serve: the runtime folder is missing, the temp
+// folder's "scribant-locks-<uid>" is a file, and so is the cache folder. The
+// caller puts the variables back. False when the files cannot be made.
+struct SBlockedLockFolders
+{
+    QString runtime; // the missing runtime folder
+    QString shared;  // the file in the temp folder's place
+};
+bool blockEveryLockFolder(const QTemporaryDir& dir, SBlockedLockFolders* blocked);
+
 // A settings file of about 240 KB: one entry in each of the three lists
 // ("hl" -> "Hello", "teh" -> "the", "ch" -> "Chair:") beside a key of
 // another product, on line 4, that holds 120 arrays nested 1,000 deep.

@@ -172,13 +172,8 @@ void TestSingleInstance::startWithoutAnyLockFolderSaysWhy()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    const QString runtime = temp.filePath(QStringLiteral("nonexistent/run"));
-    const QString shared = temp.filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
-    QVERIFY(ScribantTest::writeBytes(shared, "taken"));
-    QVERIFY(ScribantTest::writeBytes(temp.filePath(QStringLiteral("cache")), "a file, not a folder"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.filePath(QStringLiteral("cache"))));
+    ScribantTest::SBlockedLockFolders blocked;
+    QVERIFY(ScribantTest::blockEveryLockFolder(temp, &blocked));
 
     ScribantTest::CScriptedPrompt prompt;
     prompt.answers = {QMessageBox::Ok};
@@ -191,8 +186,8 @@ void TestSingleInstance::startWithoutAnyLockFolderSaysWhy()
     QCOMPARE(box.format, Qt::RichText);
     QCOMPARE(box.text, NoLockText(instance.Problem()));
     QVERIFY2(box.text.startsWith(QStringLiteral("<b>Scribant cannot start.</b>")), qPrintable(box.text));
-    for (const QString& reason : {runtime + QStringLiteral(": ") + qt_error_string(ENOENT),
-                                  shared + QStringLiteral(": not a folder")})
+    for (const QString& reason : {blocked.runtime + QStringLiteral(": ") + qt_error_string(ENOENT),
+                                  blocked.shared + QStringLiteral(": not a folder")})
         QVERIFY2(box.text.contains(reason.toHtmlEscaped()), qPrintable(box.text));
 }
 

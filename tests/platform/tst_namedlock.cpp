@@ -233,16 +233,11 @@ private slots:
     {
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
-        const QString runtime = temp.filePath(QStringLiteral("nonexistent/run"));
-        const QString shared = temp.filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
-        QVERIFY(ScribantTest::writeBytes(shared, "taken"));
-        QVERIFY(ScribantTest::writeBytes(temp.filePath(QStringLiteral("cache")), "a file, not a folder"));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        qputenv("TMPDIR", QFile::encodeName(temp.path()));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.filePath(QStringLiteral("cache"))));
+        ScribantTest::SBlockedLockFolders blocked;
+        QVERIFY(ScribantTest::blockEveryLockFolder(temp, &blocked));
 
-        const QString problem = QStringList{runtime + QStringLiteral(": ") + qt_error_string(ENOENT),
-                                            shared + QStringLiteral(": not a folder"),
+        const QString problem = QStringList{blocked.runtime + QStringLiteral(": ") + qt_error_string(ENOENT),
+                                            blocked.shared + QStringLiteral(": not a folder"),
                                             temp.filePath(QStringLiteral("cache/scribant-locks")) + QStringLiteral(": ")
                                                 + qt_error_string(ENOTDIR)}
                                     .join(QLatin1Char('\n'));
