@@ -80,6 +80,15 @@ bool blockEveryLockFolder(const QTemporaryDir& dir, SBlockedLockFolders* blocked
     return true;
 }
 
+void addSpecialTargetRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a FIFO") << "fifo";
+    QTest::addRow("a link to a FIFO") << "link to fifo";
+    QTest::addRow("a folder") << "folder";
+    QTest::addRow("a link to a folder") << "link to folder";
+}
+
 bool makeSpecialTarget(const QString& path, const QString& kind)
 {
     const bool link = kind.startsWith(QLatin1String("link to "));

@@ -47,6 +47,8 @@ bool makeRefusedFile(const QString& path, const QString& kind, qint64 limit);
 // beside it as path + ".target". False when it cannot be made or kind is none
 // of these.
 bool makeSpecialTarget(const QString& path, const QString& kind);
+// A "kind" column of a data table, with a row for each kind above.
+void addSpecialTargetRows();
 // What path is, to compare before and after: "missing", "file", "fifo",
 // "folder" or "other", with "link to " in front for a link (followed once
 // more for its target).

@@ -114,14 +114,7 @@ private slots:
     // Whatever the path names after links, only a regular file is ever
     // replaced: the rename would put the new file in place of a FIFO, a
     // folder or, as root, a device node. Nothing is created either.
-    void refusesWhatIsNotARegularFile_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("a FIFO") << "fifo";
-        QTest::addRow("a link to a FIFO") << "link to fifo";
-        QTest::addRow("a folder") << "folder";
-        QTest::addRow("a link to a folder") << "link to folder";
-    }
+    void refusesWhatIsNotARegularFile_data() { ScribantTest::addSpecialTargetRows(); }
 
     void refusesWhatIsNotARegularFile()
     {

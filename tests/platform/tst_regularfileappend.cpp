@@ -51,14 +51,7 @@ private slots:
 
     // A FIFO (with or without a reader it must not block), a folder, or a
     // link to either gets nothing, and stays what it was.
-    void refusesWhatIsNotARegularFile_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("a FIFO") << "fifo";
-        QTest::addRow("a link to a FIFO") << "link to fifo";
-        QTest::addRow("a folder") << "folder";
-        QTest::addRow("a link to a folder") << "link to folder";
-    }
+    void refusesWhatIsNotARegularFile_data() { ScribantTest::addSpecialTargetRows(); }
 
     void refusesWhatIsNotARegularFile()
     {
