@@ -322,6 +322,7 @@ private slots:
     {
         ScribantTest::addSpecialTargetRows();
         QTest::addRow("a link to a regular file") << "link to file";
+        QTest::addRow("a link to nothing") << "link to nothing";
         QTest::addRow("the folder is a file") << "parent file";
     }
 
@@ -335,8 +336,9 @@ private slots:
             QVERIFY(ScribantTest::writeBytes(folder.filePath(QStringLiteral("data")), "not a folder"));
         } else {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("data")));
-            if (kind == QLatin1String("link to file")) {
-                QVERIFY(ScribantTest::writeBytes(path + QStringLiteral(".target"), ""));
+            if (kind == QLatin1String("link to file") || kind == QLatin1String("link to nothing")) {
+                if (kind == QLatin1String("link to file"))
+                    QVERIFY(ScribantTest::writeBytes(path + QStringLiteral(".target"), ""));
                 QVERIFY(QFile::link(path + QStringLiteral(".target"), path));
             } else {
                 QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
