@@ -4,6 +4,7 @@
 #include "mainwindow/singleinstance.h"
 #include "mainwindow/splashscreen.h"
 #include "mainwindow/startup.h"
+#include "platform/appdatadir.h"
 #include "platform/terminationsignalwatcher.h"
 #include "services/hardwareproblems.h"
 #include "widgets/userprompt.h"
@@ -42,8 +43,11 @@ int main(int argc, char* argv[])
     QTranslator toolkitAdditions;
     LoadTranslations(programTranslator, toolkitTranslator, toolkitAdditions, QLocale::system().name());
 
+    // Held until main returns: before the main window reads the settings
+    // and until it has written them.
     CSingleInstance instance;
-    if (!GuardStart(instance, QCoreApplication::applicationName(), CUserPrompt::Default()))
+    if (!GuardStart(instance, QCoreApplication::applicationName(),
+                    GetAppDataDir(QLatin1String(kDataFolderName)).absolutePath(), CUserPrompt::Default()))
         return 0;
 
     // Before the window is built: a logout or kill while it is being built

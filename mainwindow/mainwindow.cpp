@@ -21,8 +21,6 @@
 
 namespace {
 
-const char kDataFolder[] = ".karnodex";
-
 // Both splitters of a text pane from the INI list: the vertical one takes the
 // whole list (it uses as many leading values as it has children), the
 // horizontal one the list from the fourth entry on. Fewer than six entries
@@ -60,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     : QMainWindow(parent)
     , m_ui(new Ui_MainWindow)
     , m_symbolDialog(this)
-    , m_dataDir(GetAppDataDir(QLatin1String(kDataFolder)))
+    , m_dataDir(GetAppDataDir(QLatin1String(kDataFolderName)))
     , m_settings(m_dataDir.absoluteFilePath(QLatin1String(kIniFileName)))
     , m_prompt(prompt ? prompt : CUserPrompt::Default())
 {

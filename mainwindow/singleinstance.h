@@ -5,7 +5,10 @@
 #include <QString>
 
 // Keeps a second copy of the program from running: a named lock that other
-// processes of this user see, held for as long as this object lives.
+// processes of this user see, and a lock file in the data folder that every
+// copy on that folder sees, whatever its runtime folder (another login, a
+// home shared by two machines). Both are held for as long as this object
+// lives.
 class CSingleInstance
 {
 public:
@@ -21,6 +24,15 @@ public:
     // taken.
     QString Problem() const { return m_lock.Problem(); }
 
+    // Takes the lock file of the data folder folder, held until this object
+    // is destroyed: -1 when this object already holds it; 1 when another
+    // copy holds it or no lock file can be made there; 0 when it was free.
+    int CheckDataFolder(const QString& folder);
+    // Why the last CheckDataFolder could make no lock at all; empty when it
+    // took the lock or found it taken.
+    QString DataFolderProblem() const { return m_dataFolderLock.Problem(); }
+
 private:
     CNamedLock m_lock;
+    CNamedLock m_dataFolderLock;
 };

@@ -4,6 +4,7 @@
 #include "widgets/userprompt.h"
 
 #include <QCoreApplication>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 namespace {
@@ -51,15 +52,32 @@ QString NoLockText(const QString& problem)
 // The texts are the program's own, so they may carry markup.
 void ShowStartRefusal(CUserPrompt* prompt, const QString& richText)
 {
+    // Also for whoever started the program from a terminal or a script, which
+    // the box may not reach; on one line, as every other line of the log.
+    qWarning("Start refused: %s", qPrintable(QTextDocumentFragment::fromHtml(richText).toPlainText().simplified()));
     prompt->Message(nullptr, QMessageBox::Warning, QCoreApplication::translate("QObject", "Scribant message"), richText,
                     QMessageBox::Ok, QMessageBox::Ok, Qt::RichText);
 }
 
-bool GuardStart(CSingleInstance& instance, const QString& name, CUserPrompt* prompt)
+bool GuardStart(CSingleInstance& instance, const QString& name, const QString& dataFolder, CUserPrompt* prompt)
 {
     if (instance.Check(name, true) >= 1) {
         ShowStartRefusal(prompt, instance.Problem().isEmpty() ? AlreadyRunningText() : NoLockText(instance.Problem()));
         return false;
+    }
+    // A copy with another runtime folder (another login, a home shared by two
+    // machines) is not seen above, but it would write the same settings.
+    if (instance.CheckDataFolder(dataFolder) >= 1) {
+        if (instance.DataFolderProblem().isEmpty()) {
+            ShowStartRefusal(prompt, AlreadyRunningText());
+            return false;
+        }
+        // No lock file there (a read-only folder, a data folder that could not
+        // be made): refusing would keep the reporter from working at all.
+        // Such a folder mostly takes no settings either, and the lock above
+        // still keeps out a second copy of this login.
+        qWarning("No lock in the data folder, so a copy of another login on the same folder is not kept out: %s",
+                 qPrintable(instance.DataFolderProblem()));
     }
     // Only a probe: the other program may still start after this one.
     CSingleInstance otherReporter;

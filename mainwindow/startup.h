@@ -25,13 +25,15 @@ QString AlreadyRunningText();
 QString OtherReporterRunningText();
 QString NoLockText(const QString& problem);
 // Shows a refusal of the start: a warning box "Scribant message" without a
-// parent, before any window exists.
+// parent, before any window exists; its text also goes to the log.
 void ShowStartRefusal(CUserPrompt* prompt, const QString& richText);
 // Keeps a second copy from running, and this program from running beside
-// the other product's reporter program: takes the lock of name into instance
-// (held for as long as it lives) and probes the other program's lock. False,
-// once the refusal is shown through prompt, when the start must not go on.
-bool GuardStart(CSingleInstance& instance, const QString& name, CUserPrompt* prompt);
+// the other product's reporter program: takes the lock of name and the lock
+// of the data folder dataFolder into instance (held for as long as it lives)
+// and probes the other program's lock. A data folder that takes no lock file
+// is logged and the start goes on. False, once the refusal is shown through
+// prompt (and logged), when the start must not go on.
+bool GuardStart(CSingleInstance& instance, const QString& name, const QString& dataFolder, CUserPrompt* prompt);
 
 // The warning about slow devices, naming each report on a line of its own.
 QString HardwareProblemText(const QStringList& reports);

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QString>
 
+// The data folder's name inside AppDataFolder(): the settings of every
+// copy of the program live there.
+inline constexpr char kDataFolderName[] = ".karnodex";
+
 // The per-user folder that holds the data folder: the XDG config home
 // ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config).
 QString AppDataFolder();

@@ -1,5 +1,7 @@
 #include "platform/namedlock.h"
 
+#include "platform/regularfileopen.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -101,7 +103,7 @@ QString CNamedLock::LockFolder(QString* problem)
     // A folder of our own in the shared temp folder, used only when it is a
     // real folder of ours that nobody else may enter; otherwise the same
     // folder inside the user's own cache folder, which no one else can make.
-    const QString shared = QDir::temp().filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
+    const QString shared = QDir(TempFolder()).filePath(QStringLiteral("scribant-locks-%1").arg(getuid()));
     QString why = MakePrivateFolder(shared);
     if (why.isEmpty())
         return shared;
@@ -122,6 +124,16 @@ QString CNamedLock::LockFolder(QString* problem)
     return QString();
 }
 
+QString CNamedLock::TempFolder()
+{
+    // Not QDir::tempPath(): it resolves the folder and is empty when $TMPDIR
+    // names a missing one, which would put the locks into the current folder.
+    const QString temp = qEnvironmentVariable("TMPDIR");
+    if (!temp.isEmpty() && QDir::isAbsolutePath(temp))
+        return QDir::cleanPath(temp);
+    return QStringLiteral("/tmp");
+}
+
 int CNamedLock::Check(const QString& name, bool keep)
 {
     if (m_fd >= 0)
@@ -130,10 +142,26 @@ int CNamedLock::Check(const QString& name, bool keep)
     const QString folder = LockFolder(&m_problem);
     if (folder.isEmpty())
         return 1;
-    const QString path = QDir(folder).filePath(LockFileName(name));
-    const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        m_problem = PathProblem(path, errno);
+    return Lock(QDir(folder).filePath(LockFileName(name)), keep);
+}
+
+int CNamedLock::CheckFile(const QString& path, bool keep)
+{
+    if (m_fd >= 0)
+        return -1;
+    m_problem.clear();
+    return Lock(path, keep);
+}
+
+int CNamedLock::Lock(const QString& path, bool keep)
+{
+    // Never through a link, and only a regular file: a FIFO or a device put
+    // there is neither opened for long nor taken for a lock.
+    int fd = -1;
+    qint64 size = 0;
+    QString why;
+    if (OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, &fd, &size, &why) != ERegularFileOpen::Opened) {
+        m_problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
         return 1;
     }
     int rc;

@@ -5,10 +5,11 @@
 
 // A lock that other processes of this user can see by name, in place of a
 // named system mutex: flock(LOCK_EX | LOCK_NB) on "<name>.lock" in the user's
-// lock folder (see LockFolder). The lock file is never removed (removing it
-// would let two processes lock two different files); closing it releases the
-// lock, and so does the death of the process. flock, unlike fcntl locks, also
-// makes a second object in the same process see the name as taken.
+// lock folder (see LockFolder), or on a lock file given by its path. The
+// lock file is never removed (removing it would let two processes lock two
+// different files); closing it releases the lock, and so does the death of
+// the process. flock, unlike fcntl locks, also makes a second object in the
+// same process see the name as taken.
 class CNamedLock
 {
     Q_DECLARE_TR_FUNCTIONS(CNamedLock)
@@ -25,8 +26,13 @@ public:
     // stays held until Release() or the destructor; without it the call is a
     // mere probe and the lock is given back at once.
     int Check(const QString& name, bool keep);
-    // Why the last Check could make no lock at all, one line per folder or
-    // file tried; empty when it took the lock or found the name taken.
+    // The same for the lock file at path (an absolute path) instead of a
+    // name in LockFolder(). Only a regular file there serves: a link or
+    // anything else makes no lock, and Problem() says why.
+    int CheckFile(const QString& path, bool keep);
+    // Why the last Check or CheckFile could make no lock at all, one line
+    // per folder or file tried; empty when it took the lock or found it
+    // taken.
     QString Problem() const { return m_problem; }
 
     bool IsHeld() const { return m_fd >= 0; }
@@ -34,12 +40,18 @@ public:
 
     // The folder that holds the lock files: $XDG_RUNTIME_DIR when that is a
     // folder of this user that nobody else may enter; else such a folder
-    // "scribant-locks-<uid>" in the temp folder ($TMPDIR, else /tmp), made
-    // when missing; else "scribant-locks" in the user's cache folder. Empty
-    // when none of them serves, with the reason for each in problem.
+    // "scribant-locks-<uid>" in TempFolder(), made when missing; else
+    // "scribant-locks" in the user's cache folder. Never a relative path;
+    // empty when none of them serves, with the reason for each in problem.
     static QString LockFolder(QString* problem = nullptr);
+    // The temp folder: $TMPDIR when it is an absolute path (a missing folder
+    // too), else /tmp. Always absolute.
+    static QString TempFolder();
 
 private:
+    // Opens and locks the file at path; the result as Check's.
+    int Lock(const QString& path, bool keep);
+
     int m_fd = -1;
     QString m_problem;
 };

@@ -49,11 +49,15 @@ private slots:
     void filesThatCannotBeWrittenFailTheExit_data();
     void filesThatCannotBeWrittenFailTheExit();
     void unusableRuntimeFolderIsPassedOver();
+    void oneCopyPerSettingsFolder_data();
+    void oneCopyPerSettingsFolder();
 
 private:
     // Starts the program in m_sandbox and waits until it watches for the
     // signals that end a session.
     void start(QProcess& program);
+    // The same with environment, in folder.
+    void start(QProcess& program, const QProcessEnvironment& environment, const QString& folder);
     // Sends signalNumber and waits for the program's end; its log in output.
     void end(QProcess& program, int signalNumber, QByteArray* output);
 
@@ -86,8 +90,13 @@ void TestMainSignals::init()
 
 void TestMainSignals::start(QProcess& program)
 {
-    program.setProcessEnvironment(m_environment);
-    program.setWorkingDirectory(m_root.filePath("cwd"));
+    start(program, m_environment, m_root.filePath("cwd"));
+}
+
+void TestMainSignals::start(QProcess& program, const QProcessEnvironment& environment, const QString& folder)
+{
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
     program.start(QStringLiteral(SCRIBANT_PROGRAM), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     // A signal sent earlier would end the program before it can save. One
@@ -199,6 +208,84 @@ void TestMainSignals::unusableRuntimeFolderIsPassedOver()
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
     QVERIFY2(!output.contains("already active"), output.constData());
+}
+
+void TestMainSignals::oneCopyPerSettingsFolder_data()
+{
+    QTest::addColumn<QString>("runtime"); // the second copy's runtime folder; "-": neither copy has one,
+                                          // and TMPDIR names a missing folder
+    QTest::addColumn<QString>("config");  // the second copy's config home
+    QTest::addColumn<bool>("refused");
+
+    QTest::addRow("another runtime folder, the same settings folder: refused") << "run2" << "config" << true;
+    QTest::addRow("another runtime folder and settings folder: both run") << "run2" << "config2" << false;
+    QTest::addRow("no runtime folder and TMPDIR missing, started from elsewhere: refused")
+        << "-" << "config2" << true;
+}
+
+// A second copy, started from another folder with another runtime folder (a
+// second login of the same user), would write the same settings file as the
+// first: whichever closed last would silently undo the other's changes. It
+// is refused as long as the two share their settings folder. Without any
+// runtime or temp folder both use the lock in the cache folder, never one in
+// the folder they were started from.
+void TestMainSignals::oneCopyPerSettingsFolder()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, config);
+    QFETCH(bool, refused);
+    for (const char* folder : {"run2", "config2", "cwd2"})
+        QVERIFY(m_root.mkpath(QLatin1String(folder)));
+    QVERIFY(QFile::setPermissions(m_root.filePath("run2"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (runtime == QLatin1String("-")) {
+        m_environment.remove("XDG_RUNTIME_DIR");
+        m_environment.insert("TMPDIR", m_root.filePath("missing"));
+    }
+    QProcessEnvironment other = m_environment;
+    if (runtime != QLatin1String("-"))
+        other.insert("XDG_RUNTIME_DIR", m_root.filePath(runtime));
+    other.insert("XDG_CONFIG_HOME", m_root.filePath(config));
+
+    QProcess first;
+    start(first);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo(m_root.filePath("config/.karnodex/Scribant-settings.lock")).isFile());
+    QProcess second;
+    QByteArray secondOutput;
+    if (refused) {
+        second.setProcessEnvironment(other);
+        second.setWorkingDirectory(m_root.filePath("cwd2"));
+        second.start(QStringLiteral(SCRIBANT_PROGRAM), {});
+        QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
+        // The refusal box waits for a person: its line in the log tells. A
+        // copy that watches for the signals has got past the refusal.
+        QTRY_VERIFY_WITH_TIMEOUT((secondOutput += second.readAllStandardError()).contains("Start refused: ")
+                                     || catchesSignal(second.processId(), SIGTERM)
+                                     || second.state() == QProcess::NotRunning,
+                                 60000);
+        QVERIFY2(!catchesSignal(second.processId(), SIGTERM), "the second copy runs beside the first");
+        QVERIFY2(secondOutput.contains("Start refused: Scribant is already active!"), secondOutput.constData());
+        second.kill();
+        QVERIFY(second.waitForFinished(60000));
+    } else {
+        start(second, other, m_root.filePath("cwd2"));
+        if (QTest::currentTestFailed())
+            return;
+        end(second, SIGTERM, &secondOutput);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(second.exitCode() == 0, secondOutput.constData());
+        QVERIFY2(!secondOutput.contains("Start refused"), secondOutput.constData());
+    }
+    QByteArray output;
+    end(first, SIGTERM, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(first.exitCode() == 0, output.constData());
+    for (const char* folder : {"cwd", "cwd2"})
+        QCOMPARE(QDir(m_root.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(m_root.filePath("missing")));
 }
 
 QTEST_GUILESS_MAIN(TestMainSignals)

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,9 +33,14 @@ private slots:
     void startGoesOnWithoutAUsableRuntimeFolder();
     void startBesideTheOtherReporterIsRefused();
     void startWithoutAnyLockFolderSaysWhy();
+    void oneCopyPerDataFolder_data();
+    void oneCopyPerDataFolder();
+    void dataFolderWithoutLockFileStillStarts_data();
+    void dataFolderWithoutLockFileStillStarts();
 
 private:
     QTemporaryDir m_runtime;
+    QTemporaryDir m_data;
     QMap<QByteArray, QByteArray> m_environment;
 };
 
@@ -48,6 +55,7 @@ void TestSingleInstance::init()
 {
     ScribantTest::failOnConnectionWarnings();
     QVERIFY(m_runtime.isValid());
+    QVERIFY(m_data.isValid());
     m_environment.clear();
     for (const char* name : kLockVariables) {
         if (qEnvironmentVariableIsSet(name))
@@ -142,13 +150,15 @@ void TestSingleInstance::startGoesOnWithoutAUsableRuntimeFolder()
 
     ScribantTest::CScriptedPrompt prompt;
     CSingleInstance instance;
-    QVERIFY(GuardStart(instance, QStringLiteral("Scribant"), &prompt));
+    QVERIFY(GuardStart(instance, QStringLiteral("Scribant"), m_data.path(), &prompt));
     QVERIFY(prompt.messages.isEmpty());
     QVERIFY(QFile::exists(temp.filePath(QStringLiteral("scribant-locks-%1/Scribant.lock").arg(getuid()))));
 
     prompt.answers = {QMessageBox::Ok};
     CSingleInstance second;
-    QVERIFY(!GuardStart(second, QStringLiteral("Scribant"), &prompt));
+    QTest::ignoreMessage(QtWarningMsg, "Start refused: Scribant is already active! Check the taskbar or find it by "
+                                       "pressing ALT+TAB.");
+    QVERIFY(!GuardStart(second, QStringLiteral("Scribant"), m_data.path(), &prompt));
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages.first().title, QStringLiteral("Scribant message"));
     QCOMPARE(prompt.messages.first().text, AlreadyRunningText());
@@ -161,7 +171,9 @@ void TestSingleInstance::startBesideTheOtherReporterIsRefused()
     ScribantTest::CScriptedPrompt prompt;
     prompt.answers = {QMessageBox::Ok};
     CSingleInstance instance;
-    QVERIFY(!GuardStart(instance, QStringLiteral("Scribant"), &prompt));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Start refused: The program Surtitra "
+                                                                         "Reporter is active! You cannot run")));
+    QVERIFY(!GuardStart(instance, QStringLiteral("Scribant"), m_data.path(), &prompt));
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages.first().text, OtherReporterRunningText());
 }
@@ -178,7 +190,9 @@ void TestSingleInstance::startWithoutAnyLockFolderSaysWhy()
     ScribantTest::CScriptedPrompt prompt;
     prompt.answers = {QMessageBox::Ok};
     CSingleInstance instance;
-    QVERIFY(!GuardStart(instance, QStringLiteral("Scribant"), &prompt));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Start refused: Scribant cannot start\\. "
+                                                                         "It found no place for the lock")));
+    QVERIFY(!GuardStart(instance, QStringLiteral("Scribant"), m_data.path(), &prompt));
     QCOMPARE(prompt.messages.size(), 1);
     const auto& box = prompt.messages.first();
     QCOMPARE(box.icon, QMessageBox::Warning);
@@ -189,6 +203,118 @@ void TestSingleInstance::startWithoutAnyLockFolderSaysWhy()
     for (const QString& reason : {blocked.runtime + QStringLiteral(": ") + qt_error_string(ENOENT),
                                   blocked.shared + QStringLiteral(": not a folder")})
         QVERIFY2(box.text.contains(reason.toHtmlEscaped()), qPrintable(box.text));
+}
+
+void TestSingleInstance::oneCopyPerDataFolder_data()
+{
+    QTest::addColumn<bool>("sameRuntime"); // the second copy's runtime folder is the first's
+    QTest::addColumn<bool>("sameData");    // the second copy's data folder is the first's
+    QTest::addColumn<QString>("name");     // the second copy's executable
+    QTest::addColumn<bool>("refused");
+
+    QTest::addRow("another runtime folder, the same data folder: refused") << false << true << "Scribant" << true;
+    QTest::addRow("another runtime folder and executable, the same data folder: refused")
+        << false << true << "ScribantCopy" << true;
+    QTest::addRow("the same runtime folder, another data folder: refused") << true << false << "Scribant" << true;
+    QTest::addRow("another runtime folder and data folder: both run") << false << false << "Scribant" << false;
+}
+
+// Two logins of one user (two machines on one home, a login without a
+// runtime folder) have different runtime folders but the same settings: the
+// lock in the data folder keeps the second out, for as long as the first
+// holds it.
+void TestSingleInstance::oneCopyPerDataFolder()
+{
+    QFETCH(bool, sameRuntime);
+    QFETCH(bool, sameData);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    const QDir root(other.path());
+    QVERIFY(root.mkdir(QStringLiteral("run")) && root.mkdir(QStringLiteral("data")));
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    ScribantTest::CScriptedPrompt prompt;
+    auto first = std::make_unique<CSingleInstance>();
+    QVERIFY(GuardStart(*first, QStringLiteral("Scribant"), m_data.path(), &prompt));
+    QVERIFY(prompt.messages.isEmpty());
+    const QString lockFile = m_data.filePath(QStringLiteral("Scribant-settings.lock"));
+    QCOMPARE(ScribantTest::kindOf(lockFile), QStringLiteral("file"));
+    QCOMPARE(QFileInfo(lockFile).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    if (!sameRuntime)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run"))));
+    const QString data = sameData ? m_data.path() : root.filePath(QStringLiteral("data"));
+    prompt.answers = {QMessageBox::Ok};
+    if (refused) {
+        QTest::ignoreMessage(QtWarningMsg, "Start refused: Scribant is already active! Check the taskbar or find it "
+                                           "by pressing ALT+TAB.");
+    }
+    auto second = std::make_unique<CSingleInstance>();
+    QCOMPARE(GuardStart(*second, name, data, &prompt), !refused);
+    QCOMPARE(prompt.messages.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(prompt.messages.first().title, QStringLiteral("Scribant message"));
+        QCOMPARE(prompt.messages.first().text, AlreadyRunningText());
+    }
+    second.reset();
+
+    // Once the first copy has ended, a copy on its data folder runs.
+    first.reset();
+    CSingleInstance third;
+    QVERIFY(GuardStart(third, name, m_data.path(), &prompt));
+    QCOMPARE(prompt.messages.size(), refused ? 1 : 0);
+}
+
+void TestSingleInstance::dataFolderWithoutLockFileStillStarts_data()
+{
+    ScribantTest::addSpecialTargetRows();
+    QTest::addRow("the data folder is a file") << "data file";
+    QTest::addRow("the data folder is missing") << "no data folder";
+}
+
+// Where no lock file can be made in the data folder (a read-only folder, a
+// data folder that could not be made, something else in the lock file's
+// place), the reporter can still work: the start goes on, the log says why,
+// and the runtime folder's lock still keeps a second copy of this login out.
+void TestSingleInstance::dataFolderWithoutLockFileStillStarts()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString data = folder.filePath(QStringLiteral("data"));
+    const QString lockFile = data + QStringLiteral("/Scribant-settings.lock");
+    if (kind == QLatin1String("data file")) {
+        QVERIFY(ScribantTest::writeBytes(data, "not a folder"));
+    } else if (kind == QLatin1String("no data folder")) {
+        data = folder.filePath(QStringLiteral("missing/data"));
+    } else {
+        QVERIFY(QDir().mkdir(data));
+        QVERIFY(ScribantTest::makeSpecialTarget(lockFile, kind));
+    }
+    const QString found = ScribantTest::kindOf(lockFile);
+
+    ScribantTest::CScriptedPrompt prompt;
+    CSingleInstance instance;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^No lock in the data folder, so a copy of another login on "
+                                                           "the same folder is not kept out: ")
+                                            + QRegularExpression::escape(QDir(data).absoluteFilePath(
+                                                QStringLiteral("Scribant-settings.lock")))));
+    QVERIFY(GuardStart(instance, QStringLiteral("Scribant"), data, &prompt));
+    QVERIFY(prompt.messages.isEmpty());
+    QCOMPARE(ScribantTest::kindOf(lockFile), found);
+
+    prompt.answers = {QMessageBox::Ok};
+    CSingleInstance second;
+    QTest::ignoreMessage(QtWarningMsg, "Start refused: Scribant is already active! Check the taskbar or find it by "
+                                       "pressing ALT+TAB.");
+    QVERIFY(!GuardStart(second, QStringLiteral("Scribant"), data, &prompt));
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages.first().text, AlreadyRunningText());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,4 +1,5 @@
 #include "platform/namedlock.h"
+#include "platform/regularfileopen.h"
 
 #include "tests/common/testsupport.h"
 
@@ -258,7 +259,119 @@ private slots:
         CNamedLock lock;
         QCOMPARE(lock.Check(QStringLiteral("Blocked"), true), 1);
         QCOMPARE(lock.Problem(),
-                 m_runtime.filePath(QStringLiteral("Blocked.lock")) + QStringLiteral(": ") + qt_error_string(EISDIR));
+                 m_runtime.filePath(QStringLiteral("Blocked.lock")) + QStringLiteral(": ") + NotRegularFileReason());
+    }
+
+    // The temp folder is always an absolute path, even where the toolkit's
+    // own gives none ($TMPDIR naming a missing folder).
+    void tempFolder_data()
+    {
+        QTest::addColumn<QString>("tmpdir"); // "-": unset
+        QTest::addColumn<QString>("folder");
+
+        QTest::addRow("unset: /tmp") << "-" << "/tmp";
+        QTest::addRow("empty: /tmp") << "" << "/tmp";
+        QTest::addRow("relative: /tmp") << "tmp" << "/tmp";
+        QTest::addRow("absolute, cleaned") << "/var//tmp/" << "/var/tmp";
+        QTest::addRow("absolute and missing: kept as named") << "/nonexistent/tmp" << "/nonexistent/tmp";
+    }
+
+    void tempFolder()
+    {
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, folder);
+        if (tmpdir == QLatin1String("-"))
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", QFile::encodeName(tmpdir));
+        QCOMPARE(CNamedLock::TempFolder(), folder);
+    }
+
+    // $TMPDIR naming a missing folder once made the lock folder the relative
+    // "scribant-locks-<uid>" of wherever the program was started, so copies
+    // started from two folders ran side by side. Now the temp folder is
+    // passed over like any other that cannot serve.
+    void missingTempFolder()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QDir root(temp.path());
+        QVERIFY(root.mkdir(QStringLiteral("cwd")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root.filePath(QStringLiteral("cwd"))));
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("missing"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root.filePath(QStringLiteral("cache"))));
+
+        QString problem;
+        const QString folder = CNamedLock::LockFolder(&problem);
+        CNamedLock lock;
+        const int result = lock.Check(QStringLiteral("Scribant"), true);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(folder, root.filePath(QStringLiteral("cache/scribant-locks")));
+        QCOMPARE(result, 0);
+        QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("cache/scribant-locks/Scribant.lock"))));
+        QVERIFY(QDir(root.filePath(QStringLiteral("cwd"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                                     | QDir::Hidden | QDir::System));
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("missing"))));
+    }
+
+    // A lock file given by its path: only a regular file serves, and nothing
+    // that stands there instead is followed, opened for long or changed.
+    void lockFileByPath_data()
+    {
+        ScribantTest::addSpecialTargetRows();
+        QTest::addRow("a link to a regular file") << "link to file";
+        QTest::addRow("a link to nothing") << "link to nothing";
+        QTest::addRow("the folder is a file") << "parent file";
+    }
+
+    void lockFileByPath()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("data/Scribant-settings.lock"));
+        if (kind == QLatin1String("parent file")) {
+            QVERIFY(ScribantTest::writeBytes(folder.filePath(QStringLiteral("data")), "not a folder"));
+        } else {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("data")));
+            if (kind == QLatin1String("link to file") || kind == QLatin1String("link to nothing")) {
+                if (kind == QLatin1String("link to file"))
+                    QVERIFY(ScribantTest::writeBytes(path + QStringLiteral(".target"), ""));
+                QVERIFY(QFile::link(path + QStringLiteral(".target"), path));
+            } else {
+                QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
+            }
+        }
+        const QString found = ScribantTest::kindOf(path);
+
+        CNamedLock lock;
+        QCOMPARE(lock.CheckFile(path, true), 1);
+        QVERIFY(!lock.IsHeld());
+        QVERIFY2(lock.Problem().startsWith(path + QStringLiteral(": ")), qPrintable(lock.Problem()));
+        QCOMPARE(ScribantTest::kindOf(path), found);
+    }
+
+    // Where the lock file can be made, it is held like a named lock: a second
+    // object sees it taken, and it is free again once released.
+    void lockFileByPathHeld()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("Scribant-settings.lock"));
+        CNamedLock first;
+        QCOMPARE(first.CheckFile(path, true), 0);
+        QCOMPARE(first.CheckFile(path, true), -1);
+        QVERIFY(QFileInfo(path).permissions()
+                == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                    | QFileDevice::WriteUser));
+        CNamedLock second;
+        QCOMPARE(second.CheckFile(path, true), 1);
+        QCOMPARE(second.Problem(), QString());
+        first.Release();
+        QCOMPARE(second.CheckFile(path, true), 0);
+        QVERIFY(QFileInfo(path).isFile());
     }
 
 private:
