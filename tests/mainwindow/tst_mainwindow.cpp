@@ -2,6 +2,7 @@
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "importexport/dialogs/importexportpresetsdialog.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
@@ -693,7 +694,9 @@ void TestMainWindow::openingTextRules()
 
     // One typed character ends the opening-text state.
     type(window.get(), QStringLiteral("!"));
-    openingBox->setPlainText(QStringLiteral("Hello again"));
+    // Typed with a no-break space, which the box keeps.
+    openingBox->clear();
+    QTest::keyClicks(openingBox, QStringLiteral(u"Hello\u00a0again"));
     capitals->click();
     QCOMPARE(edit->toPlainText(), QStringLiteral("Welcome!"));
 
@@ -701,8 +704,11 @@ void TestMainWindow::openingTextRules()
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     capitals->click();
-    QCOMPARE(edit->toPlainText(), QStringLiteral("Hello again"));
+    QCOMPARE(PaneText(*edit->document()), QStringLiteral(u"Hello\u00a0again"));
     QVERIFY(window->close());
+    QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("general"),
+                         QStringLiteral("<default>"), QStringLiteral("openingtext")),
+             QVariant(QStringLiteral(u"Hello\u00a0again")));
 }
 
 void TestMainWindow::showOpeningTextAsksFirst()
