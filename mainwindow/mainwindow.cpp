@@ -3,6 +3,7 @@
 #include "editor/autocorrectedit.h"
 #include "editor/movableplaintextwidget.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/textviewerdlg.h"
 #include "mainwindow/unsavedtext.h"
@@ -182,7 +183,7 @@ void MainWindow::DetectNoSaveMode()
 
 void MainWindow::TakeEditorText()
 {
-    m_document.SetText(MainEditor()->toPlainText());
+    m_document.SetText(PaneText(*MainEditor()->document()));
 }
 
 void MainWindow::slot_ShowWithActivate()

@@ -7,6 +7,7 @@
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/fontsize.h"
@@ -430,7 +431,7 @@ void MainWindow::on_toolButtonPresetRemoveAppearance_clicked()
 
 void MainWindow::on_plainTextEditOpeningText_textChanged()
 {
-    m_presets.m_general.m_openingText = m_ui->plainTextEditOpeningText->toPlainText();
+    m_presets.m_general.m_openingText = PaneText(*m_ui->plainTextEditOpeningText->document());
 }
 
 void MainWindow::on_pushButtonShowOpeningText_clicked()

@@ -1,6 +1,7 @@
 #include "mainwindow/mirrortail.h"
 
 #include "editor/autocorrectedit.h"
+#include "editor/panetext.h"
 
 #include <QScrollBar>
 
@@ -13,7 +14,7 @@ QString MirrorTail(const QString& text)
 
 void UpdateMirrorEditor(const QPlainTextEdit& source, CAutoCorrectEdit* mirror)
 {
-    mirror->setPlainText(MirrorTail(source.toPlainText()));
+    mirror->setPlainText(MirrorTail(PaneText(*source.document())));
     QScrollBar* scrollBar = mirror->verticalScrollBar();
     scrollBar->setValue(scrollBar->maximum());
 }

@@ -90,23 +90,19 @@ QString withExtension(const QString& path, const QString& format)
 // How faithfully the bytes of a file became text.
 enum class EDecoding {
     Exact,   // the text is exactly what the bytes hold
-    Inexact, // a trace of bytes could not be read and became U+FFFD
-    NotText, // NUL characters, or replacements more than a trace: no text file
+    Inexact, // some bytes could not be read and became U+FFFD
+    NotText, // a NUL character, which no text holds: no text file
 };
-
-// Replaced characters above both this count and one in kNotTextShare of the
-// text are taken for bytes of something other than text, such as an archive
-// or a picture; fewer, for text with a few bytes in another encoding.
-constexpr qsizetype kTraceChars = 16;
-constexpr qsizetype kNotTextShare = 10;
 
 // The text that bytes hold, read as UTF-8 unless a byte-order mark names
 // UTF-16 or UTF-32 (the mark is dropped). Inexact when the text is not
 // exactly what the bytes hold: invalid bytes or a character cut off at the
 // end (an odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, or an
-// unpaired surrogate came through that a UTF-8 save cannot write. No text
-// file holds a NUL character (an archive, a picture or UTF-16 without its
-// mark does).
+// unpaired surrogate came through that a UTF-8 save cannot write. However
+// many bytes are invalid, that is text in another encoding (Windows-1252, a
+// Swedish word list), opened with a warning. Only a NUL character makes it
+// no text file: an archive, a picture and UTF-16 without its mark hold one,
+// and so does a marked file whose decoded text holds U+0000.
 EDecoding decode(const QByteArray& bytes, QString* text)
 {
     const auto marked = QStringConverter::encodingForData(bytes);
@@ -115,12 +111,7 @@ EDecoding decode(const QByteArray& bytes, QString* text)
     const bool exact = DecodeExactly(encoding, QByteArrayView(bytes).sliced(markSize), text);
     if (text->contains(QChar(0)))
         return EDecoding::NotText;
-    if (exact)
-        return EDecoding::Exact;
-    const qsizetype replaced = text->count(QChar(QChar::ReplacementCharacter));
-    if (replaced > kTraceChars && replaced > text->size() / kNotTextShare)
-        return EDecoding::NotText;
-    return EDecoding::Inexact;
+    return exact ? EDecoding::Exact : EDecoding::Inexact;
 }
 
 // CR LF becomes LF in one pass over the text, in place.

@@ -26,10 +26,10 @@ public:
 
     bool IsEmpty() const override;
     // Refused with a box, changing nothing: a file that cannot be read, that
-    // is not text (NUL characters, or more than a trace of bytes that are not
-    // UTF-8) or whose text is longer than the editor takes. A trace of bytes
-    // that could not be read is replaced with a warning, and the file is then
-    // kept from being written over by Save.
+    // is not text (it holds a NUL character) or whose text is longer than the
+    // editor takes. Bytes that could not be read (text in another encoding)
+    // are replaced with a warning, and the file is then kept from being
+    // written over by Save.
     bool LoadFile(const QString& path, bool makeCurrent) override;
     // The format comes from selectedFilter; without one (Save of the current
     // file) from the current file's ending, so that an opened text file stays

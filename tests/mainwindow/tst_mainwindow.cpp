@@ -2,6 +2,7 @@
 #include "editor/autohideborderframe.h"
 #include "editor/movableplaintextwidget.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "importexport/dialogs/importexportpresetsdialog.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
@@ -101,6 +102,8 @@ private slots:
     void cancelOnCloseLeavesFilesUntouched();
     void blankTextClosesWithoutQuestion();
     void saveWritesTheEditorText();
+    void savedTextKeepsTheCharactersOfThePane_data();
+    void savedTextKeepsTheCharactersOfThePane();
     void openedFileIsNeverSavedOver_data();
     void openedFileIsNeverSavedOver();
     void noSaveLocale_data();
@@ -397,34 +400,84 @@ void TestMainWindow::saveWritesTheEditorText()
     QVERIFY(window->close());
 }
 
+// What a list puts into the pane is what is saved: its no-break spaces
+// ("z. B." with U+00A0, "5 %" with U+202F) stay in the text and in the
+// OpenDocument file, and a paragraph break becomes a line feed.
+void TestMainWindow::savedTextKeepsTheCharactersOfThePane_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addRow("text") << "talk.txt" << "Text files (*.txt)";
+    QTest::addRow("OpenDocument text") << "talk.odt" << "Open Office Document files (*.odt)";
+}
+
+void TestMainWindow::savedTextKeepsTheCharactersOfThePane()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    seedSettings(R"({"general": {"<default>": {"openingtext": ""}},
+                     "shortform": {"<default>": {"shortforms": {"zb": "z.\u00a0B.", "pz": "5\u202f%"}}}})");
+    auto window = makeWindow();
+    CAutoCorrectEdit* edit = editor(window.get());
+    type(window.get(), QStringLiteral("see zb here"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    type(window.get(), QStringLiteral("and pz more"));
+    const QString first = QStringLiteral(u"See z.\u00a0B. here");
+    const QString second = QStringLiteral(u"And 5\u202f% more");
+
+    const QString path = m_home->path() + QStringLiteral("/cwd/") + name;
+    m_prompt.saveAnswers = {{path, filter}};
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompt.saveCalls.size(), 1);
+    if (name.endsWith(QLatin1String(".txt"))) {
+        QCOMPARE(readAll(path), (first + QLatin1Char('\n') + second).toUtf8());
+    } else {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("content.xml")});
+        QVERIFY(unzip.waitForFinished(60000));
+        const QString content = QString::fromUtf8(unzip.readAllStandardOutput());
+        QVERIFY2(content.contains(first), qPrintable(content));
+        QVERIFY2(content.contains(second), qPrintable(content));
+    }
+    QVERIFY(window->close());
+}
+
 // A file that could not be read as it is never gets the editor's text
 // written over it: an OpenDocument file (not text) is refused and the
-// editor keeps its text, which has no file; a text with a byte that is not
-// UTF-8 opens with a warning. Typing and Ctrl+S then ask for a name.
+// editor keeps its text, which has no file; a text in another encoding
+// than UTF-8, with one odd byte or many, opens with a warning. Typing and
+// Ctrl+S then ask for a name.
 void TestMainWindow::openedFileIsNeverSavedOver_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QByteArray>("bytes"); // empty: OpenDocument text written by Scribant
+    QTest::addColumn<QString>("text"); // in the editor once opened; empty: refused
     QTest::addColumn<QString>("suggested"); // in the save dialog; empty: no file, so no name
-    QTest::addRow("OpenDocument text written by Scribant") << "minutes.odt" << false << "";
-    QTest::addRow("text with a byte that is not UTF-8") << "notes.txt" << true << "notes_1.txt";
+    QTest::addRow("OpenDocument text written by Scribant") << "minutes.odt" << QByteArray() << "" << "";
+    QTest::addRow("text with a byte that is not UTF-8")
+        << "notes.txt" << QByteArray("caf\xe9 au lait") << QStringLiteral("caf\uFFFD au lait") << "notes_1.txt";
+    QTest::addRow("Swedish text in Windows-1252")
+        << "ord.txt" << QStringLiteral(u"f\u00f6r\u00e4ldrar p\u00e5 \u00f6n\n").repeated(6).toLatin1()
+        << QStringLiteral(u"f\uFFFDr\uFFFDldrar p\uFFFD \uFFFDn\n").repeated(6) << "ord_1.txt";
 }
 
 void TestMainWindow::openedFileIsNeverSavedOver()
 {
     QFETCH(QString, name);
-    QFETCH(bool, opens);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
     QFETCH(QString, suggested);
+    const bool opens = !text.isEmpty();
     const QString folder = m_home->path() + QStringLiteral("/cwd");
     const QString path = folder + QLatin1Char('/') + name;
-    if (opens) {
-        QVERIFY(writeBytes(path, "caf\xe9 au lait"));
-    } else {
+    if (bytes.isEmpty()) {
         QString error;
         QVERIFY2(CUtf8DocLoadSaveMechanism::WriteOdt(path, QStringLiteral("The minutes of the day"), &error),
                  qPrintable(error));
+        bytes = readAll(path);
+    } else {
+        QVERIFY(writeBytes(path, bytes));
     }
-    const QByteArray bytes = readAll(path);
     auto window = makeWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     CAutoCorrectEdit* edit = editor(window.get());
@@ -435,7 +488,7 @@ void TestMainWindow::openedFileIsNeverSavedOver()
     QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_prompt.openCalls.size(), 1);
     QCOMPARE(m_prompt.messages.size(), 1);
-    QCOMPARE(edit->toPlainText(), opens ? QStringLiteral("caf\uFFFD au lait") : before);
+    QCOMPARE(edit->toPlainText(), opens ? text : before);
 
     type(window.get(), QStringLiteral("x"));
     m_prompt.saveAnswers = {{QString(), QString()}}; // the dialog is closed without a name
@@ -641,7 +694,9 @@ void TestMainWindow::openingTextRules()
 
     // One typed character ends the opening-text state.
     type(window.get(), QStringLiteral("!"));
-    openingBox->setPlainText(QStringLiteral("Hello again"));
+    // Typed with a no-break space, which the box keeps.
+    openingBox->clear();
+    QTest::keyClicks(openingBox, QStringLiteral(u"Hello\u00a0again"));
     capitals->click();
     QCOMPARE(edit->toPlainText(), QStringLiteral("Welcome!"));
 
@@ -649,8 +704,11 @@ void TestMainWindow::openingTextRules()
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     capitals->click();
-    QCOMPARE(edit->toPlainText(), QStringLiteral("Hello again"));
+    QCOMPARE(PaneText(*edit->document()), QStringLiteral(u"Hello\u00a0again"));
     QVERIFY(window->close());
+    QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("general"),
+                         QStringLiteral("<default>"), QStringLiteral("openingtext")),
+             QVariant(QStringLiteral(u"Hello\u00a0again")));
 }
 
 void TestMainWindow::showOpeningTextAsksFirst()

@@ -167,7 +167,8 @@ void TestMainWindowSession::signalEndsTheSessionWithoutLoss_data()
 
 // A signal does what closing does, without asking: the list change and the
 // window state are written, and the unsaved text goes to a new file in the
-// data folder, while the user's own text file stays as it was saved.
+// data folder with every character of the pane (a list's no-break space
+// too), while the user's own text file stays as it was saved.
 void TestMainWindowSession::signalEndsTheSessionWithoutLoss()
 {
     QFETCH(int, signalNumber);
@@ -177,8 +178,9 @@ void TestMainWindowSession::signalEndsTheSessionWithoutLoss()
     const QString ownFile = m_home->path() + QStringLiteral("/cwd/talk.txt");
     m_prompt.saveAnswers = {{ownFile, QStringLiteral("Text files (*.txt)")}};
     child<QAction>(window.get(), "action_Save")->trigger();
-    QTest::keyClicks(editor(window.get()), QStringLiteral(" and more"));
-    addAutoCorrection(window.get(), QStringLiteral("tp"), QStringLiteral("typo"));
+    // An entry whose no-break space keeps "z. B." together, used at once.
+    addAutoCorrection(window.get(), QStringLiteral("zb"), QStringLiteral(u"z.\u00a0B."));
+    QTest::keyClicks(editor(window.get()), QStringLiteral(" and zb more"));
 
     CTerminationSignalWatcher watcher;
     QVERIFY(watcher.IsActive());
@@ -188,10 +190,10 @@ void TestMainWindowSession::signalEndsTheSessionWithoutLoss()
     QCOMPARE(raise(signalNumber), 0);
     QTRY_COMPARE(keptTexts().size(), 1);
 
-    QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("First words and more"));
+    QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("First words and z.\xc2\xa0" "B. more"));
     QCOMPARE(readAll(ownFile), QByteArray("First words"));
-    QCOMPARE(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")),
-             QVariant(QStringLiteral("typo")));
+    QCOMPARE(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("zb")),
+             QVariant(QStringLiteral(u"z.\u00a0B.")));
     QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("true"));
     // Nobody is asked anything: a box would have failed the test.

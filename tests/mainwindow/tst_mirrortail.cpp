@@ -1,4 +1,5 @@
 #include "editor/autocorrectedit.h"
+#include "editor/panetext.h"
 #include "mainwindow/mirrortail.h"
 #include "tests/common/testsupport.h"
 
@@ -51,13 +52,14 @@ private slots:
         QCOMPARE(MirrorTail(text), text.mid(tailStart));
     }
 
-    // The mirror shows the tail with its end in view.
+    // The mirror shows the tail with its end in view, with the characters
+    // of the text: a no-break space keeps "z. B." on one line there too.
     void mirrorScrolledToEnd()
     {
         CAutoCorrectEdit source;
         QString text;
         for (int line = 0; line < 400; ++line)
-            text += QStringLiteral("line %1 of the speech\n").arg(line);
+            text += QStringLiteral(u"line %1 of the speech, z.\u00a0B.\n").arg(line);
         source.setPlainText(text);
         CAutoCorrectEdit mirror;
         mirror.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,7 +68,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&mirror));
 
         UpdateMirrorEditor(source, &mirror);
-        QCOMPARE(mirror.toPlainText(), MirrorTail(text));
+        QCOMPARE(PaneText(*mirror.document()), MirrorTail(text));
         QVERIFY(mirror.toPlainText().size() < text.size());
         const QScrollBar* scrollBar = mirror.verticalScrollBar();
         QVERIFY(scrollBar->maximum() > 0);

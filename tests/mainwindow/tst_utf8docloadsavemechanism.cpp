@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -46,6 +47,17 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text that bytes in a single-byte encoding such as Windows-1252 open
+// as: each byte above ASCII is read as U+FFFD (none of them starts a valid
+// UTF-8 character here), and CR LF becomes LF.
+QString withNonAsciiReplaced(const QByteArray& bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text += static_cast<unsigned char>(byte) < 0x80 ? QChar(QLatin1Char(byte)) : QChar(QChar::ReplacementCharacter);
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 // The words of a text, so that layout line breaks and page feeds of the
@@ -422,10 +434,32 @@ private slots:
             << QByteArray::fromHex("fffe 6100 00d8 6200") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
         QTest::addRow("partial last UTF-32 unit")
             << QByteArray::fromHex("fffe0000 61000000 6200") << QStringLiteral("a\uFFFD");
-        // Latin-1 text: one accented letter in 25 is still a trace.
         QTest::addRow("Latin-1 accents in a longer text")
             << QByteArray("Le caf\xe9 est servi.\n").repeated(30)
             << QStringLiteral("Le caf\uFFFD est servi.\n").repeated(30);
+        // However many letters lie outside ASCII, text in another encoding
+        // opens: one letter in five of a word list, 17 in a line of 78.
+        const QByteArray swedish = QStringLiteral(u"\u00e5r\r\n\u00e4ta\r\nh\u00f6ra\r\nf\u00f6r\u00e4ldrar\r\n"
+                                                  u"b\u00e5t\r\nsj\u00f6\r\nr\u00e4ka\r\nk\u00e4rlek\r\n"
+                                                  u"m\u00e5ne\r\nsk\u00f6n\r\n\u00f6ver\r\n\u00e4ven\r\n"
+                                                  u"g\u00e5\r\nl\u00e4sa\r\nd\u00f6rr\r\nt\u00e5g\r\n"
+                                                  u"br\u00f6d\r\nsm\u00f6r\r\nh\u00e4st\r\nf\u00e5gel\r\n")
+                                       .toLatin1();
+        QTest::addRow("Swedish word list in Windows-1252") << swedish << withNonAsciiReplaced(swedish);
+        const QByteArray dutch = QStringLiteral(u"ge\u00efnteresseerd\n\u00e9\u00e9n\nru\u00efne\nco\u00f6rdinatie\n"
+                                                u"be\u00efnvloeden\nre\u00ebel\nna\u00efef\nzee\u00ebn\n"
+                                                u"idee\u00ebn\nknie\u00ebn\nru\u00efneren\nco\u00f6peratie\n")
+                                     .toLatin1();
+        QTest::addRow("Dutch word list in Windows-1252") << dutch << withNonAsciiReplaced(dutch);
+        const QByteArray french = QStringLiteral(u"\u00c0 l'\u00e9t\u00e9, \u00e0 c\u00f4t\u00e9 du ch\u00e2teau, "
+                                                 u"l'\u00e9l\u00e8ve \u00e9mu r\u00eave d'\u00e9t\u00e9s "
+                                                 u"pr\u00e9c\u00e9dents et \u00e0 No\u00ebl. Oui.")
+                                      .toLatin1();
+        QTest::addRow("French line with 17 accents in 78 characters") << french << withNonAsciiReplaced(french);
+        const QByteArray notUtf8 = QByteArray("abcd\xff").repeated(20);
+        QTest::addRow("one byte in five not UTF-8") << notUtf8 << withNonAsciiReplaced(notUtf8);
+        QTest::addRow("only bytes that are not UTF-8")
+            << QByteArray("\xfd\xfe\xff").repeated(30) << QString(90, QChar::ReplacementCharacter);
     }
 
     void inexactTextLoadsWithAWarning()
@@ -498,13 +532,16 @@ private slots:
         QTest::addRow("a FIFO") << "@/fifo" << "This is not a regular file";
         QTest::addRow("a device") << "/dev/null" << "This is not a regular file";
         QTest::addRow("above 64 MB") << "@/large.txt" << "The file is larger than 64 MiB";
-        // Files that are not text are never opened, so never saved over.
+        // Files that are not text are never opened, so never saved over:
+        // each holds a NUL character, which no text holds.
         const QString notText = QStringLiteral("This is not a text file in UTF-8, UTF-16 or UTF-32");
         QTest::addRow("OpenDocument text written by Scribant") << "@/written.odt" << notText;
+        QTest::addRow("a PNG picture") << "@/picture.png" << notText;
         QTest::addRow("a NUL byte in text") << "@/nul.txt" << notText;
+        QTest::addRow("a NUL byte after one that is not UTF-8") << "@/nul1252.txt" << notText;
         QTest::addRow("UTF-16 without its mark") << "@/utf16.txt" << notText;
-        // One byte in five is not UTF-8, and there are more than a few.
-        QTest::addRow("mostly bytes that are not UTF-8") << "@/binary.dat" << notText;
+        QTest::addRow("UTF-16 with its mark holding U+0000") << "@/utf16nul.txt" << notText;
+        QTest::addRow("UTF-32 with its mark holding U+0000") << "@/utf32nul.txt" << notText;
     }
 
     void unreadableFileChangesNothing()
@@ -520,7 +557,12 @@ private slots:
         QVERIFY(CUtf8DocLoadSaveMechanism::WriteOdt(m_work + "/written.odt", QStringLiteral("the minutes"), &error));
         writeBytes(m_work + "/nul.txt", QByteArray("text\0more text", 14));
         writeBytes(m_work + "/utf16.txt", QByteArray::fromHex("6100 6200 6300"));
-        writeBytes(m_work + "/binary.dat", QByteArray("abcd\xff").repeated(20));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(m_work + "/picture.png", "PNG"));
+        writeBytes(m_work + "/nul1252.txt", QByteArray("caf\xe9\0 noir", 10));
+        writeBytes(m_work + "/utf16nul.txt", QByteArray::fromHex("fffe 6100 0000 6200"));
+        writeBytes(m_work + "/utf32nul.txt", QByteArray::fromHex("fffe0000 61000000 00000000"));
         const QString current = m_work + "/current.txt";
         writeBytes(current, "current");
         m_doc->SetCurrentFile(current);
@@ -622,7 +664,9 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, format);
 
-        const QString text = QStringLiteral("Hearing of 12 May\nThe chair opens the session \u00e9t\u00e9.\n");
+        // No-break spaces (U+00A0, U+202F) are written as they are.
+        const QString text =
+            QStringLiteral(u"Hearing of 12\u00a0May\nThe chair opens the session \u00e9t\u00e9 at 5\u202f%.\n");
         m_doc->SetText(text);
         m_doc->SetModified();
         m_dialogs->saveAnswers.append({m_work + "/" + chosen, filter});
@@ -657,8 +701,8 @@ private slots:
             QCOMPARE(code, 0);
             QCOMPARE(runTool("unzip", {"-p", path, "mimetype"}), QStringLiteral("application/vnd.oasis.opendocument.text"));
             const QString content = runTool("unzip", {"-p", path, "content.xml"});
-            QVERIFY(content.contains(QStringLiteral("Hearing of 12 May")));
-            QVERIFY(content.contains(QStringLiteral("The chair opens the session \u00e9t\u00e9.")));
+            QVERIFY(content.contains(QStringLiteral(u"Hearing of 12\u00a0May")));
+            QVERIFY(content.contains(QStringLiteral(u"The chair opens the session \u00e9t\u00e9 at 5\u202f%.")));
             QVERIFY(content.contains(QStringLiteral("fo:font-family=\"Arial\"")));
             QVERIFY(content.contains(QStringLiteral("fo:font-size=\"12pt\"")));
         }
