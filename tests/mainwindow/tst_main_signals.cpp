@@ -49,6 +49,8 @@ private slots:
     void filesThatCannotBeWrittenFailTheExit_data();
     void filesThatCannotBeWrittenFailTheExit();
     void unusableRuntimeFolderIsPassedOver();
+    void unusableTemporaryFolderKeepsTheLayout_data();
+    void unusableTemporaryFolderKeepsTheLayout();
 
 private:
     // Starts the program in m_sandbox and waits until it watches for the
@@ -199,6 +201,41 @@ void TestMainSignals::unusableRuntimeFolderIsPassedOver()
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
     QVERIFY2(!output.contains("already active"), output.constData());
+}
+
+void TestMainSignals::unusableTemporaryFolderKeepsTheLayout_data()
+{
+    QTest::addColumn<QString>("tmp");
+    QTest::addRow("TMPDIR missing") << "missing/tmp";
+    QTest::addRow("TMPDIR a file") << "file";
+}
+
+// The window layout needs no temporary folder: the saved one is used, the
+// one of the session written at its end, keys of others kept, nothing left
+// beside it, and the exit status says that everything was written.
+void TestMainSignals::unusableTemporaryFolderKeepsTheLayout()
+{
+    QFETCH(QString, tmp);
+    const QString data = m_root.filePath("config/.karnodex");
+    QVERIFY(writeBytes(m_root.filePath("file"), "not a folder"));
+    QVERIFY(writeBytes(data + "/Scribant.ini", "[General]\nSHORTFORMSVISIBLE=false\nOTHER=kept\n"));
+    m_environment.insert("TMPDIR", m_root.filePath(tmp));
+    QProcess program;
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray output;
+    end(program, SIGTERM, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() == 0, output.constData());
+    QVERIFY2(!output.contains("not saved"), output.constData());
+
+    const QSettings ini(data + "/Scribant.ini", QSettings::IniFormat);
+    QCOMPARE(ini.value("SHORTFORMSVISIBLE").toString(), QStringLiteral("false"));
+    QCOMPARE(ini.value("OTHER").toString(), QStringLiteral("kept"));
+    QVERIFY(!ini.value("GEOMETRY").toByteArray().isEmpty());
+    QCOMPARE(QDir(data).entryList({".Scribant.ini*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestMainSignals)

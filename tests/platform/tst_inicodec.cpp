@@ -86,8 +86,9 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<qint64>("maxBytes");
         QTest::addColumn<QString>("error");
-        QTest::addRow("folder missing") << "missing" << qint64(1024) << "No working copy can be made in the folder \"%1\" (No such file or directory)";
-        QTest::addRow("folder is a file") << "file" << qint64(1024) << "No working copy can be made in the folder \"%1\" (Not a directory)";
+        const QString noCopy = QStringLiteral("No working copy can be made in the folder \"%1\" (%2)");
+        QTest::addRow("folder missing") << "missing" << qint64(1024) << noCopy.arg("%1", "No such file or directory");
+        QTest::addRow("folder is a file") << "file" << qint64(1024) << noCopy.arg("%1", "Not a directory");
         QTest::addRow("above the bound") << "" << qint64(10) << "The file is larger than 10 bytes";
     }
 

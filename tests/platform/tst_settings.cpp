@@ -10,33 +10,6 @@
 
 namespace {
 
-// Sets an environment variable for its lifetime and puts the old value back.
-class CTemporaryVariable
-{
-public:
-    CTemporaryVariable(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_wasSet(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~CTemporaryVariable()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    CTemporaryVariable(const CTemporaryVariable&) = delete;
-    CTemporaryVariable& operator=(const CTemporaryVariable&) = delete;
-
-private:
-    const char* m_name;
-    bool m_wasSet;
-    QByteArray m_old;
-};
-
 // What the root folder holds under the name an earlier working copy took there.
 QStringList workingCopiesInTheRootFolder()
 {
@@ -317,7 +290,7 @@ private slots:
         QVERIFY(ScribantTest::writeBytes(path, "[General]\nSHORTFORMSVISIBLE=false\nEDITFRAME=1, 2, 3, 4, 5, 6\n"
                                                "OTHER=@ByteArray(kept)\n\n[VERSIONCHECKER]\nlastcheck=yesterday\n"));
         const QStringList rootBefore = workingCopiesInTheRootFolder();
-        const CTemporaryVariable variable("TMPDIR", QFile::encodeName(m_dir.filePath(tmp)));
+        const ScribantTest::CTemporaryVariable variable("TMPDIR", QFile::encodeName(m_dir.filePath(tmp)));
         {
             CSettings settings(path);
             QVERIFY2(settings.GetReadProblem().isEmpty(), qPrintable(settings.GetReadProblem()));
