@@ -209,6 +209,8 @@ void TestMainSignals::unusableTemporaryFolderKeepsTheLayout_data()
     QTest::addColumn<QString>("tmp");
     QTest::addRow("TMPDIR missing") << "missing/tmp";
     QTest::addRow("TMPDIR a file") << "file";
+    // Read-only cannot be made as root; nothing can be made below a file either.
+    QTest::addRow("TMPDIR below a file") << "file/tmp";
 }
 
 // The window layout needs no temporary folder: the saved one is used, the
