@@ -239,7 +239,7 @@ bool MainWindow::EndSession()
             qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         }
     }
-    if (!WriteSessionFiles().isEmpty())
+    if (!WriteSessionFiles().IsEmpty())
         allWritten = false;
     m_mirror->close();
     return allWritten;
@@ -262,37 +262,48 @@ void MainWindow::SaveSettingsFile()
         m_prompt->ShowWarning(this, tr("Settings not saved"), tr("The settings could not be saved.\n\n%1").arg(reason));
 }
 
-QStringList MainWindow::WriteSessionFiles()
+MainWindow::SSessionFileFailures MainWindow::WriteSessionFiles()
 {
-    QStringList failures;
+    SSessionFileFailures failures;
     SaveWindowState();
     if (!m_settings.WriteFile()) {
         const QString path = QDir::toNativeSeparators(m_settings.fileName());
         qWarning("Window state not saved: %s", qUtf8Printable(path));
-        failures.append(tr("Cannot write file: %1: %2").arg(path, m_settings.GetWriteError()));
+        failures.windowLayout = tr("Cannot write file: %1: %2").arg(path, m_settings.GetWriteError());
     }
-    const QString reason = WriteSettingsFile();
-    if (!reason.isEmpty())
-        failures.append(reason);
+    failures.settings = WriteSettingsFile();
     return failures;
 }
 
 bool MainWindow::SaveSessionFilesOnClose()
 {
-    // Closing anyway would lose this session's list and settings changes, so
-    // the user decides, as with unsaved text; the files are written again on
-    // every Retry.
+    // Closing anyway would lose what was not written, so the user decides,
+    // as with unsaved text; the files are written again on every Retry.
     for (;;) {
-        const QStringList failures = WriteSessionFiles();
-        if (failures.isEmpty())
+        const SSessionFileFailures failures = WriteSessionFiles();
+        if (failures.IsEmpty())
             return true;
-        const QMessageBox::StandardButton answer = m_prompt->Message(
-            this, QMessageBox::Warning, tr("Settings not saved"),
-            tr("The settings could not be saved:\n\n%1\n\nIf Scribant closes anyway, the changes of this session "
-               "to the lists and settings are lost.")
-                .arg(failures.join(QStringLiteral("\n\n"))),
-            QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry, Qt::PlainText,
-            {{QMessageBox::Discard, tr("Close anyway")}});
+        QString title;
+        QString text;
+        // Only a settings file that was not written loses list changes.
+        if (failures.settings.isEmpty()) {
+            title = tr("Window layout not saved");
+            text = tr("The window layout could not be saved:\n\n%1\n\nThe lists and settings were saved. If "
+                      "Scribant closes anyway, the window layout of this session is lost.")
+                       .arg(failures.windowLayout);
+        } else {
+            QStringList reasons = {failures.settings};
+            if (!failures.windowLayout.isEmpty())
+                reasons.prepend(failures.windowLayout);
+            title = tr("Settings not saved");
+            text = tr("The settings could not be saved:\n\n%1\n\nIf Scribant closes anyway, the changes of this "
+                      "session to the lists and settings are lost.")
+                       .arg(reasons.join(QStringLiteral("\n\n")));
+        }
+        const QMessageBox::StandardButton answer =
+            m_prompt->Message(this, QMessageBox::Warning, title, text,
+                              QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry,
+                              Qt::PlainText, {{QMessageBox::Discard, tr("Close anyway")}});
         if (answer != QMessageBox::Retry)
             return answer == QMessageBox::Discard;
     }

@@ -138,9 +138,16 @@ private:
     // Stores all presets and saves the settings file; the reason of a failure
     // (logged), or an empty string.
     QString WriteSettingsFile();
+    // Why each file of a session was not written; empty for a file that was.
+    struct SSessionFileFailures
+    {
+        QString windowLayout; // the INI file
+        QString settings;     // the settings file, with the lists
+        bool IsEmpty() const { return windowLayout.isEmpty() && settings.isEmpty(); }
+    };
     // Writes the window state to the INI file and the settings file; the
-    // reasons of the failures (logged), none when both were written.
-    QStringList WriteSessionFiles();
+    // reasons of the failures are logged, each naming its file.
+    SSessionFileFailures WriteSessionFiles();
     // WriteSessionFiles, asking Retry, Close anyway or Cancel while it fails;
     // false for Cancel.
     bool SaveSessionFilesOnClose();

@@ -1,59 +1,45 @@
 #include "platform/settings.h"
 
 #include "platform/atomicfilewrite.h"
+#include "platform/inicodec.h"
 #include "platform/regularfileread.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+
+#include <atomic>
 
 namespace {
 
-// Without a temporary folder the toolkit still needs a path. One below the
-// running program, which is a file, can neither be read nor created, so the
-// toolkit then touches no file at all and every write fails.
+// The path the toolkit's part of an object works on: below a device, so it
+// can neither be read nor created, and the toolkit touches no file at all.
+// One path per object, since the toolkit shares one state among all objects
+// of a path in a process.
 QString PathThatHoldsNothing()
 {
-    return QStringLiteral("/proc/self/exe/") + QLatin1String(kIniFileName);
-}
-
-QByteArray ReadWorkingCopy(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    static std::atomic<int> objects {0};
+    return QStringLiteral("/dev/null/scribant-settings-%1/").arg(++objects) + QLatin1String(kIniFileName);
 }
 
 } // namespace
 
-CSettings::CWorkingCopy CSettings::MakeWorkingCopy(const QString& filePath)
+QString CSettings::WorkingCopyPath(const QString& filePath)
 {
-    CWorkingCopy copy;
-    QString reason;
-    copy.folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/scribant-ini-XXXXXX"));
-    if (copy.folder->isValid()) {
-        copy.path = copy.folder->filePath(QLatin1String(kIniFileName));
-        if (!QFileInfo::exists(filePath))
-            return copy;
-        if (ReadRegularFile(filePath, kMaxIniFileBytes, &copy.fileBytes, &reason) == ERegularFileRead::Read
-            && WriteFileAtomically(copy.path, copy.fileBytes, &reason))
-            return copy;
-        copy.fileBytes.clear();
-    } else {
-        copy.path = PathThatHoldsNothing();
-        reason = QCoreApplication::translate("QObject", "No temporary folder can be created (%1)")
-                     .arg(copy.folder->errorString());
-    }
-    copy.readProblem = QCoreApplication::translate("QObject", "The file \"%1\" was not read: %2")
-                           .arg(QDir::toNativeSeparators(filePath), reason);
-    return copy;
+    const QFileInfo file(filePath);
+    return QDir(file.absolutePath()).filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".working"));
 }
 
 CSettings::CSettings(const QString& fileName)
-    : CSettings(QFileInfo(fileName).absoluteFilePath(), MakeWorkingCopy(fileName))
+    : QSettings(PathThatHoldsNothing(), QSettings::IniFormat)
+    , m_filePath(QFileInfo(fileName).absoluteFilePath())
+    , m_workingCopyPath(WorkingCopyPath(m_filePath))
 {
+    // Only one program uses a data folder at a time, so what is there now
+    // was left by a session that was killed while it wrote.
+    RemoveIniWorkingFiles(m_workingCopyPath);
+    ReadFile();
 }
 
 CSettings::CSettings()
@@ -61,22 +47,33 @@ CSettings::CSettings()
 {
 }
 
-CSettings::CSettings(const QString& filePath, CWorkingCopy copy)
-    : QSettings(copy.path, QSettings::IniFormat)
-    , m_filePath(filePath)
-    , m_workingCopyPath(copy.path)
-    , m_workingFolder(std::move(copy.folder))
-    , m_fileBytes(std::move(copy.fileBytes))
-    , m_readProblem(std::move(copy.readProblem))
-{
-}
-
 CSettings::~CSettings()
 {
     WriteFileOrLog();
-    // Nothing is pending now, so the toolkit writes nothing more while the
-    // working copy goes away.
-    sync();
+}
+
+void CSettings::ReadFile()
+{
+    if (!QFileInfo::exists(m_filePath))
+        return;
+    QByteArray bytes;
+    QVariantMap values;
+    QString reason;
+    if (ReadRegularFile(m_filePath, kMaxIniFileBytes, &bytes, &reason) != ERegularFileRead::Read
+        || !DecodeIni(bytes, &values, &reason)) {
+        m_readProblem = QCoreApplication::translate("QObject", "The file \"%1\" was not read: %2")
+                            .arg(QDir::toNativeSeparators(m_filePath), reason);
+        return;
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setValue(it.key(), it.value());
+    m_fileValues = Values();
+}
+
+QVariantMap CSettings::Values() const
+{
+    // A fresh object on the same path shares this one's values and stands in no group.
+    return AllSettingsValues(QSettings(QSettings::fileName(), QSettings::IniFormat));
 }
 
 bool CSettings::event(QEvent* event)
@@ -97,27 +94,17 @@ void CSettings::WriteFileOrLog()
 bool CSettings::WriteFile()
 {
     m_writeError.clear();
-    // A fresh object on the working copy shares this one's pending values (the
-    // toolkit keeps one state per file and process), and its status starts
-    // clean, so it tells this attempt's result alone.
-    {
-        QSettings attempt(m_workingCopyPath, QSettings::IniFormat);
-        attempt.sync();
-        if (attempt.status() == QSettings::AccessError) {
-            m_writeError = QCoreApplication::translate("QObject",
-                                                      "Its temporary copy could not be written (is the disk full?)");
-            return false;
-        }
-    }
-    const QByteArray bytes = ReadWorkingCopy(m_workingCopyPath);
-    if (bytes == m_fileBytes)
+    const QVariantMap values = Values();
+    if (values == m_fileValues)
         return true;
     if (!m_readProblem.isEmpty() && QFileInfo::exists(m_filePath)) {
         m_writeError = QCoreApplication::translate("QObject", "It was not read at start, so it was not written over");
         return false;
     }
-    if (!WriteFileAtomically(m_filePath, bytes, &m_writeError))
+    QByteArray bytes;
+    if (!EncodeIni(values, m_workingCopyPath, kMaxIniFileBytes, &bytes, &m_writeError)
+        || !WriteFileAtomically(m_filePath, bytes, &m_writeError))
         return false;
-    m_fileBytes = bytes;
+    m_fileValues = values;
     return true;
 }

@@ -131,6 +131,22 @@ QByteArray deeplyNestedSettingsFile()
            + chains + "]}";
 }
 
+CTemporaryVariable::CTemporaryVariable(const char* name, const QByteArray& value)
+    : m_name(name)
+    , m_wasSet(qEnvironmentVariableIsSet(name))
+    , m_old(qgetenv(name))
+{
+    qputenv(name, value);
+}
+
+CTemporaryVariable::~CTemporaryVariable()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
+}
+
 CFullDisk::CFullDisk(rlim_t bytes)
 {
     if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)

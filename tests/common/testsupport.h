@@ -94,6 +94,22 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// Sets an environment variable (such as TMPDIR) for its lifetime and puts
+// the old value, or its absence, back on destruction.
+class CTemporaryVariable
+{
+public:
+    CTemporaryVariable(const char* name, const QByteArray& value);
+    ~CTemporaryVariable();
+    CTemporaryVariable(const CTemporaryVariable&) = delete;
+    CTemporaryVariable& operator=(const CTemporaryVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
 // The named child of parent; a missing one ends the test program at once,
 // because every later step would only fail on a null pointer.
 template <typename T>

@@ -51,6 +51,9 @@ private slots:
     void unusableRuntimeFolderIsPassedOver();
     void oneCopyPerSettingsFolder_data();
     void oneCopyPerSettingsFolder();
+    void unusableTemporaryFolderKeepsTheLayout_data();
+    void unusableTemporaryFolderKeepsTheLayout();
+    void killedProgramLeavesNothingBehind();
 
 private:
     // Starts the program in m_sandbox and waits until it watches for the
@@ -286,6 +289,82 @@ void TestMainSignals::oneCopyPerSettingsFolder()
     for (const char* folder : {"cwd", "cwd2"})
         QCOMPARE(QDir(m_root.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(m_root.filePath("missing")));
+}
+
+void TestMainSignals::unusableTemporaryFolderKeepsTheLayout_data()
+{
+    QTest::addColumn<QString>("tmp");
+    QTest::addRow("TMPDIR missing") << "missing/tmp";
+    QTest::addRow("TMPDIR a file") << "file";
+    // Read-only cannot be made as root; nothing can be made below a file either.
+    QTest::addRow("TMPDIR below a file") << "file/tmp";
+}
+
+// The window layout needs no temporary folder: the saved one is used, the
+// one of the session written at its end, keys of others kept, nothing left
+// beside it, and the exit status says that everything was written.
+void TestMainSignals::unusableTemporaryFolderKeepsTheLayout()
+{
+    QFETCH(QString, tmp);
+    const QString data = m_root.filePath("config/.karnodex");
+    QVERIFY(writeBytes(m_root.filePath("file"), "not a folder"));
+    QVERIFY(writeBytes(data + "/Scribant.ini", "[General]\nSHORTFORMSVISIBLE=false\nOTHER=kept\n"));
+    m_environment.insert("TMPDIR", m_root.filePath(tmp));
+    QProcess program;
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray output;
+    end(program, SIGTERM, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() == 0, output.constData());
+    QVERIFY2(!output.contains("not saved"), output.constData());
+
+    const QSettings ini(data + "/Scribant.ini", QSettings::IniFormat);
+    QCOMPARE(ini.value("SHORTFORMSVISIBLE").toString(), QStringLiteral("false"));
+    QCOMPARE(ini.value("OTHER").toString(), QStringLiteral("kept"));
+    QVERIFY(!ini.value("GEOMETRY").toByteArray().isEmpty());
+    QCOMPARE(QDir(data).entryList({".Scribant.ini*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
+}
+
+// A program that is killed (SIGKILL: nothing of it runs any more) has put
+// nothing into the temporary folder, and the next start leaves nothing of
+// the INI file's working copy beside the INI file.
+void TestMainSignals::killedProgramLeavesNothingBehind()
+{
+    const QString data = m_root.filePath("config/.karnodex");
+    const QString working = data + "/.Scribant.ini.working";
+    QVERIFY(writeBytes(data + "/autocorrect.json", "{}"));
+    {
+        QProcess program;
+        start(program);
+        if (QTest::currentTestFailed())
+            return;
+        // The start-up backup of the settings file is made after the INI file was read.
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(data).entryList({"autocorrect-*.json"}).isEmpty(), 60000);
+        QCOMPARE(QDir(m_root.filePath("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        program.kill();
+        QVERIFY(program.waitForFinished(60000));
+    }
+    QCOMPARE(QDir(m_root.filePath("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    // What a kill in the middle of writing the INI file leaves.
+    for (const QString& leftover : {working, working + ".lock", working + ".x1Y2z3"})
+        QVERIFY(writeBytes(leftover, "left by a killed session"));
+
+    QProcess program;
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray output;
+    end(program, SIGTERM, &output);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() == 0, output.constData());
+    QCOMPARE(QDir(data).entryList({".Scribant.ini*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
+    QVERIFY(QFileInfo(data + "/Scribant.ini").isFile());
 }
 
 QTEST_GUILESS_MAIN(TestMainSignals)

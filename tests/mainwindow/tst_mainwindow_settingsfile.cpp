@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -186,10 +188,13 @@ private slots:
         m_prompt.answers = {QMessageBox::Discard};
         QVERIFY(window->close());
         QCOMPARE(m_prompt.messages.size(), 2);
-        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Settings not saved"));
-        QVERIFY2(m_prompt.messages.last().text.contains(
-                     QStringLiteral("Cannot write file: %1: %2").arg(nativeIni, notWritten)),
-                 qPrintable(m_prompt.messages.last().text));
+        // The lists were saved: only the layout is lost, and the box says so.
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Window layout not saved"));
+        QCOMPARE(m_prompt.messages.last().text,
+                 QStringLiteral("The window layout could not be saved:\n\nCannot write file: %1: %2\n\nThe lists and "
+                                "settings were saved. If Scribant closes anyway, the window layout of this session is "
+                                "lost.")
+                     .arg(nativeIni, notWritten));
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("Window state not saved: %1: %2").arg(nativeIni, notWritten)));
         window.reset();
@@ -199,6 +204,57 @@ private slots:
             QCOMPARE(QFileInfo(ini).size(), qint64(1) << 30);
         // The settings file is written as always.
         QVERIFY(QFileInfo(dataPath(QStringLiteral("autocorrect.json"))).isFile());
+    }
+
+    // The window layout is read and written beside the settings file alone,
+    // so a temporary folder that cannot be used changes nothing: the saved
+    // layout is used, the changed one written, on a close as on the end of a
+    // session from outside (which then reports success), nobody is asked
+    // anything, and nothing is left in the data folder. A read-only
+    // temporary folder cannot be made as root; one below a file stands for it.
+    void unusableTemporaryFolderKeepsTheLayout_data()
+    {
+        QTest::addColumn<QString>("tmp");
+        QTest::addColumn<bool>("endSession");
+        for (const bool endSession : {false, true}) {
+            const char* end = endSession ? "session ended" : "closed";
+            QTest::addRow("TMPDIR missing, %s", end) << "missing/tmp" << endSession;
+            QTest::addRow("TMPDIR a file, %s", end) << "file" << endSession;
+            QTest::addRow("TMPDIR below a file, %s", end) << "file/tmp" << endSession;
+        }
+    }
+
+    void unusableTemporaryFolderKeepsTheLayout()
+    {
+        QFETCH(QString, tmp);
+        QFETCH(bool, endSession);
+        const QString ini = dataPath(QStringLiteral("Scribant.ini"));
+        QVERIFY(ScribantTest::writeBytes(ini, "[General]\nSHORTFORMSVISIBLE=false\nSCRIPTPLAYERVISIBLE=true\n"));
+        QVERIFY(ScribantTest::writeBytes(m_home->filePath(QStringLiteral("file")), "not a folder"));
+        const ScribantTest::CTemporaryVariable variable("TMPDIR", QFile::encodeName(m_home->filePath(tmp)));
+
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        window->slot_ShowWithActivate();
+        QVERIFY(m_prompt.messages.isEmpty());
+        QVERIFY(ScribantTest::child<QWidget>(window.get(), "frameShortforms")->isHidden());
+        QVERIFY(!ScribantTest::child<QWidget>(window.get(), "frameScriptplayer")->isHidden());
+        QTest::mouseClick(ScribantTest::child<QToolButton>(window.get(), "toolButtonScriptplayerFold"), Qt::LeftButton);
+        if (endSession)
+            QVERIFY(window->EndSession());
+        else
+            QVERIFY(window->close());
+        QVERIFY(m_prompt.messages.isEmpty());
+        window.reset();
+
+        const QSettings written(ini, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("false"));
+        QCOMPARE(written.value(QStringLiteral("SCRIPTPLAYERVISIBLE")).toString(), QStringLiteral("false"));
+        QVERIFY(!written.value(QStringLiteral("GEOMETRY")).toByteArray().isEmpty());
+        // No working copy of the INI file is left beside it.
+        QCOMPARE(QDir(dataPath(QString()))
+                     .entryList({QStringLiteral(".Scribant.ini*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList());
+        QCOMPARE(dataFiles(), QStringList({QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")}));
     }
 
     // A settings file of 240 KB with values of another product nested 1,000

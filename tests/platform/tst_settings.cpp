@@ -8,6 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// What the root folder holds under the name an earlier working copy took there.
+QStringList workingCopiesInTheRootFolder()
+{
+    return QDir(QStringLiteral("/")).entryList({QStringLiteral("scribant-ini-*")}, QDir::AllEntries | QDir::Hidden);
+}
+
+} // namespace
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -255,6 +265,91 @@ private slots:
             QVERIFY(QDir(path).isEmpty());
     }
 
+    // Reading and writing use nothing outside the INI file's folder, so a
+    // temporary folder that cannot be used changes nothing: the saved values
+    // are read, changed ones written, unknown keys kept, and nothing is left
+    // beside the file or made in the root folder (where a template below a
+    // missing temporary folder lands). A read-only temporary folder cannot be
+    // made as root (permissions are ignored, and a read-only mount needs
+    // privileges): one below a file, where nothing can be made, stands for it.
+    void unusableTemporaryFolderIsNotNeeded_data()
+    {
+        QTest::addColumn<QString>("tmp");
+        QTest::addRow("TMPDIR missing") << "missing/tmp";
+        QTest::addRow("TMPDIR a file") << "file";
+        QTest::addRow("TMPDIR below a file") << "file/tmp";
+    }
+
+    void unusableTemporaryFolderIsNotNeeded()
+    {
+        QFETCH(QString, tmp);
+        QVERIFY(ScribantTest::writeBytes(m_dir.filePath("file"), "not a folder"));
+        const QString folder = m_dir.filePath("data");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/" + kIniFileName;
+        QVERIFY(ScribantTest::writeBytes(path, "[General]\nSHORTFORMSVISIBLE=false\nEDITFRAME=1, 2, 3, 4, 5, 6\n"
+                                               "OTHER=@ByteArray(kept)\n\n[VERSIONCHECKER]\nlastcheck=yesterday\n"));
+        const QStringList rootBefore = workingCopiesInTheRootFolder();
+        const ScribantTest::CTemporaryVariable variable("TMPDIR", QFile::encodeName(m_dir.filePath(tmp)));
+        {
+            CSettings settings(path);
+            QVERIFY2(settings.GetReadProblem().isEmpty(), qPrintable(settings.GetReadProblem()));
+            QCOMPARE(settings.value(kIniShortformsVisible, true).toBool(), false);
+            QCOMPARE(settings.value(kIniEditFrame).toStringList(), QStringList({"1", "2", "3", "4", "5", "6"}));
+            QCOMPARE(workingCopiesInTheRootFolder(), rootBefore);
+            settings.setValue(kIniShortformsVisible, true);
+            settings.setValue(QStringLiteral("VERSIONCHECKER/lastcheck"), QStringLiteral("today"));
+            QVERIFY2(settings.WriteFile(), qPrintable(settings.GetWriteError()));
+            QCOMPARE(folderEntries(folder), QStringList({kIniFileName}));
+            settings.setValue(kIniGeometry, QByteArray("\x01\x02", 2));
+        }
+        QCOMPARE(folderEntries(folder), QStringList({kIniFileName}));
+        const CSettings reread(path);
+        QCOMPARE(reread.value(kIniShortformsVisible, false).toBool(), true);
+        QCOMPARE(reread.value(kIniGeometry).toByteArray(), QByteArray("\x01\x02", 2));
+        QCOMPARE(reread.value(QStringLiteral("OTHER")).toByteArray(), QByteArray("kept"));
+        QCOMPARE(reread.value(QStringLiteral("VERSIONCHECKER/lastcheck")).toString(), QStringLiteral("today"));
+    }
+
+    // A session killed while it wrote leaves its working copy, the toolkit's
+    // lock file or a save-file temporary beside the INI file; the next object
+    // on the file removes them (links themselves, never what they name, and
+    // never a folder) and touches nothing else.
+    void leftoversOfAKilledSessionAreRemoved()
+    {
+        const QString path = m_dir.filePath(kIniFileName);
+        QVERIFY(ScribantTest::writeBytes(path, "[General]\nSHORTFORMSVISIBLE=false\n"));
+        const QString working = CSettings::WorkingCopyPath(path);
+        QCOMPARE(working, m_dir.filePath(QStringLiteral(".Scribant.ini.working")));
+        for (const QString& leftover : {working, working + ".lock", working + ".aB3xY9"})
+            QVERIFY(ScribantTest::writeBytes(leftover, "left by a killed session"));
+        QVERIFY(ScribantTest::writeBytes(m_dir.filePath("elsewhere"), "someone's file"));
+        QVERIFY(QFile::link(m_dir.filePath("elsewhere"), working + ".link"));
+        QVERIFY(QDir().mkdir(working + ".folder"));
+        QVERIFY(ScribantTest::writeBytes(m_dir.filePath(".Scribant.ini.workingday"), "not ours"));
+        {
+            const CSettings settings(path);
+            QCOMPARE(settings.value(kIniShortformsVisible, true).toBool(), false);
+            QCOMPARE(entries(), QStringList({".Scribant.ini.working.folder", ".Scribant.ini.workingday", "Scribant.ini",
+                                             "config", "elsewhere"}));
+        }
+        QCOMPARE(ScribantTest::readAll(m_dir.filePath("elsewhere")), QByteArray("someone's file"));
+    }
+
+    // The toolkit keeps what it read from a path and reads it again only when
+    // its size or time changed: files of the same size read one after the
+    // other must each give their own values.
+    void sameSizedFilesAreEachRead()
+    {
+        const QString path = m_dir.filePath(kIniFileName);
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray digit = QByteArray::number(i % 10);
+            QVERIFY(ScribantTest::writeBytes(path, "[General]\nN=" + digit + "\n"));
+            const CSettings settings(path);
+            QCOMPARE(settings.value(QStringLiteral("N")).toByteArray(), digit);
+        }
+    }
+
     // Values set without an explicit write reach the file once the event loop
     // runs, as the toolkit's own delayed write would.
     void delayedWriteReachesTheFile()
@@ -267,11 +362,12 @@ private slots:
     }
 
 private:
-    QStringList entries() const
+    static QStringList folderEntries(const QString& folder)
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
     }
+    QStringList entries() const { return folderEntries(m_dir.path()); }
 
     QTemporaryDir m_dir;
 };
