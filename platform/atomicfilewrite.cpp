@@ -126,6 +126,11 @@ bool ResolveTarget(const QString& path, STarget* target, QString* error)
             folder = FolderOf(current);
             target->name = name;
         }
+        // A link to "/" leaves no name in a folder.
+        if (target->name.isEmpty()) {
+            *error = NotRegularFileError();
+            return false;
+        }
         // O_PATH: the temporary file, the checks and the rename all work in
         // this one folder, even if a name on the way to it changes meanwhile.
         target->folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);

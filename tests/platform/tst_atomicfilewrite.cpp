@@ -320,6 +320,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addRow("a link to itself") << "a.txt" << "Too many levels of symbolic links";
         QTest::addRow("a link to a folder's name with a slash") << "b/" << "not a regular file";
+        QTest::addRow("a link to the root folder") << "/" << "not a regular file";
     }
 
     void linksThatLeadNowhereAreRefused()
