@@ -193,6 +193,7 @@ void MainWindow::slot_ShowWithActivate()
     activateWindow();
     ReportStartProblem(m_settingsLoadProblem, tr("Settings file not readable"));
     ReportStartProblem(m_settingsBackupProblem, tr("No backup of the settings"));
+    ReportStartProblem(m_settingsRewriteProblem, tr("Settings file not converted"));
     ReportStartProblem(m_openingTextProblem, tr("Opening text too long"));
     ReportStartProblem(m_windowLayoutProblem, tr("Window layout not readable"));
 }

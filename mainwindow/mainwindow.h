@@ -193,6 +193,8 @@ private:
     QString m_settingsLoadProblem;
     // Why the start-up backup of the settings file was not made; told the same way.
     QString m_settingsBackupProblem;
+    // Why a UTF-16/32 settings file was left as it was at start-up; told the same way.
+    QString m_settingsRewriteProblem;
     // Why the opening text was not put into the text at start-up; told the same way.
     QString m_openingTextProblem;
     // Why the INI file could not be read; told the same way.

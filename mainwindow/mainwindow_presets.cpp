@@ -95,6 +95,13 @@ void MainWindow::LoadPresets()
                "the settings as they are.")
                 .arg(m_presets.GetBackupError());
     }
+    // Left as UTF-16 or UTF-32, the file still holds the settings in use.
+    if (!m_presets.GetRewriteError().isEmpty()) {
+        qWarning("Settings file not rewritten as UTF-8: %s", qUtf8Printable(m_presets.GetRewriteError()));
+        m_settingsRewriteProblem = tr("The settings file is stored as UTF-16 or UTF-32 and could not be rewritten "
+                                      "as UTF-8:\n%1\n\nScribant goes on with the settings as they are.")
+                                       .arg(m_presets.GetRewriteError());
+    }
     m_presets.InitAll();
 }
 

@@ -165,6 +165,12 @@ void CPresetBase::SetClock(Clock clock)
     m_clock = std::move(clock);
 }
 
+void CPresetBase::SetFileLimits(qint64 maxBytes, qint64 maxValues)
+{
+    m_maxFileBytes = maxBytes;
+    m_maxFileValues = maxValues;
+}
+
 QString CPresetBase::SelectionEntryKey() const
 {
     return m_sectionKey + kSelectionSuffix;
@@ -353,7 +359,7 @@ bool CPresetBase::LoadFromFile(const QString& path)
     // Raw bytes, no text mode: a text-mode read would drop 0x0D bytes inside UTF-16 text.
     QByteArray bytes;
     QString reason;
-    switch (ReadRegularFile(path, kMaxSettingsFileBytes, &bytes, &reason)) {
+    switch (ReadRegularFile(path, m_maxFileBytes, &bytes, &reason)) {
     case ERegularFileRead::Read:
         break;
     case ERegularFileRead::Refused:
@@ -400,13 +406,13 @@ bool CPresetBase::LoadFromFile(const QString& path)
         m_errorLine = LineOfOffset(bytes, shape.tooDeepAt);
         return false;
     }
-    if (shape.values > kMaxSettingsFileValues) {
+    if (shape.values > m_maxFileValues) {
         MarkUnusable(QCoreApplication::translate("QObject", "The file \"%1\" was not read: %2")
                          .arg(m_settingsFilePath,
                               QCoreApplication::translate("QObject",
                                                           "The file holds more than %1 values (list entries and "
                                                           "settings)")
-                                  .arg(QLocale().toString(kMaxSettingsFileValues))),
+                                  .arg(QLocale().toString(m_maxFileValues))),
                      ELoadedFile::Refused);
         return false;
     }
@@ -486,14 +492,9 @@ bool CPresetBase::SaveToFile(const QString& path)
     }
 
     // What is written must load again at the next start.
-    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize, kMaxSettingsFileBytes, kMaxSettingsFileValues);
+    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize, m_maxFileBytes, m_maxFileValues);
     if (json.isEmpty()) {
-        m_saveError = QCoreApplication::translate("QObject",
-                                                  "Written, the settings would take more than %1 or hold more than %2 "
-                                                  "values (list entries and settings), more than Scribant reads at "
-                                                  "start, so the file \"%3\" was left as it was")
-                          .arg(QLocale().formattedDataSize(kMaxSettingsFileBytes, 0),
-                               QLocale().toString(kMaxSettingsFileValues), target);
+        m_saveError = BeyondTheLimitsError(target);
         return false;
     }
     m_lastFileSize = json.size();
@@ -509,9 +510,19 @@ bool CPresetBase::SaveToFile(const QString& path)
     return true;
 }
 
+QString CPresetBase::BeyondTheLimitsError(const QString& target) const
+{
+    return QCoreApplication::translate("QObject",
+                                       "Written, the settings would take more than %1 or hold more than %2 "
+                                       "values (list entries and settings), more than Scribant reads at "
+                                       "start, so the file \"%3\" was left as it was")
+        .arg(QLocale().formattedDataSize(m_maxFileBytes, 0), QLocale().toString(m_maxFileValues), target);
+}
+
 bool CPresetBase::BackupFile()
 {
     m_backupError.clear();
+    m_rewriteError.clear();
     const QFileInfo info(m_settingsFilePath);
     // A refused file is not copied either: it may be of any size.
     if (m_settingsFilePath.isEmpty() || !info.isFile() || m_loadedFile == ELoadedFile::Refused)
@@ -527,10 +538,18 @@ bool CPresetBase::BackupFile()
         m_backupError = QCoreApplication::translate("QObject", "Cannot copy %1 to %2: %3")
                             .arg(m_settingsFilePath, QDir::toNativeSeparators(backupPath), original.errorString());
 
-    // Only now, with the original safe in the backup, may the file become UTF-8.
+    // Only now, with the original safe in the backup, may the file become
+    // UTF-8, and only within the limits of every save: UTF-8 takes up to half
+    // as much room again as UTF-16, and a file the next start refuses would
+    // lose the lists.
     if (copied && !m_pendingUtf8Rewrite.isEmpty()) {
         QString error;
-        WriteFileAtomically(info.absoluteFilePath(), m_pendingUtf8Rewrite, &error);
+        // The text was loaded, so its values are within the limit; its size may not be.
+        if (m_pendingUtf8Rewrite.size() > m_maxFileBytes)
+            m_rewriteError = BeyondTheLimitsError(m_settingsFilePath);
+        else if (!WriteFileAtomically(info.absoluteFilePath(), m_pendingUtf8Rewrite, &error))
+            m_rewriteError =
+                QCoreApplication::translate("QObject", "Cannot write file: %1: %2").arg(m_settingsFilePath, error);
     }
     m_pendingUtf8Rewrite.clear();
 

@@ -85,11 +85,18 @@ public:
     // Why the last backup could not be made; empty when it was made, when
     // there was no file to back up, or when a backup of the same second exists.
     const QString& GetBackupError() const { return m_backupError; }
+    // Why the last backup left a UTF-16 or UTF-32 file as it was instead of
+    // rewriting it as UTF-8 (too large for a save, or the write failed);
+    // empty otherwise. The loaded settings are in use either way.
+    const QString& GetRewriteError() const { return m_rewriteError; }
     const QString& GetSettingsFilePath() const { return m_settingsFilePath; }
     const QString& GetSectionKey() const { return m_sectionKey; }
 
     // Time source for backup and damaged-file names; tests set a fixed one.
     void SetClock(Clock clock);
+    // The limits of a load and of every write (kMaxSettingsFileBytes and
+    // kMaxSettingsFileValues); tests lower them.
+    void SetFileLimits(qint64 maxBytes, qint64 maxValues);
 
     QString m_selectedPresetName;
     QVariantMap m_selectedValues;
@@ -112,6 +119,8 @@ private:
     // Puts the fields to their defaults and stores them as the preset "<default>".
     void AddDefaultPreset();
     bool KeepDamagedFile(const QString& target);
+    // The reason a write of target was refused for going beyond the limits.
+    QString BeyondTheLimitsError(const QString& target) const;
     void MarkUnusable(const QString& error, ELoadedFile state);
 
     QString m_settingsFilePath;
@@ -122,7 +131,10 @@ private:
 
     QString m_saveError;
     QString m_backupError;
+    QString m_rewriteError;
     Clock m_clock;
+    qint64 m_maxFileBytes = kMaxSettingsFileBytes;
+    qint64 m_maxFileValues = kMaxSettingsFileValues;
     ELoadedFile m_loadedFile = ELoadedFile::Usable;
     bool m_keepsAPreset = false;
     // A UTF-16/32 file, already decoded; written back as UTF-8 once a backup of the original exists.

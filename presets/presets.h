@@ -40,14 +40,19 @@ public:
     void CopyFrom(const CPresets& other);
 
     // Texts for the caller to show: the last load's error and line, the last
-    // failed save's error, why the last backup was not made.
+    // failed save's error, why the last backup was not made or left the file
+    // unconverted.
     const QString& GetLastError() const { return m_file.GetLastError(); }
     int GetErrorLine() const { return m_file.GetErrorLine(); }
     const QString& GetSaveError() const { return m_file.GetSaveError(); }
     const QString& GetBackupError() const { return m_file.GetBackupError(); }
+    // Why the last backup left a UTF-16 or UTF-32 file unconverted to UTF-8.
+    const QString& GetRewriteError() const { return m_file.GetRewriteError(); }
     // The last load refused its file unread; saving will not write over it.
     bool IsLoadedFileRefused() const { return m_file.IsLoadedFileRefused(); }
     void SetClock(CPresetBase::Clock clock) { m_file.SetClock(std::move(clock)); }
+    // Tests lower the limits of loads and writes.
+    void SetFileLimits(qint64 maxBytes, qint64 maxValues) { m_file.SetFileLimits(maxBytes, maxValues); }
     const QVariantMap& GetRootMap() const { return m_root; }
 
 private:

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,7 @@ private slots:
     void closeWhenSettingsCannotBeWritten_data();
     void closeWhenSettingsCannotBeWritten();
     void missingBackupIsReportedOnce();
+    void unconvertedSettingsFileIsReportedOnce();
     void fontSizeMembers_data();
     void fontSizeMembers();
     void addShortformQuickly();
@@ -379,6 +381,50 @@ void TestMainWindowSession::missingBackupIsReportedOnce()
     window->slot_ShowWithActivate();
     QCOMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(QDir(dataPath(QString())).entryList({QStringLiteral("autocorrect-*")}), QStringList());
+
+    QTest::keyClicks(editor(window.get()), QStringLiteral("tp "));
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Typo "));
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
+}
+
+// A UTF-16 settings file that cannot be rewritten as UTF-8 at start-up (here
+// the disk takes the backup, as large as the file, but not the UTF-8 text,
+// which is larger): the file stays as it was, its lists are used, and the
+// user is told once.
+void TestMainWindowSession::unconvertedSettingsFileIsReportedOnce()
+{
+    QString list = QStringLiteral("{\"tp\": \"typo\"");
+    for (int i = 0; i < 500; ++i)
+        list += QStringLiteral(", \"k%1\": \"%2\"").arg(i).arg(QString(40, QChar(0x65e5)));
+    const QString json = QStringLiteral("{\"general\": {\"<default>\": {\"openingtext\": \"\"}}, "
+                                        "\"autocorrect\": {\"<default>\": {\"list\": ")
+                         + list + QStringLiteral("}}}}");
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray original = encoder.encode(json);
+    QVERIFY(json.toUtf8().size() > original.size());
+    const QString path = dataPath(QStringLiteral("autocorrect.json"));
+    QVERIFY(QDir().mkpath(dataPath(QString())));
+    QVERIFY(writeBytes(path, original));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings file not rewritten as UTF-8: ")));
+    std::unique_ptr<MainWindow> window;
+    {
+        const CFullDisk full(original.size());
+        window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+    }
+    QCOMPARE(readAll(path), original);
+    QCOMPARE(QDir(dataPath(QString())).entryList({QStringLiteral("autocorrect-*")}).size(), 1);
+    QVERIFY(m_prompt.messages.isEmpty());
+    m_prompt.answers = {QMessageBox::Ok};
+    window->slot_ShowWithActivate();
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().title, QStringLiteral("Settings file not converted"));
+    QCOMPARE(m_prompt.messages.first().format, Qt::PlainText);
+    QVERIFY2(m_prompt.messages.first().text.contains(QDir::toNativeSeparators(path) + ": File too large"),
+             qPrintable(m_prompt.messages.first().text));
+    window->slot_ShowWithActivate();
+    QCOMPARE(m_prompt.messages.size(), 1);
 
     QTest::keyClicks(editor(window.get()), QStringLiteral("tp "));
     QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Typo "));

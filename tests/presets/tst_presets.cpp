@@ -271,6 +271,81 @@ private slots:
         QCOMPARE(again.GetRootMap(), presets.GetRootMap());
     }
 
+    // The start-up rewrite of a UTF-16 file as UTF-8 obeys the limits of
+    // every save: the UTF-8 text of a file that fits may not (CJK text takes
+    // 3 bytes a character in UTF-8, 2 in UTF-16), and written, the next start
+    // would refuse it. Then the file stays as it was and the lists loaded
+    // from it stay in use. A rewrite the disk cuts short is told as well.
+    void utf16RewriteObeysTheSaveLimits_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addRow("UTF-8 within the size limit") << "UTF-8 size" << true;
+        QTest::addRow("UTF-8 one byte beyond the size limit") << "UTF-8 size - 1" << false;
+        QTest::addRow("UTF-8 far beyond, UTF-16 at the size limit") << "UTF-16 size" << false;
+        QTest::addRow("disk full for the rewrite") << "disk full" << false;
+    }
+
+    void utf16RewriteObeysTheSaveLimits()
+    {
+        QFETCH(QString, limit);
+        QFETCH(bool, rewritten);
+        const QString longForm = QStringLiteral("日本語の長い文章です").repeated(4);
+        QString list;
+        for (int i = 0; i < 500; ++i)
+            list += QStringLiteral("%1\"k%2\": \"%3\"").arg(i ? QStringLiteral(", ") : QString()).arg(i).arg(longForm);
+        const QString json = "{\"autocorrect\": {\"<default>\": {\"list\": {" + list + "}}}}";
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        const QByteArray original = encoder.encode(json);
+        const QByteArray utf8 = json.toUtf8();
+        QVERIFY(utf8.size() > original.size());
+        writeFile(m_path, original);
+
+        const qint64 maxBytes = limit == QLatin1String("UTF-8 size")       ? utf8.size()
+                                : limit == QLatin1String("UTF-8 size - 1") ? utf8.size() - 1
+                                                                           : original.size();
+        const qint64 maxValues = 600;
+        CPresets presets;
+        presets.SetClock([] { return kNow; });
+        presets.SetFileLimits(limit == QLatin1String("disk full") ? kMaxSettingsFileBytes : maxBytes, maxValues);
+        QVERIFY2(presets.LoadFromFile(m_path), qPrintable(presets.GetLastError()));
+        bool backedUp = false;
+        {
+            // Room for the backup (as large as the original), none for the UTF-8 text.
+            std::unique_ptr<ScribantTest::CFullDisk> full;
+            if (limit == QLatin1String("disk full")) {
+                full = std::make_unique<ScribantTest::CFullDisk>(original.size());
+                QVERIFY(full->IsSet());
+            }
+            backedUp = presets.BackupFile();
+        }
+        QVERIFY(backedUp);
+        QCOMPARE(presets.GetBackupError(), QString());
+        QCOMPARE(readFile(inDir("data/autocorrect-20260304050607.json")), original);
+        QCOMPARE(readFile(m_path), rewritten ? utf8 : original);
+        const QString path = QDir::toNativeSeparators(m_path);
+        if (rewritten)
+            QCOMPARE(presets.GetRewriteError(), QString());
+        else if (limit == QLatin1String("disk full"))
+            QCOMPARE(presets.GetRewriteError(), "Cannot write file: " + path + ": File too large");
+        else
+            QCOMPARE(presets.GetRewriteError(),
+                     QStringLiteral("Written, the settings would take more than %1 or hold more than 600 values "
+                                    "(list entries and settings), more than Scribant reads at start, so the file "
+                                    "\"%2\" was left as it was")
+                         .arg(QLocale().formattedDataSize(maxBytes, 0), path));
+        QCOMPARE(filesIn(inDir("data")), QStringList({"autocorrect-20260304050607.json", "autocorrect.json"}));
+
+        // The lists stay loaded for this session, and the next start reads the file again.
+        presets.InitAll();
+        QCOMPARE(presets.m_autocorrect.m_list.size(), 500);
+        QCOMPARE(presets.m_autocorrect.m_list.value(QStringLiteral("k7")), longForm);
+        CPresets next;
+        next.SetFileLimits(maxBytes, maxValues);
+        QVERIFY2(next.LoadFromFile(m_path), qPrintable(next.GetLastError()));
+        QCOMPARE(next.GetRootMap(), mapFromJson(utf8));
+    }
+
     void damagedFileIsKept_data()
     {
         QTest::addColumn<QByteArray>("content");
