@@ -660,8 +660,9 @@ void CAutoCorrectEdit::ToolkitKey(QKeyEvent* event, bool committed)
         CBoundedTextEdit::keyPressEvent(event);
         return;
     }
-    // The toolkit's key handling drops what is not printable (a zero-width
-    // non-joiner, a line break); committed text goes in as it was committed.
+    // The toolkit's key handling goes by the key code and drops a committed
+    // line break or control character; committed text goes in as the input
+    // method committed it.
     QInputMethodEvent commit;
     commit.setCommitString(event->text());
     CBoundedTextEdit::inputMethodEvent(&commit);

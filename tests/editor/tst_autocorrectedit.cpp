@@ -626,34 +626,39 @@ void TestAutoCorrectEdit::committedTextIsTyped_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("keys"); // the plain keys that type it
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("undone");
 
     // "ts|" + committed + after; undone: the text after one undo, when the
     // last step was an expansion.
-    QTest::addRow("apostrophe") << "ts" << "'" << "" << "test'" << "ts'";
-    QTest::addRow("apostrophe, blank") << "ts" << "'" << " " << "test' " << "";
-    QTest::addRow("quotation mark") << "gr" << "\"" << "" << "great\"" << "gr\"";
-    QTest::addRow("quotation mark, blank") << "gr" << "\"" << " " << "great\" " << "";
-    QTest::addRow("circumflex") << "ts" << "^" << "" << "test^" << "ts^";
-    QTest::addRow("circumflex, blank") << "ts" << "^" << " " << "test^ " << "";
-    QTest::addRow("grave accent, blank") << "ts" << "`" << " " << "test` " << "";
-    QTest::addRow("tilde, blank") << "ts" << "~" << " " << "test~ " << "";
-    QTest::addRow("apostrophe inside a word") << "ft" << "'" << "s" << "foto's" << "";
-    QTest::addRow("first letter upper") << "Ft" << "'" << "s" << "Foto's" << "";
-    QTest::addRow("committed blank") << "ts" << " " << "" << "test " << "ts ";
-    QTest::addRow("accented letter ends no word") << "ts" << "\u00e9" << " " << "ts\u00e9 " << "";
-    QTest::addRow("held back by the avoid key") << "ts<Tab>" << "'" << " " << "ts' " << "";
+    QTest::addRow("apostrophe") << "ts" << "'" << "'" << "" << "test'" << "ts'";
+    QTest::addRow("apostrophe, blank") << "ts" << "'" << "'" << " " << "test' " << "";
+    QTest::addRow("quotation mark") << "gr" << "\"" << "\"" << "" << "great\"" << "gr\"";
+    QTest::addRow("quotation mark, blank") << "gr" << "\"" << "\"" << " " << "great\" " << "";
+    QTest::addRow("circumflex") << "ts" << "^" << "^" << "" << "test^" << "ts^";
+    QTest::addRow("circumflex, blank") << "ts" << "^" << "^" << " " << "test^ " << "";
+    QTest::addRow("grave accent, blank") << "ts" << "`" << "`" << " " << "test` " << "";
+    QTest::addRow("tilde, blank") << "ts" << "~" << "~" << " " << "test~ " << "";
+    QTest::addRow("apostrophe inside a word") << "ft" << "'" << "'" << "s" << "foto's" << "";
+    QTest::addRow("first letter upper") << "Ft" << "'" << "'" << "s" << "Foto's" << "";
+    QTest::addRow("committed blank") << "ts" << " " << " " << "" << "test " << "ts ";
+    QTest::addRow("accented letter ends no word") << "ts" << "\u00e9" << "\u00e9" << " " << "ts\u00e9 " << "";
+    QTest::addRow("held back by the avoid key") << "ts<Tab>" << "'" << "'" << " " << "ts' " << "";
+    // The toolkit's own key handling would drop a committed line break.
+    QTest::addRow("line break") << "ts" << "\n" << "<Ret>" << "" << "test\n" << "ts\n";
     // A compose sequence or an input method may commit several characters:
     // they count as those keys typed one by one.
-    QTest::addRow("several characters") << "" << "ts ft's gr." << "" << "test foto's great." << "test foto's gr.";
+    QTest::addRow("several characters") << "" << "ts ft's gr." << "ts ft's gr." << ""
+                                        << "test foto's great." << "test foto's gr.";
 }
 
 void TestAutoCorrectEdit::committedTextIsTyped()
 {
     QFETCH(QString, before);
     QFETCH(QString, committed);
+    QFETCH(QString, keys);
     QFETCH(QString, after);
     QFETCH(QString, text);
     QFETCH(QString, undone);
@@ -662,7 +667,7 @@ void TestAutoCorrectEdit::committedTextIsTyped()
     auto typed = makeEditor(lists);
     QSignalSpy typedNewWord(typed.get(), &CAutoCorrectEdit::sig_NewWord);
     QSignalSpy typedTyping(typed.get(), &CAutoCorrectEdit::sig_UserIsTyping);
-    typeKeys(typed.get(), before + committed + after);
+    typeKeys(typed.get(), before + keys + after);
     QCOMPARE(typed->toPlainText(), text);
 
     auto editor = makeEditor(lists);
