@@ -306,6 +306,7 @@ focus "$win"
 xdotool key --delay 60 t w o period space ctrl+s
 dialog="$(wait_window "Save file as")"
 focus "$dialog"
+# The file name goes in with the plain layout, where no key is dead.
 setxkbmap -layout us
 sleep 0.5
 xdotool type --delay 30 "$sandbox/cwd/deadkeys.txt"
