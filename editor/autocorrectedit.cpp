@@ -637,7 +637,7 @@ void CAutoCorrectEdit::JoinWordsBeforeCursor()
     cursor.insertText(text);
 }
 
-void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
+void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise, bool committed)
 {
     m_bCapitaliseNext = false;
     // Without a context menu nothing may leave the editor; the toolkit's copy
@@ -649,9 +649,23 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise)
     }
     const QString text = event->text();
     const int start = textCursor().selectionStart();
-    CBoundedTextEdit::keyPressEvent(event);
+    ToolkitKey(event, committed);
     if (capitalise)
         UpperCaseInserted(start, text);
+}
+
+void CAutoCorrectEdit::ToolkitKey(QKeyEvent* event, bool committed)
+{
+    if (!committed) {
+        CBoundedTextEdit::keyPressEvent(event);
+        return;
+    }
+    // The toolkit's key handling goes by the key code and drops a committed
+    // line break or control character; committed text goes in as the input
+    // method committed it.
+    QInputMethodEvent commit;
+    commit.setCommitString(event->text());
+    CBoundedTextEdit::inputMethodEvent(&commit);
 }
 
 bool CAutoCorrectEdit::StepCapitalRules(const QString& text)
@@ -684,16 +698,39 @@ void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
         CBoundedTextEdit::inputMethodEvent(event);
         return;
     }
-    // Text that an input method commits (dead keys, compose) is typed text:
-    // the capital rules take it as they take a key's character, and it never
-    // goes into the locked region.
-    MoveInsertionOutOfLock();
-    const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
-    m_bCapitaliseNext = false;
-    const int start = textCursor().selectionStart();
-    CBoundedTextEdit::inputMethodEvent(event);
-    if (capitalise)
-        UpperCaseInserted(start, committed);
+    if (event->replacementStart() != 0 || event->replacementLength() != 0) {
+        // A commit that replaces text around the cursor is the toolkit's; the
+        // capital rules still take it, and it never goes into the locked region.
+        MoveInsertionOutOfLock();
+        const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
+        m_bCapitaliseNext = false;
+        const int start = textCursor().selectionStart();
+        CBoundedTextEdit::inputMethodEvent(event);
+        if (capitalise)
+            UpperCaseInserted(start, committed);
+        return;
+    }
+    // Text that an input method commits (a dead key and a blank, compose) is
+    // typed text: each character goes through the key handler as that key
+    // would, so a mark ends the word before it and expands it. The preedit
+    // shown until now goes first (the toolkit does nothing when none is
+    // shown); a new one stands behind the committed text.
+    QInputMethodEvent endPreedit;
+    CBoundedTextEdit::inputMethodEvent(&endPreedit);
+    for (qsizetype i = 0; i < committed.size();) {
+        const qsizetype length =
+            (committed.at(i).isHighSurrogate() && i + 1 < committed.size() && committed.at(i + 1).isLowSurrogate())
+                ? 2
+                : 1;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed.mid(i, length));
+        HandleKey(&key, true);
+        i += length;
+    }
+    if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        CBoundedTextEdit::inputMethodEvent(&preedit);
+    }
+    event->accept();
 }
 
 bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
@@ -745,6 +782,11 @@ void CAutoCorrectEdit::HandleWordEnd(bool isCommand, PendingExpansion& pending)
 
 void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
 {
+    HandleKey(event, false);
+}
+
+void CAutoCorrectEdit::HandleKey(QKeyEvent* event, bool committed)
+{
     const QScopedValueRollback<bool> selecting(m_selectingByUser, true);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -788,12 +830,14 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
 
-    // A modifier key alone (Shift for a quotation mark) leaves the rules'
-    // states; capitalise-next is still used up below like by any other key.
-    const bool capitalise = (!IsModifierKey(key) && StepCapitalRules(text)) || m_bCapitaliseNext;
+    // A modifier key alone (Shift for a quotation mark) and a key that becomes
+    // a command (in full screen the menu's keys come this way) change no
+    // text: they leave the rules' states. Capitalise-next is still used up
+    // below by any key that reaches the toolkit.
+    const bool isCommand = m_pShortcutTable && command != 0;
+    const bool capitalise = (!IsModifierKey(key) && !isCommand && StepCapitalRules(text)) || m_bCapitaliseNext;
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
-    const bool isCommand = m_pShortcutTable && command != 0;
     PendingExpansion pending;
     if (wordEnd) {
         HandleWordEnd(isCommand, pending);
@@ -808,7 +852,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
     }
 
     if (!backspace && !consumed) {
-        PassKeyToEditor(event, capitalise);
+        PassKeyToEditor(event, capitalise, committed);
         if (pending.match.found)
             ApplyBehindInsertedKey(pending);
         if (const shortcut_command_t typedCommand = FindTypedCommand())
@@ -818,7 +862,7 @@ void CAutoCorrectEdit::keyPressEvent(QKeyEvent* event)
     // Backspace reaches the editor only here, and never into the locked region.
     const int lock = CheckLock();
     if (lock < 0 && backspace)
-        CBoundedTextEdit::keyPressEvent(event);
+        ToolkitKey(event, committed);
     if (wordEnd && lock != 0)
         UpdateLock();
 

@@ -22,8 +22,11 @@ class QMimeData;
 // text outside the words before the cursor. An expansion is one undo step.
 //
 // Text from an input method (dead keys, compose, IBus/fcitx) arrives as an
-// input-method event: the capital rules take its committed text as they take
-// a key's character, but it ends no word and sends no signal. On Linux, AltGr
+// input-method event: its committed characters go through the key handler one
+// by one, as the keys would (word ends, expansion, capitals, signals); a
+// preedit, and a commit that replaces text around the cursor, are the
+// toolkit's. A key that becomes a command changes no text and leaves the
+// capital rules as they were. On Linux, AltGr
 // characters carry no Ctrl and so end words like any other character; Alt
 // with a key that no command or accelerator takes types nothing, as on Windows.
 //
@@ -193,8 +196,13 @@ private:
     // it, so that one undo gives back exactly what was typed, the key included.
     void ApplyBehindInsertedKey(const PendingExpansion& pending);
     void JoinWordsBeforeCursor();
+    // The key handler's steps, for a pressed key or for one character that an
+    // input method committed (which the toolkit then inserts as committed text).
+    void HandleKey(QKeyEvent* event, bool committed);
     // The toolkit editor's handling of a key that reaches it, with the capital.
-    void PassKeyToEditor(QKeyEvent* event, bool capitalise);
+    void PassKeyToEditor(QKeyEvent* event, bool capitalise, bool committed);
+    // The toolkit editor's own key handling, or its insertion of committed text.
+    void ToolkitKey(QKeyEvent* event, bool committed);
     // Moves both capital rules on by one typed text; true when either makes
     // its character a capital.
     bool StepCapitalRules(const QString& text);

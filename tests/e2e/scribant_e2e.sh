@@ -279,6 +279,57 @@ grep -q '^APPEARANCEVISIBLE=false' "$data/Scribant.ini" || fail "F6 did not clos
 settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
 [[ "$settings" == *'"fontsize":28'* ]] || fail "the font keys did not reach the settings file"
 
+echo "== dead keys of US-International; command keys in full screen keep the capital"
+# With this layout "'", '"', "^", "`" and "~" are dead keys: a dead key and a
+# blank reach the program composed (xcb composes them itself when no input
+# method runs), and the mark must end the word as the plain key does. In full
+# screen the menu bar is hidden and the command keys come through the editor:
+# one typed after ". " or Return must not cost the next letter its capital.
+rm -f "$data/Scribant.ini"
+seed_settings
+start_scribant deadkeys
+win="$(wait_window Scribant)"
+focus "$win"
+setxkbmap -layout us -variant intl
+sleep 0.5
+xdotool key --delay 60 t s dead_acute space space g r dead_diaeresis space space \
+    t s dead_acute space s space c f dead_circumflex space space \
+    t s dead_grave space space t s dead_tilde space period space
+xdotool key F11
+sleep 0.5
+xdotool key --delay 60 ctrl+F1 o n e Return F12
+box="$(wait_window "No second screen found")"
+focus "$box"
+xdotool key n
+wait_gone "No second screen found"
+focus "$win"
+xdotool key --delay 60 t w o period space ctrl+s
+dialog="$(wait_window "Save file as")"
+focus "$dialog"
+# The file name goes in with the plain layout, where no key is dead.
+setxkbmap -layout us
+sleep 0.5
+xdotool type --delay 30 "$sandbox/cwd/deadkeys.txt"
+xdotool key Return
+wait_gone "Save file as"
+focus "$win"
+setxkbmap -layout us -variant intl
+sleep 0.5
+xdotool key --delay 60 t h r e e Return F11
+sleep 0.5
+xdotool key --delay 60 f o u r ctrl+s
+setxkbmap -layout us
+sleep 0.5
+expected="$(printf '%s\n%s\n%s' "Test' great\" test's café^ test\` test~. One" "Two. Three" "Four")"
+for _ in $(seq 50); do
+    [ "$(cat "$sandbox/cwd/deadkeys.txt" 2>/dev/null)" = "$expected" ] && break
+    sleep 0.1
+done
+[ "$(cat "$sandbox/cwd/deadkeys.txt")" = "$expected" ] || fail "saved text: $(od -c "$sandbox/cwd/deadkeys.txt")"
+xdotool key ctrl+q
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code"
+
 echo "== a logout ends the program without losing the session"
 # F9 adds a list entry, the text stays unsaved; SIGTERM (as a logout or a
 # shutdown without session management sends) must write both.

@@ -42,6 +42,8 @@ const NamedKey kNamedKeys[] = {
     { "Down", Qt::Key_Down, "" },     { "Home", Qt::Key_Home, "" },      { "End", Qt::Key_End, "" },
     { "Shift", Qt::Key_Shift, "" },   { "Ctrl", Qt::Key_Control, "" },   { "Ins", Qt::Key_Insert, "" },
     { "F4", Qt::Key_F4, "" },         { "SOH", Qt::Key_unknown, "\x01" },
+    { "F1", Qt::Key_F1, "" },         { "F11", Qt::Key_F11, "" },        { "F12", Qt::Key_F12, "" },
+    { "^S", Qt::Key_S, "\x13" }, // Ctrl+S as X11 sends it
     { "Caps", Qt::Key_CapsLock, "" }, { "AltGr", Qt::Key_AltGr, "" },  { "Alt", Qt::Key_Alt, "" },
     { "Meta", Qt::Key_Meta, "" },     { "NumLock", Qt::Key_NumLock, "" },
     { "NEL", Qt::Key_unknown, "\x85" },
@@ -151,6 +153,12 @@ private slots:
     void capitalAfterClearOrReplace();
     void inputMethodTextTakesTheCapitalRules_data();
     void inputMethodTextTakesTheCapitalRules();
+    void commandKeysLeaveTheCapitalRules_data();
+    void commandKeysLeaveTheCapitalRules();
+    void committedTextIsTyped_data();
+    void committedTextIsTyped();
+    void commitWithPreeditOrReplacement_data();
+    void commitWithPreeditOrReplacement();
     void defaultsAndPlainAccessors();
     void clearForgetsTheHandledWord();
 
@@ -445,7 +453,7 @@ void TestAutoCorrectEdit::capitals_data()
     QTest::addRow("line start: after blank lines") << true << false << "a<Ret><Ret>b" << "A\n\nB";
     QTest::addRow("line start: only the first letter") << true << false << "a<Ret>bc d" << "A\nBc d";
     QTest::addRow("line start: digit first") << true << false << "a<Ret>1b" << "A\n1b";
-    QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><F4>b" << "A\nb";
+    QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><Ins>b" << "A\nb";
     QTest::addRow("line start: modifier keys alone keep the rule")
         << true << false << "a<Ret><Shift><Caps><AltGr><Alt><Meta><NumLock>b" << "A\nB";
     QTest::addRow("line start: Ctrl+Return is a line break too") << true << false << "a<C-Ret>b" << "A\nB";
@@ -562,6 +570,172 @@ void TestAutoCorrectEdit::inputMethodTextTakesTheCapitalRules()
     QCoreApplication::sendEvent(editor.get(), &commit);
     typeKeys(editor.get(), after);
     QCOMPARE(editor->toPlainText(), text);
+}
+
+// A key that becomes a command changes no text: like Shift or End alone it
+// leaves both capital rules where they were. In full screen the main window's
+// command keys come this way (its menu bar, which would take them, is hidden).
+void TestAutoCorrectEdit::commandKeysLeaveTheCapitalRules_data()
+{
+    QTest::addColumn<bool>("withTable");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        const char* name;
+        const char* key;
+    } commands[] = {
+        { "Ctrl+S", "<C-^S>" }, { "Ctrl+F1", "<C-F1>" }, { "F12", "<F12>" },
+        { "F11", "<F11>" },     { "F4", "<F4>" },        { "Ctrl+-", "<C-->" },
+    };
+    for (const auto& command : commands) {
+        const QString key = QString::fromLatin1(command.key);
+        // "Ok. |next" and "Ok\n|next": the command key stands at the bar.
+        QTest::addRow("after a sentence end: %s", command.name) << true << "ok. " + key + "next" << "Ok. Next";
+        QTest::addRow("after Return: %s", command.name) << true << "ok<Ret>" + key + "next" << "Ok\nNext";
+    }
+    QTest::addRow("between the mark and the blank") << true << "ok.<C-F1> next" << "Ok. Next";
+    QTest::addRow("several commands in a row") << true << "ok. <F12><C-^S><C-F1>next" << "Ok. Next";
+    // Without a table the same keys are no commands: a key whose text is
+    // not one character resets the rules, and Ctrl+S's control character
+    // is neither white space nor a letter.
+    QTest::addRow("no table: F12 resets") << false << "ok. <F12>next" << "Ok. next";
+    QTest::addRow("no table: Ctrl+S resets") << false << "ok<Ret><C-^S>next" << "Ok\nnext";
+}
+
+void TestAutoCorrectEdit::commandKeysLeaveTheCapitalRules()
+{
+    QFETCH(bool, withTable);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor();
+    if (!withTable)
+        editor->SetShortcutTable(nullptr);
+    editor->SetAutoCapital(true, true);
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+// A character that an input method commits (a dead key and a blank on the
+// US-International layout, a compose sequence) counts as that key typed: a
+// mark that ends a word expands it, with the same signals and the same undo
+// step as the plain key.
+void TestAutoCorrectEdit::committedTextIsTyped_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("keys"); // the plain keys that type it
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("undone");
+
+    // "ts|" + committed + after; undone: the text after one undo, when the
+    // last step was an expansion.
+    QTest::addRow("apostrophe") << "ts" << "'" << "'" << "" << "test'" << "ts'";
+    QTest::addRow("apostrophe, blank") << "ts" << "'" << "'" << " " << "test' " << "";
+    QTest::addRow("quotation mark") << "gr" << "\"" << "\"" << "" << "great\"" << "gr\"";
+    QTest::addRow("quotation mark, blank") << "gr" << "\"" << "\"" << " " << "great\" " << "";
+    QTest::addRow("circumflex") << "ts" << "^" << "^" << "" << "test^" << "ts^";
+    QTest::addRow("circumflex, blank") << "ts" << "^" << "^" << " " << "test^ " << "";
+    QTest::addRow("grave accent, blank") << "ts" << "`" << "`" << " " << "test` " << "";
+    QTest::addRow("tilde, blank") << "ts" << "~" << "~" << " " << "test~ " << "";
+    QTest::addRow("apostrophe inside a word") << "ft" << "'" << "'" << "s" << "foto's" << "";
+    QTest::addRow("first letter upper") << "Ft" << "'" << "'" << "s" << "Foto's" << "";
+    QTest::addRow("committed blank") << "ts" << " " << " " << "" << "test " << "ts ";
+    QTest::addRow("accented letter ends no word") << "ts" << "\u00e9" << "\u00e9" << " " << "ts\u00e9 " << "";
+    QTest::addRow("held back by the avoid key") << "ts<Tab>" << "'" << "'" << " " << "ts' " << "";
+    // The toolkit's own key handling would drop a committed line break.
+    QTest::addRow("line break") << "ts" << "\n" << "<Ret>" << "" << "test\n" << "ts\n";
+    // A compose sequence or an input method may commit several characters:
+    // they count as those keys typed one by one.
+    QTest::addRow("several characters") << "" << "ts ft's gr." << "ts ft's gr." << ""
+                                        << "test foto's great." << "test foto's gr.";
+}
+
+void TestAutoCorrectEdit::committedTextIsTyped()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, committed);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(QString, text);
+    QFETCH(QString, undone);
+
+    const QString lists = QStringLiteral("ts=test|ft=foto|gr=great");
+    auto typed = makeEditor(lists);
+    QSignalSpy typedNewWord(typed.get(), &CAutoCorrectEdit::sig_NewWord);
+    QSignalSpy typedTyping(typed.get(), &CAutoCorrectEdit::sig_UserIsTyping);
+    typeKeys(typed.get(), before + keys + after);
+    QCOMPARE(typed->toPlainText(), text);
+
+    auto editor = makeEditor(lists);
+    QSignalSpy newWord(editor.get(), &CAutoCorrectEdit::sig_NewWord);
+    QSignalSpy typing(editor.get(), &CAutoCorrectEdit::sig_UserIsTyping);
+    typeKeys(editor.get(), before);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(editor.get(), &commit);
+    QVERIFY(commit.isAccepted());
+    typeKeys(editor.get(), after);
+    QCOMPARE(editor->toPlainText(), text);
+    QCOMPARE(editor->textCursor().position(), int(text.size()));
+    QCOMPARE(newWord.count(), typedNewWord.count());
+    QCOMPARE(typing.count(), typedTyping.count());
+
+    // One undo gives back what was typed, as after the plain keys.
+    if (!undone.isEmpty()) {
+        typed->undo();
+        editor->undo();
+        QCOMPARE(typed->toPlainText(), undone);
+        QCOMPARE(editor->toPlainText(), undone);
+    }
+}
+
+// A commit that comes with a new preedit types its text and then shows the
+// preedit; one that replaces text around the cursor is the toolkit's.
+void TestAutoCorrectEdit::commitWithPreeditOrReplacement_data()
+{
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<int>("replacementStart");
+    QTest::addColumn<int>("replacementLength");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownPreedit");
+
+    // "ts|" with the preedit "\u00b4" shown, then the commit "'".
+    QTest::addRow("ends the preedit shown") << "" << 0 << 0 << "test'" << "";
+    QTest::addRow("with a new preedit") << "\u00a8" << 0 << 0 << "test'" << "\u00a8";
+    QTest::addRow("replacing the letter before") << "" << -1 << 1 << "t'" << "";
+}
+
+void TestAutoCorrectEdit::commitWithPreeditOrReplacement()
+{
+    QFETCH(QString, preedit);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    QFETCH(QString, text);
+    QFETCH(QString, shownPreedit);
+
+    auto editor = makeEditor(QStringLiteral("ts=test"));
+    typeKeys(editor.get(), QStringLiteral("ts"));
+    QInputMethodEvent composing(QStringLiteral("\u00b4"), {});
+    QCoreApplication::sendEvent(editor.get(), &composing);
+    QCOMPARE(editor->textCursor().block().layout()->preeditAreaText(), QStringLiteral("\u00b4"));
+
+    QInputMethodEvent commit(preedit, {});
+    commit.setCommitString(QStringLiteral("'"), replacementStart, replacementLength);
+    QCoreApplication::sendEvent(editor.get(), &commit);
+    QCOMPARE(editor->toPlainText(), text);
+    QCOMPARE(editor->textCursor().block().layout()->preeditAreaText(), shownPreedit);
+    if (!shownPreedit.isEmpty()) {
+        QCOMPARE(editor->textCursor().block().layout()->preeditAreaPosition(), int(text.size()));
+        QInputMethodEvent done;
+        done.setCommitString(QStringLiteral("s"));
+        QCoreApplication::sendEvent(editor.get(), &done);
+        QCOMPARE(editor->toPlainText(), text + QLatin1Char('s'));
+        QVERIFY(editor->textCursor().block().layout()->preeditAreaText().isEmpty());
+    }
 }
 
 void TestAutoCorrectEdit::defaultsAndPlainAccessors()

@@ -134,6 +134,8 @@ private slots:
     void commandRoads();
     void exitOnlyThroughTheMenu_data();
     void exitOnlyThroughTheMenu();
+    void commandKeysKeepTheCapital_data();
+    void commandKeysKeepTheCapital();
     void fontSizeKeys_data();
     void fontSizeKeys();
     void shortformsKeyWalksTheTabs();
@@ -1345,6 +1347,97 @@ void TestMainWindow::exitOnlyThroughTheMenu()
     QTest::keyClick(editor(window.get()), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(window->isVisible(), fullScreen);
     QTRY_VERIFY(!noticeShown());
+}
+
+void TestMainWindow::commandKeysKeepTheCapital_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("afterReturn");
+
+    const struct
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text; // as X11 sends it
+    } commands[] = {
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "\x13"},
+        {"Ctrl+F1", Qt::Key_F1, Qt::ControlModifier, ""},
+        {"F12", Qt::Key_F12, Qt::NoModifier, ""},
+        {"F11", Qt::Key_F11, Qt::NoModifier, ""},
+    };
+    for (bool fullScreen : {true, false}) {
+        for (const auto& command : commands) {
+            for (bool afterReturn : {false, true}) {
+                QTest::addRow("%s: %s after %s", fullScreen ? "full screen" : "window", command.name,
+                              afterReturn ? "Return" : "\". \"")
+                    << fullScreen << command.key << int(command.modifiers.toInt())
+                    << QString::fromLatin1(command.text) << afterReturn;
+            }
+        }
+    }
+}
+
+// A command key typed between a sentence end or a line break and the next
+// letter keeps the capital on the audience's screen: in the window the menu
+// takes the key, in full screen (menu bar hidden) the editor's table does.
+void TestMainWindow::commandKeysKeepTheCapital()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(bool, afterReturn);
+
+    seedSettings(R"({"general": {"<default>": {"openingtext": ""}}})");
+    auto window = makeWindow();
+    window->SetDisplayTimes(10, 10);
+    CCountingDesktopExtension extension;
+    window->SetDesktopExtension(&extension);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+    edit->setFocus();
+    if (fullScreen) {
+        child<QAction>(window.get(), "actionFullscreen")->trigger();
+        QVERIFY(window->isFullScreen());
+    }
+    QCOMPARE(child<QMenuBar>(window.get(), "menuBar")->isVisible(), !fullScreen);
+    const QString file = m_home->path() + QStringLiteral("/cwd/talk.txt");
+    if (key == Qt::Key_S)
+        m_prompt.saveAnswers = {{file, QStringLiteral("Text files (*.txt)")}};
+    else if (key == Qt::Key_F12)
+        m_prompt.answers = {QMessageBox::No};
+
+    type(window.get(), QStringLiteral("one two."));
+    if (afterReturn) {
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    } else {
+        type(window.get(), QStringLiteral(" "));
+    }
+    const QString before = edit->toPlainText();
+    QTest::sendKeyEvent(QTest::Press, edit, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->toPlainText(), before); // the command changed no text
+    type(window.get(), QStringLiteral("three four"));
+
+    QCOMPARE(edit->toPlainText(), afterReturn ? QStringLiteral("One two.\nThree four")
+                                              : QStringLiteral("One two. Three four"));
+    // Each key did what it does.
+    if (key == Qt::Key_S)
+        QCOMPARE(readAll(file), before.toUtf8());
+    else if (key == Qt::Key_F1)
+        QVERIFY(child<QLabel>(window.get(), "labelClock")->isVisible());
+    else if (key == Qt::Key_F12)
+        QCOMPARE(m_prompt.messages.size(), 1);
+    else
+        QCOMPARE(window->isFullScreen(), !fullScreen);
+    QTRY_VERIFY(!noticeShown());
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
 }
 
 void TestMainWindow::fontSizeKeys_data()
