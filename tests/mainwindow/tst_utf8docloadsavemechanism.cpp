@@ -545,28 +545,38 @@ private slots:
     }
 
     // The editor takes at most kMaxOutsideTextChars characters at once,
-    // counted after CR LF became LF, not in bytes. A longer text is refused
-    // with the editor's own message, and nothing changes.
+    // counted after CR LF became LF, not in bytes, in paragraphs of at most
+    // kMaxOutsideParagraphChars and runs without a place to break the line of
+    // at most kMaxOutsideUnbrokenChars. Text over a bound is refused with the
+    // editor's own message naming it, and nothing changes.
     void textLongerThanTheEditorTakes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("loads");
+        QTest::addColumn<EOutsideTextBound>("bound");
         const qsizetype limit = kMaxOutsideTextChars;
-        QTest::addRow("one line at the bound") << QByteArray(limit, 'x') << true;
-        QTest::addRow("one line just above the bound") << QByteArray(limit + 1, 'x') << false;
         // Two bytes per character: the bytes are above the bound, the text is not.
-        QTest::addRow("two-byte characters at the bound") << QByteArray("\xc3\xa9").repeated(limit) << true;
+        QTest::addRow("two-byte characters at the bound")
+            << QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 \n").repeated(limit / 6)
+                   + QByteArray("\xc3\xa9").repeated(limit % 6)
+            << EOutsideTextBound::kFits;
         // The line ends become one character each.
         QTest::addRow("CR LF lines at the bound")
-            << QByteArray("123456789\r\n").repeated(limit / 10) + QByteArray(limit % 10, 'x') << true;
+            << QByteArray("1234 6789\r\n").repeated(limit / 10) + QByteArray(limit % 10, 'x')
+            << EOutsideTextBound::kFits;
         QTest::addRow("LF lines just above the bound")
-            << QByteArray("123456789\n").repeated(limit / 10) + QByteArray(limit % 10 + 1, 'x') << false;
+            << QByteArray("1234 6789\n").repeated(limit / 10) + QByteArray(limit % 10 + 1, 'x')
+            << EOutsideTextBound::kLength;
+        QTest::addRow("a paragraph just above its bound")
+            << QByteArray("word ").repeated(kMaxOutsideParagraphChars / 5 + 1) << EOutsideTextBound::kParagraph;
+        QTest::addRow("one line without a space just above its bound")
+            << QByteArray(kMaxOutsideUnbrokenChars + 1, 'x') << EOutsideTextBound::kUnbroken;
     }
 
     void textLongerThanTheEditorTakes()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, loads);
+        QFETCH(EOutsideTextBound, bound);
+        const bool loads = bound == EOutsideTextBound::kFits;
         const QString path = m_work + "/long.txt";
         writeBytes(path, bytes);
         bytes.clear();
@@ -588,7 +598,7 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 1);
         const auto& box = m_dialogs->messages.first();
         QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.text, OutsideTextTooLongMessage());
+        QCOMPARE(box.text, OutsideTextTooLongMessage(bound));
         QCOMPARE(box.buttons, QMessageBox::Ok);
         QCOMPARE(box.parent, m_window.get());
         QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));
