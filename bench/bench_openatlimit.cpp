@@ -20,8 +20,8 @@
 // letters carry two combining marks each), rtl (Hebrew, Arabic and Latin words
 // mixed). Each shape is measured at the bound that holds it (words, cjk,
 // marks, rtl: the longest paragraph; nobreak, markedrun: the longest run
-// without a break opportunity; typed, blanklines: the whole text) and at the
-// given shares of it.
+// without a break opportunity; typed: the whole text; blanklines: the number
+// of paragraphs) and at the given shares of it.
 //
 // Run by hand from a Release build (it is not part of the test suite):
 //   bench_openatlimit --benchmark_filter=/1x$           every shape and way in at its bound
@@ -128,8 +128,9 @@ qsizetype BoundOf(Shape shape)
 {
     switch (shape) {
     case Shape::kTyped:
-    case Shape::kBlankLines:
         return kMaxOutsideTextChars;
+    case Shape::kBlankLines:
+        return kMaxOutsideParagraphs - 1;
     case Shape::kNoBreak:
     case Shape::kMarkedRun:
         return kMaxOutsideUnbrokenChars;

@@ -6,8 +6,7 @@
 
 namespace {
 
-// Where the editor starts a new paragraph; "\r\n" counts once, which only
-// makes a paragraph one shorter than counted here.
+// Where the editor starts a new paragraph ("\r\n" makes one).
 bool IsParagraphEnd(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
@@ -39,8 +38,11 @@ EOutsideTextBound CheckOutsideText(QStringView text)
 {
     if (text.size() > kMaxOutsideTextChars)
         return EOutsideTextBound::kLength;
+    qsizetype paragraphs = 0;
     qsizetype start = 0;
     while (start <= text.size()) {
+        if (++paragraphs > kMaxOutsideParagraphs)
+            return EOutsideTextBound::kParagraphs;
         qsizetype end = start;
         while (end < text.size() && !IsParagraphEnd(text.at(end)))
             ++end;
@@ -51,7 +53,7 @@ EOutsideTextBound CheckOutsideText(QStringView text)
         // thus never analysed.
         if (paragraph.size() > kMaxOutsideUnbrokenChars && LongestUnbrokenRun(paragraph) > kMaxOutsideUnbrokenChars)
             return EOutsideTextBound::kUnbroken;
-        start = end + 1;
+        start = end + (text.mid(end, 2) == u"\r\n" ? 2 : 1);
     }
     return EOutsideTextBound::kFits;
 }
@@ -59,6 +61,11 @@ EOutsideTextBound CheckOutsideText(QStringView text)
 QString OutsideTextBoundMessage(EOutsideTextBound bound)
 {
     switch (bound) {
+    case EOutsideTextBound::kParagraphs:
+        return QCoreApplication::translate("COutsideText",
+                                           "The text has more than %1 paragraphs, the most the text pane takes at "
+                                           "once.")
+            .arg(QLocale().toString(kMaxOutsideParagraphs));
     case EOutsideTextBound::kParagraph:
         return QCoreApplication::translate("COutsideText",
                                            "The text has a paragraph longer than %1 characters, the longest the "

@@ -11,17 +11,19 @@
 //
 // The toolkit lays out a paragraph as a whole: the cost follows the longest
 // paragraph, and, steeply (about the square), the longest run without a
-// break opportunity in it. Each has its own bound; the bound on the whole
-// text keeps the memory and the text's own handling in check.
+// break opportunity in it. Building the document costs about 5 us for each
+// paragraph, whatever its length. Each of these has its own bound; the bound
+// on the whole text keeps the memory and the text's own handling in check.
 inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;
+inline constexpr qsizetype kMaxOutsideParagraphs = 128 * 1024;
 inline constexpr qsizetype kMaxOutsideParagraphChars = 256 * 1024;
 inline constexpr qsizetype kMaxOutsideUnbrokenChars = 32 * 1024;
 
 // Which bound text from outside goes over, if any.
-enum class EOutsideTextBound { kFits, kLength, kParagraph, kUnbroken };
+enum class EOutsideTextBound { kFits, kLength, kParagraphs, kParagraph, kUnbroken };
 
-// The first bound that text goes over (the whole text, then each paragraph),
-// or kFits.
+// The first bound that text goes over (the whole text, then the paragraphs
+// in order), or kFits.
 EOutsideTextBound CheckOutsideText(QStringView text);
 
 // The translated sentence that names the bound text goes over.

@@ -316,6 +316,12 @@ private slots:
                 << paragraph(kMaxOutsideParagraphChars) + end + paragraph(kMaxOutsideParagraphChars)
                 << EOutsideTextBound::kFits;
         }
+        QTest::addRow("blank lines at the bound of paragraphs")
+            << QString(kMaxOutsideParagraphs - 1, QLatin1Char('\n')) << EOutsideTextBound::kFits;
+        QTest::addRow("CR LF lines at the bound of paragraphs")
+            << QStringLiteral("a\r\n").repeated(kMaxOutsideParagraphs - 1) << EOutsideTextBound::kFits;
+        QTest::addRow("blank lines one above the bound of paragraphs")
+            << QString(kMaxOutsideParagraphs, QChar(QChar::ParagraphSeparator)) << EOutsideTextBound::kParagraphs;
         QTest::addRow("a line separator does not end a paragraph")
             << paragraph(kMaxOutsideParagraphChars) + QChar(QChar::LineSeparator) + QStringLiteral("more")
             << EOutsideTextBound::kParagraph;
