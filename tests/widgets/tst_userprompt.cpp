@@ -78,6 +78,8 @@ private slots:
     {
         QFETCH(QString, text);
         QWidget parent;
+        // The main window has a style sheet, which its boxes inherit.
+        parent.setStyleSheet(QStringLiteral("QWidget#centralWidget { background: black; }"));
         parent.resize(1280, 800);
         parent.show();
         const std::unique_ptr<QMessageBox> box(CUserPrompt::CreateMessageBox(
@@ -87,7 +89,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
-        qInfo() << label->size() << label->heightForWidth(label->width()) << label->wordWrap() << box->size() << label->sizeHint() << box->screen()->geometry();
         QVERIFY(label->wordWrap());
         QVERIFY2(label->height() >= label->heightForWidth(label->width()), "the label is cut off");
         QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
