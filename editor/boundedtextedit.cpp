@@ -97,8 +97,11 @@ void CBoundedTextEdit::dropEvent(QDropEvent* event)
 
 void CBoundedTextEdit::InsertOutsideText(const QString& text)
 {
-    // The text goes on as fetched, so the toolkit does not ask the source again.
-    QMimeData plain;
-    plain.setText(text);
-    QPlainTextEdit::insertFromMimeData(&plain);
+    // Inserted as typed text is: the toolkit's own insertion first builds
+    // the text as a document of its own and then copies it, which doubles
+    // the cost that follows the number of paragraphs.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
