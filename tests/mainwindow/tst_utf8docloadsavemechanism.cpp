@@ -554,18 +554,21 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<EOutsideTextBound>("bound");
         const qsizetype limit = kMaxOutsideTextChars;
+        // Lines of 64 characters keep the paragraphs within their bound.
         // Two bytes per character: the bytes are above the bound, the text is not.
         QTest::addRow("two-byte characters at the bound")
-            << QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 \n").repeated(limit / 6)
-                   + QByteArray("\xc3\xa9").repeated(limit % 6)
-            << EOutsideTextBound::kFits;
+            << (QByteArray("\xc3\xa9").repeated(63) + '\n').repeated(limit / 64) << EOutsideTextBound::kFits;
         // The line ends become one character each.
         QTest::addRow("CR LF lines at the bound")
-            << QByteArray("1234 6789\r\n").repeated(limit / 10) + QByteArray(limit % 10, 'x')
-            << EOutsideTextBound::kFits;
+            << (QByteArray(63, 'x') + "\r\n").repeated(limit / 64) << EOutsideTextBound::kFits;
         QTest::addRow("LF lines just above the bound")
-            << QByteArray("1234 6789\n").repeated(limit / 10) + QByteArray(limit % 10 + 1, 'x')
-            << EOutsideTextBound::kLength;
+            << (QByteArray(63, 'x') + '\n').repeated(limit / 64) + 'x' << EOutsideTextBound::kLength;
+        // A day's typing as Scribant saved it: 1.5 Mi characters in lines of
+        // a few hundred.
+        QByteArray day;
+        for (int line = 0; day.size() < 3 * 512 * 1024; ++line)
+            day += QByteArray("the committee agreed to report ").repeated(3 + line % 15) + '\n';
+        QTest::addRow("a day's typing") << day << EOutsideTextBound::kFits;
         QTest::addRow("a paragraph just above its bound")
             << QByteArray("word ").repeated(kMaxOutsideParagraphChars / 5 + 1) << EOutsideTextBound::kParagraph;
         QTest::addRow("one line without a space just above its bound")
@@ -579,6 +582,7 @@ private slots:
         const bool loads = bound == EOutsideTextBound::kFits;
         const QString path = m_work + "/long.txt";
         writeBytes(path, bytes);
+        const qsizetype chars = QString::fromUtf8(bytes).remove(QLatin1Char('\r')).size();
         bytes.clear();
         const QString current = m_work + "/current.txt";
         m_doc->SetCurrentFile(current);
@@ -590,7 +594,7 @@ private slots:
 
         QCOMPARE(m_doc->LoadFile(path, true), loads);
         if (loads) {
-            QCOMPARE(m_doc->GetText().size(), kMaxOutsideTextChars);
+            QCOMPARE(m_doc->GetText().size(), chars);
             QCOMPARE(m_doc->GetCurrentFile(), path);
             QVERIFY(m_dialogs->messages.isEmpty());
             return;
