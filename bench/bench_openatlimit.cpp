@@ -299,7 +299,8 @@ void RegisterCases()
     for (const auto& [shape, shapeName] : shapes) {
         for (const auto& [way, wayName] : ways) {
             for (const double share : {0.25, 0.5, 1.0, 2.0}) {
-                const QString name = QStringLiteral("%1/%2/%3x").arg(QLatin1String(shapeName), QLatin1String(wayName)).arg(share);
+                const QString name =
+                    QStringLiteral("%1/%2/%3x").arg(QLatin1String(shapeName), QLatin1String(wayName)).arg(share);
                 benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_OutsideText, shape, way, share)
                     ->Iterations(1)
                     ->Unit(benchmark::kMillisecond);

@@ -930,6 +930,7 @@ QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
     if (held.kind == COutsideText::kText)
         kept->setText(held.text);
     else if (held.kind == COutsideText::kTooLong)
-        qInfo("The selection of another program was not kept: %s", qUtf8Printable(OutsideTextBoundMessage(held.bound)));
+        qInfo("The selection of another program was not kept: %s",
+              qUtf8Printable(OutsideTextBoundMessage(held.bound)));
     return kept;
 }

@@ -5,9 +5,11 @@
 
 // Bounds for text from outside the keyboard (an opened file, the opening
 // text, a paste, a drop, a middle click, the selection copied back in the
-// no-save mode): text within all three may be put into the editor at once
-// and the window answers again within 2 s on a busy 8-core machine, on every
-// way in and at the worst shapes (bench_openatlimit).
+// no-save mode): text within all four may be put into the editor at once.
+// Measured with bench_openatlimit on an 8-core machine, on every way in and
+// at the worst shape for each bound, the window answers again within 0.9 s
+// at the bound (ideographs or mixed right-to-left text in one paragraph,
+// blank lines), which leaves room for a slower machine under a 2 s target.
 //
 // The toolkit lays out a paragraph as a whole: the cost follows the longest
 // paragraph, and, steeply (about the square), the longest run without a

@@ -126,7 +126,7 @@ private slots:
     void slot_ShowClock();
     void slot_HideClock();
     void slot_ShowInsertSpecialSymbolDlg();
-    // Text from outside the keyboard was longer than the bound: says so.
+    // Text from outside the keyboard went over a bound: shows the message naming it.
     void slot_OutsideTextRefused(const QString& message);
 
 private:
