@@ -291,8 +291,48 @@ private slots:
         QCOMPARE(data.Fetches(), 1);
     }
 
-    // Text from outside is held to three bounds: its length, its longest
-    // paragraph and its longest run without a place to break the line.
+    // Text from outside replaces the selection, and one undo takes it out
+    // again, however many paragraphs it brings.
+    void insertionIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("road");
+        for (const char* editor : {"plain", "reporter"}) {
+            for (const char* road : {"Ctrl+V", "middle click", "drop", "call"})
+                QTest::addRow("%s, %s", editor, road) << editor << road;
+        }
+    }
+
+    void insertionIsOneUndoStep()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, road);
+        if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+        auto edit = shownEdit(editor);
+        QVERIFY(edit);
+        // "typed |"
+        const QString text = QStringLiteral("one\ntwo\r\nthree\u2029four");
+        if (road != QLatin1String("middle click") && road != QLatin1String("drop")) {
+            // "ty[ped ]|": the selection goes.
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        }
+        const QString kept = edit->textCursor().hasSelection() ? QStringLiteral("ty") : kBefore;
+        auto* data = new QMimeData;
+        data->setText(text);
+        bring(edit.get(), road, data);
+        QCOMPARE(edit->toPlainText(), kept + QStringLiteral("one\ntwo\nthree\nfour"));
+        QCOMPARE(edit->textCursor().position(), edit->document()->characterCount() - 1);
+        edit->undo();
+        QCOMPARE(edit->toPlainText(), kBefore);
+    }
+
+    // Text from outside is held to four bounds: its length, its number of
+    // paragraphs, its longest paragraph and its longest run without a place
+    // to break the line.
     void outsideTextBounds_data()
     {
         QTest::addColumn<QString>("text");
