@@ -12,16 +12,21 @@
 // Each case runs until the editor has painted and a timer posted before the
 // text came in has fired: then the window answers again.
 //
-// Shapes, each in one paragraph unless said: words (spaced words), typed
-// (words in lines of 60 to 540 characters, as typed through a day), nobreak
-// (one run without a break opportunity), markedrun (the same of letters that
-// carry two combining marks each), blanklines (line feeds only), cjk
-// (ideographs and CJK punctuation, no spaces), marks (spaced words whose
-// letters carry two combining marks each), rtl (Hebrew, Arabic and Latin words
-// mixed). Each shape is measured at the bound that holds it (words, cjk,
-// marks, rtl: the longest paragraph; nobreak, markedrun: the longest run
-// without a break opportunity; typed: the whole text; blanklines: the number
-// of paragraphs) and at the given shares of it.
+// Shapes, each in one paragraph unless said:
+//   words              spaced words
+//   typed              words in lines of 60 to 540 characters, as typed through a day
+//   nobreak            one run without a break opportunity
+//   nobreakparagraphs  such runs as long as their bound allows, each a paragraph
+//   markedrun          a run of letters that carry two combining marks each
+//   blanklines         line feeds only
+//   cjk                ideographs and CJK punctuation, no spaces
+//   cjkparagraphs      the same in paragraphs as long as their bound allows
+//   marks              spaced words whose letters carry two combining marks each
+//   rtl                Hebrew, Arabic and Latin words mixed
+// Each shape is measured at the bound that holds it (words, cjk, marks, rtl:
+// the longest paragraph; nobreak, markedrun: the longest run without a break
+// opportunity; typed and the two ...paragraphs: the whole text; blanklines:
+// the number of paragraphs) and at the given shares of it.
 //
 // Run by hand from a Release build (it is not part of the test suite):
 //   bench_openatlimit --benchmark_filter=/1x$           every shape and way in at its bound
@@ -54,7 +59,18 @@
 
 namespace {
 
-enum class Shape { kWords, kTyped, kNoBreak, kMarkedRun, kBlankLines, kCjk, kMarks, kRtl };
+enum class Shape {
+    kWords,
+    kTyped,
+    kNoBreak,
+    kNoBreakParagraphs,
+    kMarkedRun,
+    kBlankLines,
+    kCjk,
+    kCjkParagraphs,
+    kMarks,
+    kRtl
+};
 enum class WayIn { kOpen, kOpening, kPaste, kDrop, kMiddle, kCopyBack };
 
 QString WordsOf(Shape shape, int i)
@@ -85,8 +101,14 @@ QString MakeText(Shape shape, qsizetype chars)
     text.reserve(chars + 64);
     switch (shape) {
     case Shape::kNoBreak:
-        while (text.size() < chars)
-            text += QChar(char16_t(u'a' + text.size() % 26));
+    case Shape::kNoBreakParagraphs:
+        while (text.size() < chars) {
+            const bool paragraphEnd = text.size() % kMaxOutsideUnbrokenChars == kMaxOutsideUnbrokenChars - 1;
+            if (shape == Shape::kNoBreakParagraphs && paragraphEnd)
+                text += QLatin1Char('\n');
+            else
+                text += QChar(char16_t(u'a' + text.size() % 26));
+        }
         break;
     case Shape::kMarkedRun:
         while (text.size() < chars)
@@ -96,8 +118,14 @@ QString MakeText(Shape shape, qsizetype chars)
         text.fill(QLatin1Char('\n'), chars);
         break;
     case Shape::kCjk:
-        while (text.size() < chars)
-            text += text.size() % 40 == 39 ? QChar(0x3002) : QChar(char16_t(0x4E00 + (text.size() * 7) % 20000));
+    case Shape::kCjkParagraphs:
+        while (text.size() < chars) {
+            const bool paragraphEnd = text.size() % kMaxOutsideParagraphChars == kMaxOutsideParagraphChars - 1;
+            if (shape == Shape::kCjkParagraphs && paragraphEnd)
+                text += QLatin1Char('\n');
+            else
+                text += text.size() % 40 == 39 ? QChar(0x3002) : QChar(char16_t(0x4E00 + (text.size() * 7) % 20000));
+        }
         break;
     default: {
         qsizetype line = 0;
@@ -128,6 +156,8 @@ qsizetype BoundOf(Shape shape)
 {
     switch (shape) {
     case Shape::kTyped:
+    case Shape::kNoBreakParagraphs:
+    case Shape::kCjkParagraphs:
         return kMaxOutsideTextChars;
     case Shape::kBlankLines:
         return kMaxOutsideParagraphs - 1;
@@ -289,10 +319,16 @@ void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, double shar
 
 void RegisterCases()
 {
-    const std::pair<Shape, const char*> shapes[] = {{Shape::kWords, "words"}, {Shape::kTyped, "typed"},
-                                                    {Shape::kNoBreak, "nobreak"}, {Shape::kMarkedRun, "markedrun"},
-                                                    {Shape::kBlankLines, "blanklines"}, {Shape::kCjk, "cjk"},
-                                                    {Shape::kMarks, "marks"}, {Shape::kRtl, "rtl"}};
+    const std::pair<Shape, const char*> shapes[] = {{Shape::kWords, "words"},
+                                                    {Shape::kTyped, "typed"},
+                                                    {Shape::kNoBreak, "nobreak"},
+                                                    {Shape::kNoBreakParagraphs, "nobreakparagraphs"},
+                                                    {Shape::kMarkedRun, "markedrun"},
+                                                    {Shape::kBlankLines, "blanklines"},
+                                                    {Shape::kCjk, "cjk"},
+                                                    {Shape::kCjkParagraphs, "cjkparagraphs"},
+                                                    {Shape::kMarks, "marks"},
+                                                    {Shape::kRtl, "rtl"}};
     const std::pair<WayIn, const char*> ways[] = {{WayIn::kOpen, "open"},     {WayIn::kOpening, "opening"},
                                                   {WayIn::kPaste, "paste"},   {WayIn::kDrop, "drop"},
                                                   {WayIn::kMiddle, "middle"}, {WayIn::kCopyBack, "copyback"}};

@@ -6,19 +6,24 @@
 // Bounds for text from outside the keyboard (an opened file, the opening
 // text, a paste, a drop, a middle click, the selection copied back in the
 // no-save mode): text within all four may be put into the editor at once.
-// Measured with bench_openatlimit on an 8-core machine, on every way in and
-// at the worst shape for each bound, the window answers again within 0.9 s
-// at the bound (ideographs or mixed right-to-left text in one paragraph,
-// blank lines), which leaves room for a slower machine under a 2 s target.
 //
 // The toolkit lays out a paragraph as a whole: the cost follows the longest
 // paragraph, and, steeply (about the square), the longest run without a
-// break opportunity in it. Building the document costs about 5 us for each
-// paragraph, whatever its length. Each of these has its own bound; the bound
-// on the whole text keeps the memory and the text's own handling in check.
+// break opportunity in it; it lays out about four paragraphs at once when
+// text comes in (the first and those around the cursor). Building the
+// document costs about 4 us for each paragraph, whatever its length. Each of
+// these has its own bound; the bound on the whole text keeps the memory and
+// the text's own handling in check.
+//
+// Measured with bench_openatlimit on an 8-core machine, on every way in, at
+// each bound and its worst shape: the window answers again within 1 s
+// (paragraphs of ideographs, or of runs without a break opportunity, each at
+// its bound up to the whole text: 0.7 to 0.96 s; blank lines: 0.5 s), which
+// leaves room for a slower machine under a 2 s target. A day's typing
+// (1.5 Mi characters in lines of a few hundred) is far within all four.
 inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;
 inline constexpr qsizetype kMaxOutsideParagraphs = 128 * 1024;
-inline constexpr qsizetype kMaxOutsideParagraphChars = 256 * 1024;
+inline constexpr qsizetype kMaxOutsideParagraphChars = 64 * 1024;
 inline constexpr qsizetype kMaxOutsideUnbrokenChars = 32 * 1024;
 
 // Which bound text from outside goes over, if any.
