@@ -1,5 +1,5 @@
 // Opening text files of an eighth of the editor's bound up to the whole bound
-// with short CR LF lines: the time should grow in proportion to the size (the
+// with CR LF lines as a transcript has them: the time should grow in proportion to the size (the
 // whole bound at most 8 times the eighth). And refusing a one-line file of
 // 60 MB, far above the bound: it must take a moment, not the minutes that the
 // editor would need to lay out such a line.
@@ -21,8 +21,12 @@ namespace {
 // most size bytes, so at most that many characters.
 QByteArray MakeText(qsizetype size)
 {
-    static const QByteArray kLines[] = {"Good morning,\r\n", "the chair opens the session.\r\n",
-                                        "Gr\xc3\xbc\xc3\x9f" "e an alle.\r\n", "Thank you.\r\n", "\r\n"};
+    // Lines of 48 characters on average: the whole bound stays within the
+    // bound for the number of paragraphs.
+    static const QByteArray kLines[] = {"Good morning, the chair opens the session today.\r\n",
+                                        "The committee discussed the new city library.\r\n",
+                                        "Gr\xc3\xbc\xc3\x9f" "e an alle, and thank you for coming this morning.\r\n",
+                                        "Thank you, chair. I have three short questions.\r\n", "\r\n"};
     QByteArray text;
     text.reserve(size + 64);
     for (int i = 0; text.size() + kLines[i % 5].size() <= size; ++i)

@@ -968,13 +968,13 @@ QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
         return nullptr;
     // Only its text is asked for, once: an owner that offers many formats
     // and never sends them would cost the toolkit's wait once per format.
-    // Text above the bound for outside text is not kept.
+    // Text over a bound for outside text is not kept.
     auto* kept = new QMimeData;
     const COutsideText held = ReadOutsideText(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
     if (held.kind == COutsideText::kText)
         kept->setText(held.text);
     else if (held.kind == COutsideText::kTooLong)
-        qInfo("The selection of another program was not kept: longer than %lld characters.",
-              qlonglong(kMaxOutsideTextChars));
+        qInfo("The selection of another program was not kept: %s",
+              qUtf8Printable(OutsideTextBoundMessage(held.bound)));
     return kept;
 }

@@ -2,6 +2,7 @@
 
 #include "editor/outsidetext.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 
 #include <utility>
@@ -32,12 +33,14 @@ CBoundedTextEdit::COutsideText CBoundedTextEdit::ReadOutsideText(const QMimeData
     // never fit, and need no decoding to tell.
     if (bytes.size() > 3 * kMaxOutsideTextChars) {
         result.kind = COutsideText::kTooLong;
+        result.bound = EOutsideTextBound::kLength;
         return result;
     }
-    QString text = QString::fromUtf8(bytes);
+    QString text = WithoutNul(QString::fromUtf8(bytes));
     if (text.isEmpty())
         return result;
-    if (!OutsideTextFits(text.size())) {
+    result.bound = CheckOutsideText(text);
+    if (result.bound != EOutsideTextBound::kFits) {
         result.kind = COutsideText::kTooLong;
         return result;
     }
@@ -62,15 +65,43 @@ void CBoundedTextEdit::insertFromMimeData(const QMimeData* source)
 {
     const COutsideText offered = ReadOutsideText(source);
     if (offered.kind == COutsideText::kTooLong)
-        emit sig_OutsideTextRefused();
+        emit sig_OutsideTextRefused(OutsideTextTooLongMessage(offered.bound));
     else if (offered.kind == COutsideText::kText)
         InsertOutsideText(offered.text);
 }
 
+void CBoundedTextEdit::dropEvent(QDropEvent* event)
+{
+    // The toolkit accepts every drop that offers text, inserted or not: a
+    // refused one would then count as moved, and the source would delete
+    // what it dragged. The text is fetched here once and dropped as fetched.
+    const COutsideText offered = ReadOutsideText(event->mimeData());
+    if (offered.kind != COutsideText::kText) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        // As a drag that leaves: the drop mark goes and the scrolling stops.
+        QDragLeaveEvent leave;
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        if (offered.kind == COutsideText::kTooLong)
+            emit sig_OutsideTextRefused(OutsideTextTooLongMessage(offered.bound));
+        return;
+    }
+    QMimeData fetched;
+    fetched.setText(offered.text);
+    QDropEvent drop(event->position(), event->possibleActions(), &fetched, event->buttons(), event->modifiers());
+    drop.setDropAction(event->dropAction());
+    QPlainTextEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
 void CBoundedTextEdit::InsertOutsideText(const QString& text)
 {
-    // The text goes on as fetched, so the toolkit does not ask the source again.
-    QMimeData plain;
-    plain.setText(text);
-    QPlainTextEdit::insertFromMimeData(&plain);
+    // Inserted as typed text is: the toolkit's own insertion first builds
+    // the text as a document of its own and then copies it, which doubles
+    // the cost that follows the number of paragraphs.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "editor/outsidetext.h"
+
 #include <QPlainTextEdit>
 
 class QMimeData;
 
 // A plain-text editor that takes text from outside the keyboard (paste by
 // key or menu, middle-click paste, drop) only as plain text, fetched once,
-// and only up to the one bound for such text (editor/outsidetext.h).
+// without NUL characters, and only within the bounds for such text
+// (editor/outsidetext.h).
 //
 // Data without text inserts nothing and never reaches the toolkit's own
-// insertion (Debian 12's Qt crashes on it); longer text inserts nothing and
-// is reported by sig_OutsideTextRefused, which the owner turns into a
+// insertion (Debian 12's Qt crashes on it); text over a bound inserts nothing
+// and is reported by sig_OutsideTextRefused, which the owner turns into a
 // message. A drag over the editor asks only whether the data offers text,
-// never for the text itself.
+// never for the text itself; a drop that inserts nothing is ignored, so that
+// the source never takes it as moved and deletes its text.
 //
 // Data that another program owns (the X11 clipboard and selection) is asked
 // for its list of formats once and for its text in one format once: the
@@ -26,8 +30,8 @@ public:
     explicit CBoundedTextEdit(QWidget* parent = nullptr);
 
 signals:
-    // Text longer than kMaxOutsideTextChars was offered and not inserted.
-    void sig_OutsideTextRefused();
+    // Text over a bound was offered and not inserted; message names the bound.
+    void sig_OutsideTextRefused(const QString& message);
 
 protected:
     // What data from outside offers as plain text.
@@ -35,13 +39,15 @@ protected:
     {
         enum Kind { kNone, kText, kTooLong };
         Kind kind = kNone;
-        QString text; // only for kText: not empty, within the bound
+        QString text; // only for kText: not empty, within the bounds, no NUL
+        EOutsideTextBound bound = EOutsideTextBound::kFits; // only for kTooLong: the bound it goes over
     };
     // Reads the text that source (may be null) offers, as described above.
     static COutsideText ReadOutsideText(const QMimeData* source);
 
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     // Inserts accepted text at the cursor as the toolkit pastes it; a
     // subclass may change the text or the cursor first.
     virtual void InsertOutsideText(const QString& text);

@@ -102,8 +102,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     ConnectPanes();
 
     slot_ApplyPresetGeneral();
-    if (!OutsideTextFits(m_presets.m_general.m_openingText.size()))
-        m_openingTextProblem = OpeningTextTooLongMessage();
+    m_openingTextProblem = OpeningTextProblem();
     slot_ApplyPresetAppearance();
     // One rebuild serves all three lists: it always takes all of them.
     slot_UpdateAutocorrectionSystem();

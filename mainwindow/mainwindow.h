@@ -126,8 +126,8 @@ private slots:
     void slot_ShowClock();
     void slot_HideClock();
     void slot_ShowInsertSpecialSymbolDlg();
-    // Text from outside the keyboard was longer than the bound: says so.
-    void slot_OutsideTextRefused();
+    // Text from outside the keyboard went over a bound: shows the message naming it.
+    void slot_OutsideTextRefused(const QString& message);
 
 private:
     void DetectNoSaveMode();
@@ -161,8 +161,9 @@ private:
     void ConnectPanes();
     void ConnectMainEditor();
     void ConnectOutsideTextRefusals();
-    // Why an opening text above the bound for outside text is not shown.
-    static QString OpeningTextTooLongMessage();
+    // Why the opening text is not put into the text (it goes over a bound
+    // for outside text), or an empty string when it fits.
+    QString OpeningTextProblem() const;
     // Hands the main editor's text to the document controller, which judges it.
     void TakeEditorText();
     // The main screen's font size becomes size: shown in the panel, stored and applied.

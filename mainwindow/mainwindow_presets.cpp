@@ -54,11 +54,13 @@ void ApplyLooks(CMovablePlaintextWidget* pane, const QColor& color, const QColor
 
 } // namespace
 
-QString MainWindow::OpeningTextTooLongMessage()
+QString MainWindow::OpeningTextProblem() const
 {
-    return tr("The opening text is longer than %1 characters, the most the text pane takes at once. "
-              "It stays in the settings but is not put into the text.")
-        .arg(QLocale().toString(kMaxOutsideTextChars));
+    const EOutsideTextBound bound = CheckOutsideText(m_presets.m_general.m_openingText);
+    if (bound == EOutsideTextBound::kFits)
+        return QString();
+    return tr("%1 The opening text stays in the settings but is not put into the text.")
+        .arg(OutsideTextBoundMessage(bound));
 }
 
 void MainWindow::LoadPresets()
@@ -133,15 +135,16 @@ void MainWindow::UpdatePresetControls()
 {
     const CPresetGeneral& general = m_presets.m_general;
     CBoundedTextEdit* openingBox = m_ui->plainTextEditOpeningText;
-    if (OutsideTextFits(general.m_openingText.size())) {
+    const QString problem = OpeningTextProblem();
+    if (problem.isEmpty()) {
         openingBox->setPlaceholderText(QString());
-        openingBox->setPlainText(general.m_openingText);
+        openingBox->setPlainText(WithoutNul(general.m_openingText));
     } else {
         // Laid out in the box it would hold the window up as in the editor;
         // its change signal would store the empty box over the kept text.
         const QSignalBlocker blocker(openingBox);
         openingBox->clear();
-        openingBox->setPlaceholderText(OpeningTextTooLongMessage());
+        openingBox->setPlaceholderText(problem);
     }
     // Not blocked: where a key box or radio button changes, its handler applies the general preset.
     m_ui->checkBoxAutoCapital->setChecked(general.m_autoCapital);
@@ -240,8 +243,8 @@ void MainWindow::slot_ApplyPresetGeneral()
 
     // An opening text above the bound for outside text is not put in: it would
     // hold the window up for as long as the toolkit lays it out.
-    if ((editor->document()->isEmpty() || m_openingTextState) && OutsideTextFits(general.m_openingText.size())) {
-        editor->setPlainText(general.m_openingText);
+    if ((editor->document()->isEmpty() || m_openingTextState) && OpeningTextProblem().isEmpty()) {
+        editor->setPlainText(WithoutNul(general.m_openingText));
         editor->moveCursor(QTextCursor::End);
         m_document.ClearModified();
         m_openingTextState = true;
@@ -443,8 +446,8 @@ void MainWindow::on_plainTextEditOpeningText_textChanged()
 
 void MainWindow::on_pushButtonShowOpeningText_clicked()
 {
-    if (!OutsideTextFits(m_presets.m_general.m_openingText.size())) {
-        m_prompt->ShowWarning(this, tr("Opening text too long"), OpeningTextTooLongMessage());
+    if (const QString problem = OpeningTextProblem(); !problem.isEmpty()) {
+        m_prompt->ShowWarning(this, tr("Opening text too long"), problem);
         return;
     }
     if (!m_prompt->AskYesNo(this, tr("Warning"), tr("This will overwrite your existing text! Do you want to proceed?")))
@@ -454,13 +457,13 @@ void MainWindow::on_pushButtonShowOpeningText_clicked()
         return;
     CAutoCorrectEdit* editor = MainEditor();
     const QSignalBlocker blocker(editor);
-    editor->setPlainText(m_presets.m_general.m_openingText);
+    editor->setPlainText(WithoutNul(m_presets.m_general.m_openingText));
     editor->moveCursor(QTextCursor::End);
 }
 
-void MainWindow::slot_OutsideTextRefused()
+void MainWindow::slot_OutsideTextRefused(const QString& message)
 {
-    m_prompt->ShowWarning(this, tr("Warning"), OutsideTextTooLongMessage());
+    m_prompt->ShowWarning(this, tr("Warning"), message);
 }
 
 void MainWindow::slot_InputTextChanged()

@@ -171,8 +171,8 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
     }
     // A longer text would keep the window from answering for minutes once
     // the editor lays it out.
-    if (!OutsideTextFits(text.size())) {
-        ShowWarning(QCoreApplication::translate("QObject", "Warning"), OutsideTextTooLongMessage());
+    if (const EOutsideTextBound bound = CheckOutsideText(text); bound != EOutsideTextBound::kFits) {
+        ShowWarning(QCoreApplication::translate("QObject", "Warning"), OutsideTextTooLongMessage(bound));
         return false;
     }
 

@@ -1186,6 +1186,7 @@ void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText_data()
     QTest::addColumn<bool>("kept");
     QTest::addRow("a few words are kept") << qsizetype(11) << true;
     QTest::addRow("text above the bound is not") << kMaxOutsideTextChars + 1 << false;
+    QTest::addRow("a run above its bound is not") << kMaxOutsideUnbrokenChars + 1 << false;
 }
 
 void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText()

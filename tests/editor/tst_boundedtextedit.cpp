@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -288,6 +289,214 @@ private slots:
         QCoreApplication::sendEvent(viewport, &drop);
         QCOMPARE(edit->toPlainText(), kBefore + text);
         QCOMPARE(data.Fetches(), 1);
+    }
+
+    // Text from outside replaces the selection, and one undo takes it out
+    // again, however many paragraphs it brings.
+    void insertionIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("road");
+        for (const char* editor : {"plain", "reporter"}) {
+            for (const char* road : {"Ctrl+V", "middle click", "drop", "call"})
+                QTest::addRow("%s, %s", editor, road) << editor << road;
+        }
+    }
+
+    void insertionIsOneUndoStep()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, road);
+        if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+        auto edit = shownEdit(editor);
+        QVERIFY(edit);
+        // "typed |"
+        const QString text = QStringLiteral("one\ntwo\r\nthree\u2029four");
+        if (road != QLatin1String("middle click") && road != QLatin1String("drop")) {
+            // "ty[ped ]|": the selection goes.
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            edit->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        }
+        const QString kept = edit->textCursor().hasSelection() ? QStringLiteral("ty") : kBefore;
+        auto* data = new QMimeData;
+        data->setText(text);
+        bring(edit.get(), road, data);
+        QCOMPARE(edit->toPlainText(), kept + QStringLiteral("one\ntwo\nthree\nfour"));
+        QCOMPARE(edit->textCursor().position(), edit->document()->characterCount() - 1);
+        edit->undo();
+        QCOMPARE(edit->toPlainText(), kBefore);
+    }
+
+    // Text from outside is held to four bounds: its length, its number of
+    // paragraphs, its longest paragraph and its longest run without a place
+    // to break the line.
+    void outsideTextBounds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<EOutsideTextBound>("bound");
+        const QString words = QStringLiteral("the committee agreed ");
+        const auto paragraph = [&words](qsizetype size) { return words.repeated(size / words.size() + 1).left(size); };
+        const auto run = [](qsizetype size, const QString& unit) { return unit.repeated(size / unit.size()); };
+        // Lines as typed: 300 characters each.
+        const QString typedLine = paragraph(299) + QLatin1Char('\n');
+        QTest::addRow("typed lines at the length bound")
+            << typedLine.repeated(kMaxOutsideTextChars / 300) + paragraph(kMaxOutsideTextChars % 300)
+            << EOutsideTextBound::kFits;
+        QTest::addRow("typed lines one above the length bound")
+            << typedLine.repeated(kMaxOutsideTextChars / 300) + paragraph(kMaxOutsideTextChars % 300 + 1)
+            << EOutsideTextBound::kLength;
+        QTest::addRow("a paragraph at its bound") << paragraph(kMaxOutsideParagraphChars) << EOutsideTextBound::kFits;
+        QTest::addRow("a paragraph one above its bound")
+            << QStringLiteral("first\n") + paragraph(kMaxOutsideParagraphChars + 1) << EOutsideTextBound::kParagraph;
+        for (const QChar end : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)}) {
+            QTest::addRow("two paragraphs at the bound, split by U+%04X", end.unicode())
+                << paragraph(kMaxOutsideParagraphChars) + end + paragraph(kMaxOutsideParagraphChars)
+                << EOutsideTextBound::kFits;
+        }
+        QTest::addRow("blank lines at the bound of paragraphs")
+            << QString(kMaxOutsideParagraphs - 1, QLatin1Char('\n')) << EOutsideTextBound::kFits;
+        QTest::addRow("CR LF lines at the bound of paragraphs")
+            << QStringLiteral("a\r\n").repeated(kMaxOutsideParagraphs - 1) << EOutsideTextBound::kFits;
+        QTest::addRow("blank lines one above the bound of paragraphs")
+            << QString(kMaxOutsideParagraphs, QChar(QChar::ParagraphSeparator)) << EOutsideTextBound::kParagraphs;
+        QTest::addRow("a line separator does not end a paragraph")
+            << paragraph(kMaxOutsideParagraphChars) + QChar(QChar::LineSeparator) + QStringLiteral("more")
+            << EOutsideTextBound::kParagraph;
+        QTest::addRow("a run at its bound, spaces after it")
+            << run(kMaxOutsideUnbrokenChars, QStringLiteral("x")) + QStringLiteral("   y") << EOutsideTextBound::kFits;
+        QTest::addRow("a run one above its bound")
+            << QStringLiteral("some words ") + run(kMaxOutsideUnbrokenChars + 1, QStringLiteral("x"))
+            << EOutsideTextBound::kUnbroken;
+        QTest::addRow("a run of marked letters above the bound")
+            << run(kMaxOutsideUnbrokenChars + 3, QStringLiteral("a\u0301\u0323")) << EOutsideTextBound::kUnbroken;
+        QTest::addRow("ideographs break between each other")
+            << run(kMaxOutsideUnbrokenChars * 2, QStringLiteral("\u4e00\u4e8c")) << EOutsideTextBound::kFits;
+    }
+
+    void outsideTextBounds()
+    {
+        QFETCH(QString, text);
+        QFETCH(EOutsideTextBound, bound);
+        QCOMPARE(CheckOutsideText(text), bound);
+    }
+
+    // Text over the bound of a paragraph or of a run inserts nothing, on
+    // every way in, and the refusal names that bound.
+    void refusalNamesTheBound_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<EOutsideTextBound>("bound");
+        for (const char* road : {"Ctrl+V", "middle click", "drop"}) {
+            QTest::addRow("%s, a long paragraph", road)
+                << road << QStringLiteral("word ").repeated(kMaxOutsideParagraphChars / 5 + 1)
+                << EOutsideTextBound::kParagraph;
+            QTest::addRow("%s, a long run", road)
+                << road << QString(kMaxOutsideUnbrokenChars + 1, QLatin1Char('x')) << EOutsideTextBound::kUnbroken;
+        }
+    }
+
+    void refusalNamesTheBound()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, text);
+        QFETCH(EOutsideTextBound, bound);
+        if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+        auto edit = shownEdit(QStringLiteral("reporter"));
+        QVERIFY(edit);
+        QSignalSpy refused(edit.get(), &CBoundedTextEdit::sig_OutsideTextRefused);
+        auto* data = new QMimeData;
+        data->setText(text);
+        bring(edit.get(), road, data);
+        QCOMPARE(edit->toPlainText(), kBefore);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0).toString(), OutsideTextTooLongMessage(bound));
+        QVERIFY(refused.at(0).at(0).toString().contains(
+            QLocale().toString(bound == EOutsideTextBound::kParagraph ? kMaxOutsideParagraphChars
+                                                                       : kMaxOutsideUnbrokenChars)));
+    }
+
+    // Text from outside never brings a NUL into the editor: a clipboard owner
+    // can send one, and saved text must not hold it.
+    void nulCharactersAreDropped_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("road");
+        for (const char* editor : {"plain", "reporter"}) {
+            for (const char* road : {"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call"})
+                QTest::addRow("%s, %s", editor, road) << editor << road;
+        }
+    }
+
+    void nulCharactersAreDropped()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, road);
+        if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+        auto edit = shownEdit(editor);
+        QVERIFY(edit);
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/plain"), QByteArray("one\0two\0", 8));
+        bring(edit.get(), road, data);
+        QCOMPARE(edit->toPlainText(), kBefore + QStringLiteral("onetwo"));
+        // Only NUL: nothing to insert.
+        data = new QMimeData;
+        data->setData(QStringLiteral("text/plain"), QByteArray("\0", 1));
+        bring(edit.get(), road, data);
+        QCOMPARE(edit->toPlainText(), kBefore + QStringLiteral("onetwo"));
+    }
+
+    // A drop that inserts nothing is ignored: a source that offered to move
+    // its text sees no action and keeps the text (it deletes it only when the
+    // drop reports a move, as the toolkit tells it).
+    void refusedDropLeavesTheSourceItsText_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inserted");
+        for (const char* editor : {"plain", "reporter"}) {
+            QTest::addRow("%s, over the bound", editor)
+                << editor << QString(kMaxOutsideTextChars + 1, QLatin1Char('m')) << false;
+            QTest::addRow("%s, a run over its bound", editor)
+                << editor << QString(kMaxOutsideUnbrokenChars + 1, QLatin1Char('m')) << false;
+            QTest::addRow("%s, only NUL", editor) << editor << QString(QChar(0)) << false;
+            QTest::addRow("%s, within the bounds", editor) << editor << QStringLiteral("moved words") << true;
+        }
+    }
+
+    void refusedDropLeavesTheSourceItsText()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, text);
+        QFETCH(bool, inserted);
+        auto edit = shownEdit(editor);
+        QVERIFY(edit);
+        QPlainTextEdit source;
+        source.setPlainText(text);
+        QMimeData data;
+        data.setText(text);
+        QWidget* viewport = edit->viewport();
+        const QPoint aim = edit->cursorRect().center();
+        // The source offers only to move.
+        QDragEnterEvent enter(aim, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(aim), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        // What the toolkit reports to the source of the drag.
+        const Qt::DropAction reported = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+        if (reported == Qt::MoveAction)
+            source.clear();
+        QCOMPARE(reported, inserted ? Qt::MoveAction : Qt::IgnoreAction);
+        QCOMPARE(source.toPlainText(), inserted ? QString() : text);
+        QCOMPARE(edit->toPlainText(), inserted ? kBefore + text : kBefore);
+        // The editor goes on as before.
+        QTest::keyClicks(edit.get(), QStringLiteral("on"));
+        QVERIFY(edit->toPlainText().endsWith(QStringLiteral("on")));
     }
 };
 

@@ -116,7 +116,9 @@ private slots:
     void triggerAndAvoidStayExclusive();
     void openingTextRules();
     void showOpeningTextAsksFirst();
+    void overlongOpeningTextStaysInTheSettings_data();
     void overlongOpeningTextStaysInTheSettings();
+    void openingTextComesInWithoutNul();
     void overlongPasteIsRefused_data();
     void overlongPasteIsRefused();
     void duplicateAndRemoveAppearance();
@@ -738,12 +740,22 @@ void TestMainWindow::showOpeningTextAsksFirst()
     QVERIFY(window->close());
 }
 
-// An opening text above the bound for outside text is kept in the settings
+// An opening text over a bound for outside text is kept in the settings
 // file as it is, but goes neither into the text nor into its box; start-up
-// says so once, and so does "Show now".
+// says so once, naming the bound, and so does "Show now".
+void TestMainWindow::overlongOpeningTextStaysInTheSettings_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("bound");
+    QTest::addRow("longer than the bound") << kMaxOutsideTextChars + 1 << kMaxOutsideTextChars;
+    QTest::addRow("a run longer than its bound") << kMaxOutsideUnbrokenChars + 1 << kMaxOutsideUnbrokenChars;
+}
+
 void TestMainWindow::overlongOpeningTextStaysInTheSettings()
 {
-    const QString opening(kMaxOutsideTextChars + 1, QLatin1Char('o'));
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, bound);
+    const QString opening(size, QLatin1Char('o'));
     seedSettings(QByteArrayLiteral(R"({"general": {"<default>": {"openingtext": ")") + opening.toLatin1()
                  + QByteArrayLiteral(R"("}}})"));
     m_prompt.answers = {QMessageBox::Ok};
@@ -752,7 +764,7 @@ void TestMainWindow::overlongOpeningTextStaysInTheSettings()
     auto* openingBox = child<QPlainTextEdit>(window.get(), "plainTextEditOpeningText");
     QCOMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
-    const QString limit = QLocale().toString(kMaxOutsideTextChars);
+    const QString limit = QLocale().toString(bound);
     QVERIFY2(m_prompt.messages.last().text.contains(limit), qPrintable(m_prompt.messages.last().text));
     QVERIFY(edit->toPlainText().isEmpty());
     QVERIFY(openingBox->toPlainText().isEmpty());
@@ -772,6 +784,21 @@ void TestMainWindow::overlongOpeningTextStaysInTheSettings()
                          QStringLiteral("<default>"), QStringLiteral("openingtext"))
                  .toString(),
              opening);
+}
+
+// An opening text with NUL characters (a settings file can hold them) goes
+// into the text and its box without them: saved text never holds a NUL.
+void TestMainWindow::openingTextComesInWithoutNul()
+{
+    seedSettings(QByteArrayLiteral(R"({"general": {"<default>": {"openingtext": "Good\u0000 morning\u0000"}}})"));
+    auto window = makeWindow();
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Good morning"));
+    QCOMPARE(child<QPlainTextEdit>(window.get(), "plainTextEditOpeningText")->toPlainText(),
+             QStringLiteral("Good morning"));
+    m_prompt.answers = {QMessageBox::Yes};
+    child<QPushButton>(window.get(), "pushButtonShowOpeningText")->click();
+    QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Good morning"));
+    QVERIFY(window->close());
 }
 
 // Text above the bound pasted into the main editor or the opening-text box
@@ -796,7 +823,7 @@ void TestMainWindow::overlongPasteIsRefused()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(m_prompt.messages.last().icon, QMessageBox::Warning);
-    QCOMPARE(m_prompt.messages.last().text, OutsideTextTooLongMessage());
+    QCOMPARE(m_prompt.messages.last().text, OutsideTextTooLongMessage(EOutsideTextBound::kLength));
     QCOMPARE(edit->toPlainText(), before);
     QVERIFY(window->close());
     QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("general"),

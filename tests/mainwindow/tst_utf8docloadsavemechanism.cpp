@@ -587,30 +587,44 @@ private slots:
     }
 
     // The editor takes at most kMaxOutsideTextChars characters at once,
-    // counted after CR LF became LF, not in bytes. A longer text is refused
-    // with the editor's own message, and nothing changes.
+    // counted after CR LF became LF, not in bytes, in paragraphs of at most
+    // kMaxOutsideParagraphChars and runs without a place to break the line of
+    // at most kMaxOutsideUnbrokenChars. Text over a bound is refused with the
+    // editor's own message naming it, and nothing changes.
     void textLongerThanTheEditorTakes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("loads");
+        QTest::addColumn<EOutsideTextBound>("bound");
         const qsizetype limit = kMaxOutsideTextChars;
-        QTest::addRow("one line at the bound") << QByteArray(limit, 'x') << true;
-        QTest::addRow("one line just above the bound") << QByteArray(limit + 1, 'x') << false;
+        // Lines of 64 characters keep the paragraphs within their bound.
         // Two bytes per character: the bytes are above the bound, the text is not.
-        QTest::addRow("two-byte characters at the bound") << QByteArray("\xc3\xa9").repeated(limit) << true;
+        QTest::addRow("two-byte characters at the bound")
+            << (QByteArray("\xc3\xa9").repeated(63) + '\n').repeated(limit / 64) << EOutsideTextBound::kFits;
         // The line ends become one character each.
         QTest::addRow("CR LF lines at the bound")
-            << QByteArray("123456789\r\n").repeated(limit / 10) + QByteArray(limit % 10, 'x') << true;
+            << (QByteArray(63, 'x') + "\r\n").repeated(limit / 64) << EOutsideTextBound::kFits;
         QTest::addRow("LF lines just above the bound")
-            << QByteArray("123456789\n").repeated(limit / 10) + QByteArray(limit % 10 + 1, 'x') << false;
+            << (QByteArray(63, 'x') + '\n').repeated(limit / 64) + 'x' << EOutsideTextBound::kLength;
+        // A day's typing as Scribant saved it: 1.5 Mi characters in lines of
+        // a few hundred.
+        QByteArray day;
+        for (int line = 0; day.size() < 3 * 512 * 1024; ++line)
+            day += QByteArray("the committee agreed to report ").repeated(3 + line % 15) + '\n';
+        QTest::addRow("a day's typing") << day << EOutsideTextBound::kFits;
+        QTest::addRow("a paragraph just above its bound")
+            << QByteArray("word ").repeated(kMaxOutsideParagraphChars / 5 + 1) << EOutsideTextBound::kParagraph;
+        QTest::addRow("one line without a space just above its bound")
+            << QByteArray(kMaxOutsideUnbrokenChars + 1, 'x') << EOutsideTextBound::kUnbroken;
     }
 
     void textLongerThanTheEditorTakes()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, loads);
+        QFETCH(EOutsideTextBound, bound);
+        const bool loads = bound == EOutsideTextBound::kFits;
         const QString path = m_work + "/long.txt";
         writeBytes(path, bytes);
+        const qsizetype chars = QString::fromUtf8(bytes).remove(QLatin1Char('\r')).size();
         bytes.clear();
         const QString current = m_work + "/current.txt";
         m_doc->SetCurrentFile(current);
@@ -622,7 +636,7 @@ private slots:
 
         QCOMPARE(m_doc->LoadFile(path, true), loads);
         if (loads) {
-            QCOMPARE(m_doc->GetText().size(), kMaxOutsideTextChars);
+            QCOMPARE(m_doc->GetText().size(), chars);
             QCOMPARE(m_doc->GetCurrentFile(), path);
             QVERIFY(m_dialogs->messages.isEmpty());
             return;
@@ -630,7 +644,7 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 1);
         const auto& box = m_dialogs->messages.first();
         QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.text, OutsideTextTooLongMessage());
+        QCOMPARE(box.text, OutsideTextTooLongMessage(bound));
         QCOMPARE(box.buttons, QMessageBox::Ok);
         QCOMPARE(box.parent, m_window.get());
         QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));

@@ -1,7 +1,10 @@
 #include "widgets/userprompt.h"
 #include "tests/common/testsupport.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -54,7 +57,53 @@ private slots:
         QVERIFY(!box->button(QMessageBox::Ok));
         QCOMPARE(box->buttons().size(), 3);
     }
+
+    // Every box shows its whole text, however long, on a screen of 1280 by
+    // 800 pixels: the label gets the height its wrapped lines need.
+    void boxesShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("refused text") << QStringLiteral(
+            "The text is longer than 1,048,576 characters, the most the text pane takes at once. Nothing was "
+            "inserted.");
+        QTest::addRow("several sentences") << QString(QStringLiteral("The text has more than 262,144 characters in "
+                                                                     "a row without a space or another place to "
+                                                                     "break the line. "))
+                                                  .repeated(4);
+        QTest::addRow("a long path") << QStringLiteral("Cannot read file \"/home/reporter/%1/report.txt\".")
+                                            .arg(QString(300, QLatin1Char('x')));
+    }
+
+    void boxesShowTheirWholeText()
+    {
+        QFETCH(QString, text);
+        QWidget parent;
+        // The main window has a style sheet, which its boxes inherit.
+        parent.setStyleSheet(QStringLiteral("QWidget#centralWidget { background: black; }"));
+        parent.resize(1280, 800);
+        parent.show();
+        const std::unique_ptr<QMessageBox> box(CUserPrompt::CreateMessageBox(
+            &parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, QMessageBox::NoButton,
+            Qt::PlainText));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QVERIFY(label->wordWrap());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), "the label is cut off");
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    }
 };
 
-QTEST_MAIN(TestUserPrompt)
+// One screen of 1280 by 800 pixels, where a box's text was once cut off.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    if (!ScribantTest::useOffscreenScreens(dir, {{QStringLiteral("screen"), QRect(0, 0, 1280, 800)}}))
+        return 1;
+    QApplication app(argc, argv);
+    TestUserPrompt test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_userprompt.moc"
