@@ -1136,8 +1136,24 @@ Klik op Klaar om het importeren af te ronden.</translation>
 <context>
     <name>COutsideText</name>
     <message>
-        <source>The text is longer than %1 characters, the most the text pane takes at once. Nothing was inserted.</source>
-        <translation>De tekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt. Er is niets ingevoegd.</translation>
+        <source>The text has more than %1 paragraphs, the most the text pane takes at once.</source>
+        <translation>De tekst heeft meer dan %1 alinea&apos;s, het maximum dat het tekstvlak in één keer opneemt.</translation>
+    </message>
+    <message>
+        <source>The text has a paragraph longer than %1 characters, the longest the text pane takes.</source>
+        <translation>De tekst heeft een alinea van meer dan %1 tekens, de langste die het tekstvlak opneemt.</translation>
+    </message>
+    <message>
+        <source>The text has more than %1 characters in a row without a space or another place to break the line, the most the text pane takes.</source>
+        <translation>De tekst heeft meer dan %1 tekens achter elkaar zonder spatie of andere plek om de regel af te breken, het maximum dat het tekstvlak opneemt.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters, the most the text pane takes at once.</source>
+        <translation>De tekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was inserted.</source>
+        <translation>%1 Er is niets ingevoegd.</translation>
     </message>
 </context>
 <context>
@@ -1678,10 +1694,6 @@ Druk nogmaals op F12 om de tekst op het tweede scherm te tonen.</translation>
         <translation>Openingstekst te lang</translation>
     </message>
     <message>
-        <source>The opening text is longer than %1 characters, the most the text pane takes at once. It stays in the settings but is not put into the text.</source>
-        <translation>De openingstekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt. Hij blijft in de instellingen bewaard, maar wordt niet in de tekst gezet.</translation>
-    </message>
-    <message>
         <source>%1
 
 Scribant starts with the default window layout and leaves the file as it is. The window layout is not saved while it is there.</source>
@@ -1696,6 +1708,40 @@ Scribant start met de standaardvensterindeling en laat het bestand zoals het is.
     <message>
         <source>Cannot write file: %1: %2</source>
         <translation>Kan bestand niet schrijven: %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings file not converted</source>
+        <translation>Instellingenbestand niet omgezet</translation>
+    </message>
+    <message>
+        <source>Window layout not saved</source>
+        <translation>Vensterindeling niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The window layout could not be saved:
+
+%1
+
+The lists and settings were saved. If Scribant closes anyway, the window layout of this session is lost.</source>
+        <translation>De vensterindeling kon niet worden opgeslagen:
+
+%1
+
+De lijsten en instellingen zijn opgeslagen. Als Scribant toch sluit, gaat de vensterindeling van deze sessie verloren.</translation>
+    </message>
+    <message>
+        <source>The settings file is stored as UTF-16 or UTF-32 and could not be rewritten as UTF-8:
+%1
+
+Scribant goes on with the settings as they are.</source>
+        <translation>Het instellingenbestand is opgeslagen als UTF-16 of UTF-32 en kon niet opnieuw als UTF-8 worden geschreven:
+%1
+
+Scribant gaat verder met de instellingen zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1 The opening text stays in the settings but is not put into the text.</source>
+        <translation>%1 De openingstekst blijft in de instellingen bewaard, maar wordt niet in de tekst gezet.</translation>
     </message>
 </context>
 <context>
@@ -1901,14 +1947,6 @@ Bij Opslaan wordt om een nieuwe naam gevraagd, zodat dit bestand blijft zoals he
         <translation>Dit is geen gewoon bestand (het is een map, een apparaat of een ander speciaal bestand); er is daarom niets naar geschreven</translation>
     </message>
     <message>
-        <source>No temporary folder can be created (%1)</source>
-        <translation>Er kan geen tijdelijke map worden gemaakt (%1)</translation>
-    </message>
-    <message>
-        <source>Its temporary copy could not be written (is the disk full?)</source>
-        <translation>De tijdelijke kopie kon niet worden geschreven (is de schijf vol?)</translation>
-    </message>
-    <message>
         <source>It was not read at start, so it was not written over</source>
         <translation>Het is bij het starten niet gelezen en is daarom niet overschreven</translation>
     </message>
@@ -1923,6 +1961,18 @@ Bij Opslaan wordt om een nieuwe naam gevraagd, zodat dit bestand blijft zoals he
     <message>
         <source>Written, the settings would take more than %1 or hold more than %2 values (list entries and settings), more than Scribant reads at start, so the file &quot;%3&quot; was left as it was</source>
         <translation>Weggeschreven zouden de instellingen meer dan %1 innemen of meer dan %2 waarden (lijstitems en instellingen) bevatten, meer dan Scribant bij het starten leest; het bestand &quot;%3&quot; is daarom niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>It cannot be handed to the INI reader (is /proc mounted?)</source>
+        <translation>Het kan niet aan de INI-lezer worden doorgegeven (is /proc aangekoppeld?)</translation>
+    </message>
+    <message>
+        <source>No working copy can be made in the folder &quot;%1&quot; (%2)</source>
+        <translation>In de map &quot;%1&quot; kan geen werkkopie worden gemaakt (%2)</translation>
+    </message>
+    <message>
+        <source>Its working copy in the folder &quot;%1&quot; could not be written (is the disk full?)</source>
+        <translation>De werkkopie in de map &quot;%1&quot; kon niet worden geschreven (is de schijf vol?)</translation>
     </message>
 </context>
 <context>

@@ -1135,8 +1135,24 @@ Klicka på Klar för att avsluta importen.</translation>
 <context>
     <name>COutsideText</name>
     <message>
-        <source>The text is longer than %1 characters, the most the text pane takes at once. Nothing was inserted.</source>
-        <translation>Texten är längre än %1 tecken, det mesta som textytan tar emot på en gång. Ingenting infogades.</translation>
+        <source>The text has more than %1 paragraphs, the most the text pane takes at once.</source>
+        <translation>Texten har fler än %1 stycken, det mesta som textytan tar emot på en gång.</translation>
+    </message>
+    <message>
+        <source>The text has a paragraph longer than %1 characters, the longest the text pane takes.</source>
+        <translation>Texten har ett stycke som är längre än %1 tecken, det längsta som textytan tar emot.</translation>
+    </message>
+    <message>
+        <source>The text has more than %1 characters in a row without a space or another place to break the line, the most the text pane takes.</source>
+        <translation>Texten har fler än %1 tecken i rad utan mellanslag eller något annat ställe där raden kan brytas, det mesta som textytan tar emot.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters, the most the text pane takes at once.</source>
+        <translation>Texten är längre än %1 tecken, det mesta som textytan tar emot på en gång.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was inserted.</source>
+        <translation>%1 Ingenting infogades.</translation>
     </message>
 </context>
 <context>
@@ -1677,10 +1693,6 @@ Tryck på F12 igen för att visa texten på den andra skärmen.</translation>
         <translation>Inledningstexten är för lång</translation>
     </message>
     <message>
-        <source>The opening text is longer than %1 characters, the most the text pane takes at once. It stays in the settings but is not put into the text.</source>
-        <translation>Inledningstexten är längre än %1 tecken, det mesta som textytan tar emot på en gång. Den finns kvar i inställningarna men läggs inte in i texten.</translation>
-    </message>
-    <message>
         <source>%1
 
 Scribant starts with the default window layout and leaves the file as it is. The window layout is not saved while it is there.</source>
@@ -1695,6 +1707,40 @@ Scribant startar med standardfönsterlayouten och låter filen vara som den är.
     <message>
         <source>Cannot write file: %1: %2</source>
         <translation>Kan inte skriva filen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings file not converted</source>
+        <translation>Inställningsfilen konverterades inte</translation>
+    </message>
+    <message>
+        <source>Window layout not saved</source>
+        <translation>Fönsterlayouten sparades inte</translation>
+    </message>
+    <message>
+        <source>The window layout could not be saved:
+
+%1
+
+The lists and settings were saved. If Scribant closes anyway, the window layout of this session is lost.</source>
+        <translation>Fönsterlayouten kunde inte sparas:
+
+%1
+
+Listorna och inställningarna har sparats. Om Scribant stängs ändå går fönsterlayouten från den här sessionen förlorad.</translation>
+    </message>
+    <message>
+        <source>The settings file is stored as UTF-16 or UTF-32 and could not be rewritten as UTF-8:
+%1
+
+Scribant goes on with the settings as they are.</source>
+        <translation>Inställningsfilen är sparad som UTF-16 eller UTF-32 och kunde inte skrivas om som UTF-8:
+%1
+
+Scribant fortsätter med inställningarna som de är.</translation>
+    </message>
+    <message>
+        <source>%1 The opening text stays in the settings but is not put into the text.</source>
+        <translation>%1 Inledningstexten finns kvar i inställningarna men läggs inte in i texten.</translation>
     </message>
 </context>
 <context>
@@ -1900,14 +1946,6 @@ Spara frågar efter ett nytt namn, så att den här filen förblir som den är.<
         <translation>Detta är inte en vanlig fil (det är en mapp, en enhet eller en annan specialfil), så ingenting skrevs till den</translation>
     </message>
     <message>
-        <source>No temporary folder can be created (%1)</source>
-        <translation>Det gick inte att skapa en tillfällig mapp (%1)</translation>
-    </message>
-    <message>
-        <source>Its temporary copy could not be written (is the disk full?)</source>
-        <translation>Den tillfälliga kopian kunde inte skrivas (är disken full?)</translation>
-    </message>
-    <message>
         <source>It was not read at start, so it was not written over</source>
         <translation>Den lästes inte vid start, så den skrevs inte över</translation>
     </message>
@@ -1922,6 +1960,18 @@ Spara frågar efter ett nytt namn, så att den här filen förblir som den är.<
     <message>
         <source>Written, the settings would take more than %1 or hold more than %2 values (list entries and settings), more than Scribant reads at start, so the file &quot;%3&quot; was left as it was</source>
         <translation>Sparade skulle inställningarna ta mer än %1 eller innehålla mer än %2 värden (listposter och inställningar), mer än Scribant läser vid start, så filen &quot;%3&quot; lämnades orörd</translation>
+    </message>
+    <message>
+        <source>It cannot be handed to the INI reader (is /proc mounted?)</source>
+        <translation>Den kan inte lämnas till INI-läsaren (är /proc monterat?)</translation>
+    </message>
+    <message>
+        <source>No working copy can be made in the folder &quot;%1&quot; (%2)</source>
+        <translation>Det gick inte att skapa en arbetskopia i mappen &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>Its working copy in the folder &quot;%1&quot; could not be written (is the disk full?)</source>
+        <translation>Arbetskopian i mappen &quot;%1&quot; kunde inte skrivas (är disken full?)</translation>
     </message>
 </context>
 <context>
