@@ -3,6 +3,7 @@
 #include "widgets/enternamedialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <memory>
@@ -38,6 +39,19 @@ QMessageBox::StandardButton CUserPrompt::Message(QWidget* parent, QMessageBox::I
 {
     const std::unique_ptr<QMessageBox> box(
         CreateMessageBox(parent, icon, title, text, buttons, defaultButton, format, buttonTexts));
+    return RunMessageBox(box.get());
+}
+
+QMessageBox::StandardButton CUserPrompt::RunMessageBox(QMessageBox* box)
+{
+    // Whether a part gets a window of its own is decided when the box is
+    // first shown; exec() then finds it shown and only waits. The modality
+    // is what exec() would have set before showing it.
+    box->setWindowModality(Qt::ApplicationModal);
+    const bool nativeWindows = QCoreApplication::testAttribute(Qt::AA_NativeWindows);
+    QCoreApplication::setAttribute(Qt::AA_NativeWindows, false);
+    box->show();
+    QCoreApplication::setAttribute(Qt::AA_NativeWindows, nativeWindows);
     return QMessageBox::StandardButton(box->exec());
 }
 

@@ -31,6 +31,12 @@ public:
                                                 QMessageBox::StandardButton defaultButton,
                                                 Qt::TextFormat format = Qt::PlainText,
                                                 const ButtonTexts& buttonTexts = {});
+    // Runs box modally and gives the button chosen. Its parts are drawn into
+    // the box's own window even where every widget gets a window of its own:
+    // under X11 a part with a window of its own that grows while the box is
+    // first laid out is sometimes not drawn where it grew, which cut a
+    // message's text off after a line or two.
+    static QMessageBox::StandardButton RunMessageBox(QMessageBox* box);
 
     // The box that Message shows, for a look at it without running it.
     static QMessageBox* CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -1,11 +1,14 @@
 #include "widgets/userprompt.h"
 #include "tests/common/testsupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -92,6 +95,56 @@ private slots:
         QVERIFY(label->wordWrap());
         QVERIFY2(label->height() >= label->heightForWidth(label->width()), "the label is cut off");
         QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    }
+
+    // The program gives every widget a window of its own. A box's parts draw
+    // into the box's window instead (under X11 a label with a window of its
+    // own was sometimes cut off after its first line), the box is still
+    // modal, and every other widget still gets its own window.
+    void partsOfABoxDrawIntoItsWindow()
+    {
+        QCoreApplication::setAttribute(Qt::AA_NativeWindows);
+        const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_NativeWindows, false); });
+        QWidget parent;
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        // Looked at while the box runs, checked after it: a failed check
+        // must not leave the box waiting.
+        bool looked = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool boxHasWindow = false;
+        QStringList partsWithWindows;
+        qsizetype partCount = 0;
+        QTimer::singleShot(0, &parent, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            looked = true;
+            modality = box->windowModality();
+            boxHasWindow = box->internalWinId() != 0;
+            const QList<QWidget*> parts = box->findChildren<QWidget*>();
+            partCount = parts.size();
+            for (QWidget* part : parts) {
+                if (part->internalWinId())
+                    partsWithWindows.append(part->objectName());
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        const QMessageBox::StandardButton answer = CUserPrompt::Default()->Message(
+            &parent, QMessageBox::Warning, QStringLiteral("Warning"),
+            QStringLiteral("The text has more than 32,768 characters in a row without a space or another place to "
+                           "break the line, the most the text pane takes. Nothing was inserted."),
+            QMessageBox::Ok, QMessageBox::NoButton);
+        QVERIFY(looked);
+        QCOMPARE(answer, QMessageBox::Ok);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(boxHasWindow);
+        QVERIFY(partCount > 0);
+        QCOMPARE(partsWithWindows, QStringList());
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_NativeWindows));
+        QWidget other(&parent);
+        other.show();
+        QVERIFY(other.internalWinId());
     }
 };
 
