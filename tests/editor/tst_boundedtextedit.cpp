@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -136,6 +137,17 @@ bool roadNeedsSelection(const QString& road)
     return road == QLatin1String("middle click");
 }
 
+// The columns "editor" and "road", and a row for each editor on each road.
+void addEditorRoadRows(std::initializer_list<const char*> roads)
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("road");
+    for (const char* editor : {"plain", "reporter"}) {
+        for (const char* road : roads)
+            QTest::addRow("%s, %s", editor, road) << editor << road;
+    }
+}
+
 } // namespace
 
 class TestBoundedTextEdit : public QObject
@@ -231,12 +243,7 @@ private slots:
     // question then costs the toolkit's wait.
     void textAskedForOnce_data()
     {
-        QTest::addColumn<QString>("editor");
-        QTest::addColumn<QString>("road");
-        for (const char* editor : {"plain", "reporter"}) {
-            for (const char* road : {"Ctrl+V", "middle click"})
-                QTest::addRow("%s, %s", editor, road) << editor << road;
-        }
+        addEditorRoadRows({"Ctrl+V", "middle click"});
     }
 
     void textAskedForOnce()
@@ -295,12 +302,7 @@ private slots:
     // again, however many paragraphs it brings.
     void insertionIsOneUndoStep_data()
     {
-        QTest::addColumn<QString>("editor");
-        QTest::addColumn<QString>("road");
-        for (const char* editor : {"plain", "reporter"}) {
-            for (const char* road : {"Ctrl+V", "middle click", "drop", "call"})
-                QTest::addRow("%s, %s", editor, road) << editor << road;
-        }
+        addEditorRoadRows({"Ctrl+V", "middle click", "drop", "call"});
     }
 
     void insertionIsOneUndoStep()
@@ -424,12 +426,7 @@ private slots:
     // can send one, and saved text must not hold it.
     void nulCharactersAreDropped_data()
     {
-        QTest::addColumn<QString>("editor");
-        QTest::addColumn<QString>("road");
-        for (const char* editor : {"plain", "reporter"}) {
-            for (const char* road : {"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call"})
-                QTest::addRow("%s, %s", editor, road) << editor << road;
-        }
+        addEditorRoadRows({"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call"});
     }
 
     void nulCharactersAreDropped()

@@ -63,6 +63,8 @@ private:
     void start(QProcess& program, const QProcessEnvironment& environment, const QString& folder);
     // Sends signalNumber and waits for the program's end; its log in output.
     void end(QProcess& program, int signalNumber, QByteArray* output);
+    // Both in turn; false when either failed the test.
+    bool startAndEnd(QProcess& program, int signalNumber, QByteArray* output);
 
     std::unique_ptr<QTemporaryDir> m_sandbox;
     QDir m_root;
@@ -110,6 +112,15 @@ void TestMainSignals::start(QProcess& program, const QProcessEnvironment& enviro
     QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
 }
 
+bool TestMainSignals::startAndEnd(QProcess& program, int signalNumber, QByteArray* output)
+{
+    start(program);
+    if (QTest::currentTestFailed())
+        return false;
+    end(program, signalNumber, output);
+    return !QTest::currentTestFailed();
+}
+
 void TestMainSignals::end(QProcess& program, int signalNumber, QByteArray* output)
 {
     QCOMPARE(kill(pid_t(program.processId()), signalNumber), 0);
@@ -136,12 +147,8 @@ void TestMainSignals::signalEndsTheProgramWithItsFilesWritten()
     QVERIFY(writeBytes(data + "/autocorrect.json", R"({"shortform": {"<default>": {"shortforms": {"ts": "test"}}}})"));
 
     QProcess program;
-    start(program);
-    if (QTest::currentTestFailed())
-        return;
     QByteArray output;
-    end(program, signalNumber, &output);
-    if (QTest::currentTestFailed())
+    if (!startAndEnd(program, signalNumber, &output))
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
 
@@ -183,12 +190,8 @@ void TestMainSignals::filesThatCannotBeWrittenFailTheExit()
         QVERIFY(QDir(m_root.filePath("config")).removeRecursively());
         QVERIFY(writeBytes(m_root.filePath("config"), "not a folder"));
     }
-    start(program);
-    if (QTest::currentTestFailed())
-        return;
     QByteArray output;
-    end(program, SIGTERM, &output);
-    if (QTest::currentTestFailed())
+    if (!startAndEnd(program, SIGTERM, &output))
         return;
     QVERIFY2(program.exitCode() != 0, output.constData());
     QVERIFY2(output.contains("Window state not saved: "), output.constData());
@@ -311,12 +314,8 @@ void TestMainSignals::unusableTemporaryFolderKeepsTheLayout()
     QVERIFY(writeBytes(data + "/Scribant.ini", "[General]\nSHORTFORMSVISIBLE=false\nOTHER=kept\n"));
     m_environment.insert("TMPDIR", m_root.filePath(tmp));
     QProcess program;
-    start(program);
-    if (QTest::currentTestFailed())
-        return;
     QByteArray output;
-    end(program, SIGTERM, &output);
-    if (QTest::currentTestFailed())
+    if (!startAndEnd(program, SIGTERM, &output))
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
     QVERIFY2(!output.contains("not saved"), output.constData());
@@ -355,12 +354,8 @@ void TestMainSignals::killedProgramLeavesNothingBehind()
         QVERIFY(writeBytes(leftover, "left by a killed session"));
 
     QProcess program;
-    start(program);
-    if (QTest::currentTestFailed())
-        return;
     QByteArray output;
-    end(program, SIGTERM, &output);
-    if (QTest::currentTestFailed())
+    if (!startAndEnd(program, SIGTERM, &output))
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
     QCOMPARE(QDir(data).entryList({".Scribant.ini*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
