@@ -5,6 +5,7 @@
 #include "mainwindow/splashscreen.h"
 #include "mainwindow/startup.h"
 #include "platform/appdatadir.h"
+#include "platform/atomicfilewrite.h"
 #include "platform/terminationsignalwatcher.h"
 #include "services/hardwareproblems.h"
 #include "widgets/userprompt.h"
@@ -46,9 +47,13 @@ int main(int argc, char* argv[])
     // Held until main returns: before the main window reads the settings
     // and until it has written them.
     CSingleInstance instance;
-    if (!GuardStart(instance, QCoreApplication::applicationName(),
-                    GetAppDataDir(QLatin1String(kDataFolderName)).absolutePath(), CUserPrompt::Default()))
+    const QString dataFolder = GetAppDataDir(QLatin1String(kDataFolderName)).absolutePath();
+    if (!GuardStart(instance, QCoreApplication::applicationName(), dataFolder, CUserPrompt::Default()))
         return 0;
+    // No other copy writes there now: what a write cut off by a kill left is
+    // taken away before anything is read.
+    if (instance.HoldsDataFolder())
+        RemoveLeftoverTemporaryFiles(dataFolder);
 
     // Before the window is built: a logout or kill while it is being built
     // waits in the watcher and is answered as soon as events run.

@@ -31,6 +31,8 @@ public:
     // Why the last CheckDataFolder could make no lock at all; empty when it
     // took the lock or found it taken.
     QString DataFolderProblem() const { return m_dataFolderLock.Problem(); }
+    // True while this object holds the lock file of the data folder.
+    bool HoldsDataFolder() const { return m_dataFolderLock.IsHeld(); }
 
 private:
     CNamedLock m_lock;

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <climits>
@@ -15,6 +18,10 @@
 #include <unistd.h>
 
 namespace {
+
+// The temporary file's name: this prefix and a number in base 36.
+constexpr char kTemporaryPrefix[] = ".scribant-";
+constexpr int kMaxTemporaryDigits = 7; // 2^32 in base 36
 
 // The system's own bound on the links one lookup follows (MAXSYMLINKS).
 constexpr int kMaxLinkHops = 40;
@@ -166,7 +173,7 @@ bool IsRegularOrMissing(int folder, const QByteArray& name, struct stat* status)
 int CreateTemporaryFile(int folder, mode_t mode, QByteArray* name)
 {
     for (int attempt = 0; attempt < kMaxTemporaryNameAttempts; ++attempt) {
-        *name = ".scribant-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        *name = kTemporaryPrefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         const int file = ::openat(folder, name->constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (file >= 0 || errno != EEXIST)
@@ -253,4 +260,23 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::unlinkat(folder, temporaryName.constData(), 0);
     ::close(folder);
     return done;
+}
+
+void RemoveLeftoverTemporaryFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString prefix = QLatin1String(kTemporaryPrefix);
+    const QStringList names =
+        dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QStringView digits = QStringView(name).mid(prefix.size());
+        const bool ours = !digits.isEmpty() && digits.size() <= kMaxTemporaryDigits
+                          && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                                 return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                                        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+                             });
+        // unlink() takes a link itself away, never what it names.
+        if (ours)
+            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    }
 }

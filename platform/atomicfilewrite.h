@@ -23,3 +23,9 @@
 // system's reason; on any failure error holds the reason, the temporary file
 // is gone and the old file is byte for byte unchanged.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+// Removes from folder the temporary files of writes that the end of the
+// process (a kill, a power cut) cut off; nothing else, and never a folder.
+// Only for a folder in which no write is under way: the data folder while
+// this copy alone uses it.
+void RemoveLeftoverTemporaryFiles(const QString& folder);

@@ -350,7 +350,8 @@ void TestMainSignals::killedProgramLeavesNothingBehind()
     QCOMPARE(QDir(m_root.filePath("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
     // What a kill in the middle of writing the INI file leaves.
-    for (const QString& leftover : {working, working + ".lock", working + ".x1Y2z3"})
+    // And what a kill in the middle of writing the settings file leaves.
+    for (const QString& leftover : {working, working + ".lock", working + ".x1Y2z3", data + "/.scribant-1abc"})
         QVERIFY(writeBytes(leftover, "left by a killed session"));
 
     QProcess program;
@@ -358,7 +359,8 @@ void TestMainSignals::killedProgramLeavesNothingBehind()
     if (!startAndEnd(program, SIGTERM, &output))
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
-    QCOMPARE(QDir(data).entryList({".Scribant.ini*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
+    QCOMPARE(QDir(data).entryList({".Scribant.ini*", ".scribant-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
     QVERIFY(QFileInfo(data + "/Scribant.ini").isFile());
 }
 

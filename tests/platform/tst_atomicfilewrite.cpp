@@ -387,6 +387,29 @@ private slots:
         QCOMPARE(entriesIn(m_dir->path()), QStringList({"a.txt"}));
     }
 
+    // What a write cut off by a kill left goes at the next start; nothing
+    // else, not a folder, and a link goes without what it names.
+    void leftoverTemporaryFilesAreRemoved()
+    {
+        const QString folder = m_dir->path();
+        const QStringList leftovers = {".scribant-0", ".scribant-abc123", ".scribant-zzzzzzz"};
+        const QStringList kept = {".scribant-", ".scribant-ABC", ".scribant-ab.c", ".scribant-abcdefgh",
+                                  "notes.txt", "scribant-abc"};
+        for (const QString& name : leftovers + kept)
+            writeFile(m_dir->filePath(name), "bytes");
+        QVERIFY(QDir(folder).mkdir(".scribant-dir1"));
+        QVERIFY(makeLink("notes.txt", m_dir->filePath(".scribant-lnk")));
+        QString error;
+        QVERIFY2(WriteFileAtomically(m_dir->filePath("notes.txt"), "notes", &error), qPrintable(error));
+
+        RemoveLeftoverTemporaryFiles(folder);
+
+        QStringList expected = kept + QStringList{".scribant-dir1"};
+        expected.sort();
+        QCOMPARE(entriesIn(folder), expected);
+        QCOMPARE(readFile(m_dir->filePath("notes.txt")), QByteArray("notes"));
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
