@@ -3,6 +3,7 @@
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/textviewerdlg.h"
 #include "platform/terminationsignalwatcher.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -89,6 +90,11 @@ private slots:
     void signalKeepsNoTextWithoutChanges();
     void endOnAFullDisk_data();
     void endOnAFullDisk();
+    void lostDisplayEndsTheSessionWithoutLoss_data();
+    void lostDisplayEndsTheSessionWithoutLoss();
+    void lostDisplayAfterTheEndWritesNothing_data();
+    void lostDisplayAfterTheEndWritesNothing();
+    void lostDisplayOnAFullDisk();
     void closeWhenSettingsCannotBeWritten_data();
     void closeWhenSettingsCannotBeWritten();
     void missingBackupIsReportedOnce();
@@ -264,6 +270,116 @@ void TestMainWindowSession::endOnAFullDisk()
     QVERIFY(window->EndSession());
     QCOMPARE(keptTexts().size(), 1);
     QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("Words that do not fit"));
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestMainWindowSession::lostDisplayEndsTheSessionWithoutLoss_data()
+{
+    QTest::addColumn<bool>("noSaveMode");
+    QTest::addRow("typed text") << false;
+    QTest::addRow("no-save mode: no text kept") << true;
+}
+
+// A display that goes away ends the session as a signal does, without a
+// window: the text byte for byte, the list change, and the window layout as
+// last seen; the mirror window is left as it is (closing it would need the
+// display).
+void TestMainWindowSession::lostDisplayEndsTheSessionWithoutLoss()
+{
+    QFETCH(bool, noSaveMode);
+    if (noSaveMode)
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    auto window = makeWindow();
+    QCOMPARE(window->IsNoSaveMode(), noSaveMode);
+    // Moved after the start: the layout written is the one last seen.
+    const QByteArray atStart = window->saveGeometry();
+    window->move(window->pos() + QPoint(7, 9));
+    const QByteArray lastSeen = window->saveGeometry();
+    QVERIFY(lastSeen != atStart);
+    window->GetMirror()->show();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("caf"));
+    // A key of its own, as the keyboard layout sends it.
+    QTest::sendKeyEvent(QTest::Press, editor(window.get()), Qt::Key_Eacute, QStringLiteral(u"\u00e9"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, editor(window.get()), Qt::Key_Eacute, QStringLiteral(u"\u00e9"), Qt::NoModifier);
+    QTest::keyClicks(editor(window.get()), QStringLiteral(" words"));
+    QTest::keyClick(editor(window.get()), Qt::Key_Return);
+    QTest::keyClicks(editor(window.get()), QStringLiteral("and a line "));
+    addAutoCorrection(window.get(), QStringLiteral("tp"), QStringLiteral("typo"));
+
+    if (!noSaveMode) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in .*/\\.karnodex/"
+                                                                             "Scribant-unsaved-[0-9]{14}\\.txt$")));
+    }
+    QVERIFY(window->EndSessionWithoutDisplay());
+
+    if (noSaveMode) {
+        QCOMPARE(keptTexts(), QStringList());
+    } else {
+        QCOMPARE(keptTexts().size(), 1);
+        QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("Caf\xc3\xa9 words\nAnd a line "));
+    }
+    QCOMPARE(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")),
+             QVariant(QStringLiteral("typo")));
+    QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("true"));
+    QCOMPARE(ini.value(QStringLiteral("GEOMETRY")).toByteArray(), lastSeen);
+    QVERIFY(window->GetMirror()->isVisible());
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestMainWindowSession::lostDisplayAfterTheEndWritesNothing_data()
+{
+    QTest::addColumn<bool>("closed"); // else a signal ended the session
+    QTest::addRow("after closing") << true;
+    QTest::addRow("after a signal's end") << false;
+}
+
+// A display that goes away after the session's end was written (the window
+// closed, or a signal ended the session, and the program is on its way out)
+// writes nothing a second time.
+void TestMainWindowSession::lostDisplayAfterTheEndWritesNothing()
+{
+    QFETCH(bool, closed);
+    auto window = makeWindow();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("words"));
+    if (closed) {
+        m_prompt.answers = {QMessageBox::No};
+        QVERIFY(window->close());
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
+        QVERIFY(window->EndSession());
+    }
+    const QDir data(dataPath(QString()));
+    const QStringList written = data.entryList(QDir::Files);
+    for (const QString& name : {QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")})
+        QVERIFY(QFile::remove(data.filePath(name)));
+    for (const QString& name : keptTexts())
+        QVERIFY(QFile::remove(data.filePath(name)));
+
+    QVERIFY(window->EndSessionWithoutDisplay());
+    QCOMPARE(keptTexts(), QStringList());
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("Scribant.ini"))));
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("autocorrect.json"))));
+    QVERIFY(!written.isEmpty());
+}
+
+// Nothing can be written: the caller learns it (the program ends with status
+// 1), each failure is logged, and no text file is left, empty or cut short.
+void TestMainWindowSession::lostDisplayOnAFullDisk()
+{
+    auto window = makeWindow();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("words that do not fit"));
+    const CFullDisk full(0);
+    QVERIFY(full.IsSet());
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
+    QVERIFY(!window->EndSessionWithoutDisplay());
+    QCOMPARE(keptTexts(), QStringList());
     QVERIFY(m_prompt.messages.isEmpty());
 }
 
