@@ -13,19 +13,25 @@
 //   fatal error ...") on its event thread and calls _exit(1) right after.
 // While the guard is armed, either runs endSession once on the GUI thread,
 // flushes standard output and error, and ends the process with the status
-// endSession returns. The program itself never calls exit(), so an exit()
-// on the GUI thread while armed can only come from the toolkit; no message
-// text is needed for it. The Wayland plugin leaves nothing of the program to
-// run (no exit handler): only its log line tells, so that one is recognised.
+// endSession returns.
 //
-// endSession runs where the toolkit stands when it gives up: inside its
-// call stack, with no window usable, and for exit() after some of the
-// process's static objects are gone. It must touch no window and use only
-// what the session had used before it was armed. Arm only while the event
-// loop runs, and disarm before the objects endSession uses are destroyed:
-// an armed guard takes even main's return for the toolkit's exit().
+// The program itself never calls exit(), so an exit() on the GUI thread
+// while armed can only come from the toolkit: that needs no message text.
+// But exit() destroys the static objects made after the guard's exit
+// handler was registered before it runs that handler, so the toolkit's line
+// serves as well: on the X11 one an exit handler is registered anew, which
+// exit() then runs first, with everything whole. The Wayland plugin leaves
+// nothing of the program to run (no exit handler): only its line tells. A
+// Wayland line on the GUI thread ends the session inside the message
+// handler, where the toolkit sends further log lines straight to standard
+// error.
 //
-// One guard per process; the exit handler, once registered, stays (it does
+// endSession runs inside the toolkit's call stack, with no window usable: it
+// must touch no window. Arm only while the event loop runs, and disarm
+// before the objects endSession uses are destroyed: an armed guard takes
+// even main's return for the toolkit's exit().
+//
+// One guard per process; the exit handlers, once registered, stay (they do
 // nothing while no guard is armed). Create, arm and disarm on the GUI thread.
 class CDisplayLossGuard
 {
@@ -48,6 +54,7 @@ private:
     // On the GUI thread, while armed: endSession, then the process ends with its status.
     static void EndSessionAndExit();
     static void OnExit();
+    static void RegisterExitHandler();
     static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     bool m_active = false;

@@ -390,7 +390,7 @@ kill -TERM "$xvfb"
 wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code after the display went away"
 grep -q 'The X11 connection broke' "$sandbox/lostdisplay.log" || fail "the display loss was not seen"
-grep -q 'The display connection broke: saving' "$sandbox/lostdisplay.log" || fail "the session end was not logged"
+grep -Eq '^[0-9]{8} [0-9:.]{12} \| The display connection broke: saving' "$sandbox/lostdisplay.log" || fail "the session end was not logged"
 settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
 [[ "$settings" == *'"qf":"fox"'* ]] || fail "the entry added with F9 was lost"
 grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written"
@@ -420,5 +420,52 @@ mv "$data.moved" "$data"
 grep -q 'Settings not saved: ' "$sandbox/unwritable.log" || fail "the settings failure was not logged"
 grep -q 'Unsaved text could not be kept: ' "$sandbox/unwritable.log" || fail "the text failure was not logged"
 export DISPLAY="$main_display"
+
+echo "== a Wayland compositor that goes away ends the session as a logout does"
+# The toolkit's Wayland plugin ends the program from its own thread, with
+# _exit(1). A headless sway is the compositor; it refuses to run as root, so
+# as root it runs as nobody in a folder of its own. Without sway or the
+# plugin this part is passed over.
+plugins="$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || true)"
+if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
+    && [ -n "$plugins" ] && [ -f "$plugins/platforms/libqwayland-generic.so" ]; then
+    compositor="$(mktemp -d /tmp/scribant-e2e-wayland.XXXXXX)"
+    as_compositor=()
+    if [ "$(id -u)" = 0 ]; then
+        chown 65534:65534 "$compositor"
+        as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 "${as_compositor[@]}" sway -c /dev/null >"$sandbox/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    socket=
+    for _ in $(seq 100); do
+        socket="$(ls "$compositor"/wayland-? 2>/dev/null | head -n1 || true)"
+        [ -n "$socket" ] && break
+        sleep 0.1
+    done
+    [ -n "$socket" ] || fail "sway did not start"
+    rm -f "$data/Scribant.ini" "$data/autocorrect.json" "$data"/autocorrect-*.json "$data"/Scribant-unsaved-*
+    start_scribant wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
+    # The start-up copy of the settings file is made while the window is
+    # built; then the program is given time to reach its event loop.
+    for _ in $(seq 300); do
+        ls "$data" | grep -Eq '^autocorrect-[0-9]{14}\.json$' && break
+        sleep 0.1
+    done
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || fail "Scribant did not run under Wayland"
+    kill -TERM "$sway_pid"
+    wait_exit "$pid"
+    rm -rf "$compositor"
+    [ "$code" = 0 ] || fail "exit code $code after the compositor went away"
+    grep -q 'The Wayland connection' "$sandbox/wayland.log" || fail "the compositor's loss was not seen"
+    grep -q 'The display connection broke: saving' "$sandbox/wayland.log" || fail "the session end was not logged"
+    [ -f "$data/autocorrect.json" ] || fail "the settings file was not written"
+    grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written"
+else
+    echo "passed over: sway, setpriv or the toolkit's Wayland plugin is missing"
+fi
 
 echo "PASS"
