@@ -65,7 +65,7 @@ public:
     // What EndSession writes, for a session whose display connection broke:
     // no window is asked or changed (the window layout written is the last
     // one seen while the display was there). Writes nothing, and returns
-    // true, when closing or EndSession has written the session's end already.
+    // true, when closing or EndSession has ended the session already.
     bool EndSessionWithoutDisplay();
 
 public slots:
@@ -208,7 +208,8 @@ private:
     // The window's saveGeometry as last seen: what a session whose display
     // is gone writes.
     QByteArray m_lastGeometry;
-    // Closing or EndSession has written the session's end.
+    // The session's end is done: closing accepted (its files written, or the
+    // user closed anyway), or EndSession ran.
     bool m_sessionEndWritten = false;
     CUserPrompt* m_prompt;
     // Why the settings file could not be read; told once when the window is up.
