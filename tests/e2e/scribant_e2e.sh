@@ -46,6 +46,16 @@ unset QT_IM_MODULE XMODIFIERS LC_ALL LANGUAGE
 export LANG=C.UTF-8
 data="$XDG_CONFIG_HOME/.karnodex"
 
+# Runs "$@" every 0.1 s until it succeeds, for at most $tenths tenths of a
+# second (default 100); fails when it never did.
+wait_until() {
+    for _ in $(seq "${tenths:-100}"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts an X server of our own and makes it the display: Xvfb picks a free
 # number and writes it to fd 3. Its process id goes to $xvfb, its log to $1.log.
 start_display() {
@@ -53,11 +63,7 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sandbox/$1.display" 2>"$sandbox/$1.log" &
     xvfb=$!
     pids+=("$xvfb")
-    for _ in $(seq 100); do
-        [ -s "$sandbox/$1.display" ] && break
-        sleep 0.1
-    done
-    [ -s "$sandbox/$1.display" ] || fail "Xvfb did not start"
+    wait_until test -s "$sandbox/$1.display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$sandbox/$1.display")"
 }
 start_display xvfb
@@ -439,21 +445,13 @@ if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
         WLR_LIBINPUT_NO_DEVICES=1 "${as_compositor[@]}" sway -c /dev/null >"$sandbox/sway.log" 2>&1 &
     sway_pid=$!
     pids+=("$sway_pid")
-    socket=
-    for _ in $(seq 100); do
-        socket="$(ls "$compositor"/wayland-? 2>/dev/null | head -n1 || true)"
-        [ -n "$socket" ] && break
-        sleep 0.1
-    done
-    [ -n "$socket" ] || fail "sway did not start"
+    wait_until compgen -G "$compositor/wayland-?" >/dev/null || fail "sway did not start"
+    socket="$(compgen -G "$compositor/wayland-?" | head -n1)"
     rm -f "$data/Scribant.ini" "$data/autocorrect.json" "$data"/autocorrect-*.json "$data"/Scribant-unsaved-*
     start_scribant wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
     # The start-up copy of the settings file is made while the window is
     # built; then the program is given time to reach its event loop.
-    for _ in $(seq 300); do
-        ls "$data" | grep -Eq '^autocorrect-[0-9]{14}\.json$' && break
-        sleep 0.1
-    done
+    tenths=300 wait_until compgen -G "$data/autocorrect-[0-9]*.json" >/dev/null || true
     sleep 2
     kill -0 "$pid" 2>/dev/null || fail "Scribant did not run under Wayland"
     kill -TERM "$sway_pid"

@@ -94,7 +94,6 @@ private slots:
     void lostDisplayEndsTheSessionWithoutLoss();
     void lostDisplayAfterTheEndWritesNothing_data();
     void lostDisplayAfterTheEndWritesNothing();
-    void lostDisplayOnAFullDisk();
     void closeWhenSettingsCannotBeWritten_data();
     void closeWhenSettingsCannotBeWritten();
     void missingBackupIsReportedOnce();
@@ -242,16 +241,20 @@ void TestMainWindowSession::signalKeepsNoTextWithoutChanges()
 void TestMainWindowSession::endOnAFullDisk_data()
 {
     QTest::addColumn<int>("limit"); // bytes a file may have
-    QTest::addRow("nothing fits") << 0;
-    QTest::addRow("part fits") << 10;
+    QTest::addColumn<bool>("lostDisplay"); // else a signal ends the session
+    QTest::addRow("nothing fits") << 0 << false;
+    QTest::addRow("part fits") << 10 << false;
+    QTest::addRow("display lost, nothing fits") << 0 << true;
 }
 
 // A session that ends on a full disk leaves no text file, empty or cut
 // short, logs the disk's own reason and tells its caller that something was
-// lost; once there is room, the same text is kept whole.
+// lost (the program then ends with status 1); once there is room, the same
+// text is kept whole by a signal's end that comes again.
 void TestMainWindowSession::endOnAFullDisk()
 {
     QFETCH(int, limit);
+    QFETCH(bool, lostDisplay);
     auto window = makeWindow();
     editor(window.get())->clear();
     QTest::keyClicks(editor(window.get()), QStringLiteral("words that do not fit"));
@@ -262,9 +265,12 @@ void TestMainWindowSession::endOnAFullDisk()
                              qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
-        QVERIFY(!window->EndSession());
+        QVERIFY(!(lostDisplay ? window->EndSessionWithoutDisplay() : window->EndSession()));
     }
     QCOMPARE(keptTexts(), QStringList());
+    QVERIFY(m_prompt.messages.isEmpty());
+    if (lostDisplay)
+        return;
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
     QVERIFY(window->EndSession());
@@ -351,8 +357,8 @@ void TestMainWindowSession::lostDisplayAfterTheEndWritesNothing()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
         QVERIFY(window->EndSession());
     }
+    // Written by the end that ran: taken away, to see whether they come again.
     const QDir data(dataPath(QString()));
-    const QStringList written = data.entryList(QDir::Files);
     for (const QString& name : {QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")})
         QVERIFY(QFile::remove(data.filePath(name)));
     for (const QString& name : keptTexts())
@@ -362,25 +368,6 @@ void TestMainWindowSession::lostDisplayAfterTheEndWritesNothing()
     QCOMPARE(keptTexts(), QStringList());
     QVERIFY(!QFile::exists(dataPath(QStringLiteral("Scribant.ini"))));
     QVERIFY(!QFile::exists(dataPath(QStringLiteral("autocorrect.json"))));
-    QVERIFY(!written.isEmpty());
-}
-
-// Nothing can be written: the caller learns it (the program ends with status
-// 1), each failure is logged, and no text file is left, empty or cut short.
-void TestMainWindowSession::lostDisplayOnAFullDisk()
-{
-    auto window = makeWindow();
-    editor(window.get())->clear();
-    QTest::keyClicks(editor(window.get()), QStringLiteral("words that do not fit"));
-    const CFullDisk full(0);
-    QVERIFY(full.IsSet());
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
-    QVERIFY(!window->EndSessionWithoutDisplay());
-    QCOMPARE(keptTexts(), QStringList());
-    QVERIFY(m_prompt.messages.isEmpty());
 }
 
 void TestMainWindowSession::closeWhenSettingsCannotBeWritten_data()
