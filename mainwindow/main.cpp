@@ -6,6 +6,7 @@
 #include "mainwindow/startup.h"
 #include "platform/appdatadir.h"
 #include "platform/atomicfilewrite.h"
+#include "platform/displaylossguard.h"
 #include "platform/terminationsignalwatcher.h"
 #include "services/hardwareproblems.h"
 #include "widgets/userprompt.h"
@@ -21,8 +22,8 @@ Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool enable);
 
 namespace {
 
-// The exit status of a session ended by a signal in which the settings or
-// the unsaved text could not be written.
+// The exit status of a session ended by a signal or a lost display in which
+// the settings or the unsaved text could not be written.
 constexpr int kExitSomethingNotWritten = 1;
 
 } // namespace
@@ -70,6 +71,18 @@ int main(int argc, char* argv[])
                          // Ends every event loop, those of open dialogs included.
                          QCoreApplication::exit(sessionEndStatus);
                      });
+    // A display connection that breaks ends the session as a signal does,
+    // with no window left to use. Declared after the window, so that it is
+    // disarmed before the window goes, and armed only now that the window
+    // is whole: main's own return is then never taken for the toolkit's end.
+    CDisplayLossGuard displayLoss;
+    displayLoss.Arm([&window, &sessionEndStatus] {
+        // A signal's end ran already; its status stands.
+        if (sessionEndStatus >= 0)
+            return sessionEndStatus;
+        qWarning("The display connection broke: saving what closing saves, then ending");
+        return window.EndSessionWithoutDisplay() ? 0 : kExitSomethingNotWritten;
+    });
     if (!g_HardwareProblems.isEmpty()) {
         CUserPrompt::Default()->Message(&window, QMessageBox::Warning,
                                         QStringLiteral("Hardware problem has been detected"),

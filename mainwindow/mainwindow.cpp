@@ -111,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     // nor ends the opening-text state.
     ConnectMainEditor();
     ConnectOutsideTextRefusals();
+    RememberGeometry();
 }
 
 MainWindow::~MainWindow()
@@ -159,12 +160,12 @@ void MainWindow::RestoreWindowState()
     ApplyEditFrame(m_mirror->GetMovableWidget(), m_settings.value(QLatin1String(kIniEditFrameMirror)).toStringList());
 }
 
-void MainWindow::SaveWindowState()
+void MainWindow::SaveWindowState(const QByteArray& geometry)
 {
     m_settings.setValue(QLatin1String(kIniShortformsVisible), m_shortformsVisible);
     m_settings.setValue(QLatin1String(kIniScriptplayerVisible), m_scriptplayerVisible);
     m_settings.setValue(QLatin1String(kIniAppearanceVisible), m_appearanceVisible);
-    m_settings.setValue(QLatin1String(kIniGeometry), saveGeometry());
+    m_settings.setValue(QLatin1String(kIniGeometry), geometry);
     m_settings.setValue(QLatin1String(kIniPositions), saveState(0));
     SaveEditFrame(m_settings, kIniEditFrame, MainPane());
     SaveEditFrame(m_settings, kIniEditFrameMirror, m_mirror->GetMovableWidget());
@@ -220,10 +221,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_mirror->close();
+    m_sessionEndWritten = true;
     event->accept();
 }
 
 bool MainWindow::EndSession()
+{
+    const bool allWritten = WriteSessionEnd(saveGeometry());
+    m_sessionEndWritten = true;
+    m_mirror->close();
+    return allWritten;
+}
+
+bool MainWindow::EndSessionWithoutDisplay()
+{
+    if (m_sessionEndWritten)
+        return true;
+    m_sessionEndWritten = true;
+    return WriteSessionEnd(m_lastGeometry);
+}
+
+bool MainWindow::WriteSessionEnd(const QByteArray& geometry)
 {
     bool allWritten = true;
     // The text first: it is what a second signal, sent when saving takes too
@@ -239,9 +257,8 @@ bool MainWindow::EndSession()
             qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         }
     }
-    if (!WriteSessionFiles().IsEmpty())
+    if (!WriteSessionFiles(geometry).IsEmpty())
         allWritten = false;
-    m_mirror->close();
     return allWritten;
 }
 
@@ -262,10 +279,10 @@ void MainWindow::SaveSettingsFile()
         m_prompt->ShowWarning(this, tr("Settings not saved"), tr("The settings could not be saved.\n\n%1").arg(reason));
 }
 
-MainWindow::SSessionFileFailures MainWindow::WriteSessionFiles()
+MainWindow::SSessionFileFailures MainWindow::WriteSessionFiles(const QByteArray& geometry)
 {
     SSessionFileFailures failures;
-    SaveWindowState();
+    SaveWindowState(geometry);
     if (!m_settings.WriteFile()) {
         const QString path = QDir::toNativeSeparators(m_settings.fileName());
         qWarning("Window state not saved: %s", qUtf8Printable(path));
@@ -280,7 +297,7 @@ bool MainWindow::SaveSessionFilesOnClose()
     // Closing anyway would lose what was not written, so the user decides,
     // as with unsaved text; the files are written again on every Retry.
     for (;;) {
-        const SSessionFileFailures failures = WriteSessionFiles();
+        const SSessionFileFailures failures = WriteSessionFiles(saveGeometry());
         if (failures.IsEmpty())
             return true;
         QString title;
@@ -314,4 +331,23 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
+    else if (event->type() == QEvent::WindowStateChange)
+        RememberGeometry();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    RememberGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    RememberGeometry();
+}
+
+void MainWindow::RememberGeometry()
+{
+    m_lastGeometry = saveGeometry();
 }

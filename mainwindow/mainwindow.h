@@ -62,6 +62,11 @@ public:
     // to answer. False when something could not be written. The caller ends
     // the program afterwards.
     bool EndSession();
+    // What EndSession writes, for a session whose display connection broke:
+    // no window is asked or changed (the window layout written is the last
+    // one seen while the display was there). Writes nothing, and returns
+    // true, when closing or EndSession has ended the session already.
+    bool EndSessionWithoutDisplay();
 
 public slots:
     void slot_ShowWithActivate();
@@ -80,6 +85,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     // Handlers of the form, connected by name.
@@ -132,7 +139,9 @@ private slots:
 private:
     void DetectNoSaveMode();
     void RestoreWindowState();
-    void SaveWindowState();
+    // Puts the window state into the INI values, with geometry as the window's
+    // (from saveGeometry, which may ask the display about the window's frame).
+    void SaveWindowState(const QByteArray& geometry);
     // Stores all presets and saves the settings file; a failure is told to the user.
     void SaveSettingsFile();
     // Stores all presets and saves the settings file; the reason of a failure
@@ -145,9 +154,16 @@ private:
         QString settings;     // the settings file, with the lists
         bool IsEmpty() const { return windowLayout.isEmpty() && settings.isEmpty(); }
     };
-    // Writes the window state to the INI file and the settings file; the
-    // reasons of the failures are logged, each naming its file.
-    SSessionFileFailures WriteSessionFiles();
+    // Writes the window state, with geometry, to the INI file and the
+    // settings file; the reasons of the failures are logged, each naming its file.
+    SSessionFileFailures WriteSessionFiles(const QByteArray& geometry);
+    // The writing part of ending a session from outside, shared by a signal
+    // and a lost display: the unsaved text (not in the no-save mode), the INI
+    // file with geometry, the settings file. Touches no window. False when
+    // something could not be written.
+    bool WriteSessionEnd(const QByteArray& geometry);
+    // Keeps the window's geometry while the display can still be asked.
+    void RememberGeometry();
     // WriteSessionFiles, asking Retry, Close anyway or Cancel while it fails;
     // false for Cancel.
     bool SaveSessionFilesOnClose();
@@ -189,6 +205,12 @@ private:
     CSettings m_settings;
     CUtf8DocLoadSaveMechanism m_document;
     bool m_openingTextState = false;
+    // The window's saveGeometry as last seen: what a session whose display
+    // is gone writes.
+    QByteArray m_lastGeometry;
+    // The session's end is done: closing accepted (its files written, or the
+    // user closed anyway), or EndSession ran.
+    bool m_sessionEndWritten = false;
     CUserPrompt* m_prompt;
     // Why the settings file could not be read; told once when the window is up.
     QString m_settingsLoadProblem;

@@ -46,15 +46,27 @@ unset QT_IM_MODULE XMODIFIERS LC_ALL LANGUAGE
 export LANG=C.UTF-8
 data="$XDG_CONFIG_HOME/.karnodex"
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sandbox/display" 2>"$sandbox/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$sandbox/display" ] && break
-    sleep 0.1
-done
-[ -s "$sandbox/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$sandbox/display")"
+# Runs "$@" every 0.1 s until it succeeds, for at most $tenths tenths of a
+# second (default 100); fails when it never did.
+wait_until() {
+    for _ in $(seq "${tenths:-100}"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts an X server of our own and makes it the display: Xvfb picks a free
+# number and writes it to fd 3. Its process id goes to $xvfb, its log to $1.log.
+start_display() {
+    rm -f "$sandbox/$1.display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sandbox/$1.display" 2>"$sandbox/$1.log" &
+    xvfb=$!
+    pids+=("$xvfb")
+    wait_until test -s "$sandbox/$1.display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$sandbox/$1.display")"
+}
+start_display xvfb
 
 # Waits for a visible window whose title is exactly $1 and prints its id.
 wait_window() {
@@ -355,5 +367,103 @@ kept="$(ls "$data" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
 [ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files: '$kept'"
 [ "$(cat "$data/$kept")" = "The quick fox" ] || fail "kept text: $(cat "$data/$kept")"
 grep -q "Unsaved text kept in $data/$kept" "$sandbox/sessionend.log" || fail "the kept text's path was not logged"
+
+echo "== a display that goes away ends the session as a logout does"
+# The X server ends (an ssh -X connection drops, a remote viewer or a crashed
+# compositor takes the server with it): the toolkit ends the program at once,
+# and what a logout writes must be written all the same, with status 0.
+# Each run has an X server of its own, which the test ends.
+main_display="$DISPLAY"
+rm -f "$data/Scribant.ini" "$data"/Scribant-unsaved-*
+seed_settings
+start_display xvfb-lostdisplay
+start_scribant lostdisplay
+win="$(wait_window Scribant)"
+focus "$win"
+xdotool type --delay 60 "ts caf"
+xdotool key --delay 60 eacute Return
+xdotool type --delay 60 "the quick fox"
+xdotool key F9
+dialog="$(wait_window "Add abbreviation")"
+focus "$dialog"
+xdotool type --delay 60 "qf"
+xdotool key Return
+wait_gone "Add abbreviation"
+focus "$win"
+xdotool type --delay 60 " qf "
+sleep 0.5
+kill -TERM "$xvfb"
+wait_exit "$pid"
+[ "$code" = 0 ] || fail "exit code $code after the display went away"
+grep -q 'The X11 connection broke' "$sandbox/lostdisplay.log" || fail "the display loss was not seen"
+grep -Eq '^[0-9]{8} [0-9:.]{12} \| The display connection broke: saving' "$sandbox/lostdisplay.log" || fail "the session end was not logged"
+settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
+[[ "$settings" == *'"qf":"fox"'* ]] || fail "the entry added with F9 was lost"
+grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written"
+grep -q '^GEOMETRY=' "$data/Scribant.ini" || fail "Scribant.ini lacks the window's geometry"
+kept="$(ls "$data" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
+[ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files: '$kept'"
+expected="$(printf 'Test caf\xc3\xa9\nThe quick fox fox ')"
+[ "$(cat "$data/$kept"; echo .)" = "$expected." ] || fail "kept text: $(od -c "$data/$kept")"
+grep -q "Unsaved text kept in $data/$kept" "$sandbox/lostdisplay.log" || fail "the kept text's path was not logged"
+
+echo "== a display that goes away while nothing can be written: status 1"
+rm -f "$data"/Scribant-unsaved-*
+start_display xvfb-unwritable
+start_scribant unwritable
+win="$(wait_window Scribant)"
+focus "$win"
+xdotool type --delay 60 "words"
+sleep 0.5
+# A file where the settings folder was: nothing can be written there any more.
+mv "$data" "$data.moved"
+printf 'not a folder' >"$data"
+kill -TERM "$xvfb"
+wait_exit "$pid"
+rm -f "$data"
+mv "$data.moved" "$data"
+[ "$code" = 1 ] || fail "exit code $code when nothing could be written"
+grep -q 'Settings not saved: ' "$sandbox/unwritable.log" || fail "the settings failure was not logged"
+grep -q 'Unsaved text could not be kept: ' "$sandbox/unwritable.log" || fail "the text failure was not logged"
+export DISPLAY="$main_display"
+
+echo "== a Wayland compositor that goes away ends the session as a logout does"
+# The toolkit's Wayland plugin ends the program from its own thread, with
+# _exit(1). A headless sway is the compositor; it refuses to run as root, so
+# as root it runs as nobody in a folder of its own. Without sway or the
+# plugin this part is passed over.
+plugins="$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || true)"
+if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
+    && [ -n "$plugins" ] && [ -f "$plugins/platforms/libqwayland-generic.so" ]; then
+    compositor="$(mktemp -d /tmp/scribant-e2e-wayland.XXXXXX)"
+    as_compositor=()
+    if [ "$(id -u)" = 0 ]; then
+        chown 65534:65534 "$compositor"
+        as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 "${as_compositor[@]}" sway -c /dev/null >"$sandbox/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    wait_until compgen -G "$compositor/wayland-?" >/dev/null || fail "sway did not start"
+    socket="$(compgen -G "$compositor/wayland-?" | head -n1)"
+    rm -f "$data/Scribant.ini" "$data/autocorrect.json" "$data"/autocorrect-*.json "$data"/Scribant-unsaved-*
+    start_scribant wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
+    # The start-up copy of the settings file is made while the window is
+    # built; then the program is given time to reach its event loop.
+    tenths=300 wait_until compgen -G "$data/autocorrect-[0-9]*.json" >/dev/null || true
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || fail "Scribant did not run under Wayland"
+    kill -TERM "$sway_pid"
+    wait_exit "$pid"
+    rm -rf "$compositor"
+    [ "$code" = 0 ] || fail "exit code $code after the compositor went away"
+    grep -q 'The Wayland connection' "$sandbox/wayland.log" || fail "the compositor's loss was not seen"
+    grep -q 'The display connection broke: saving' "$sandbox/wayland.log" || fail "the session end was not logged"
+    [ -f "$data/autocorrect.json" ] || fail "the settings file was not written"
+    grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written"
+else
+    echo "passed over: sway, setpriv or the toolkit's Wayland plugin is missing"
+fi
 
 echo "PASS"

@@ -3,6 +3,7 @@
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/textviewerdlg.h"
 #include "platform/terminationsignalwatcher.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -89,6 +90,10 @@ private slots:
     void signalKeepsNoTextWithoutChanges();
     void endOnAFullDisk_data();
     void endOnAFullDisk();
+    void lostDisplayEndsTheSessionWithoutLoss_data();
+    void lostDisplayEndsTheSessionWithoutLoss();
+    void lostDisplayAfterTheEndWritesNothing_data();
+    void lostDisplayAfterTheEndWritesNothing();
     void closeWhenSettingsCannotBeWritten_data();
     void closeWhenSettingsCannotBeWritten();
     void missingBackupIsReportedOnce();
@@ -236,16 +241,20 @@ void TestMainWindowSession::signalKeepsNoTextWithoutChanges()
 void TestMainWindowSession::endOnAFullDisk_data()
 {
     QTest::addColumn<int>("limit"); // bytes a file may have
-    QTest::addRow("nothing fits") << 0;
-    QTest::addRow("part fits") << 10;
+    QTest::addColumn<bool>("lostDisplay"); // else a signal ends the session
+    QTest::addRow("nothing fits") << 0 << false;
+    QTest::addRow("part fits") << 10 << false;
+    QTest::addRow("display lost, nothing fits") << 0 << true;
 }
 
 // A session that ends on a full disk leaves no text file, empty or cut
 // short, logs the disk's own reason and tells its caller that something was
-// lost; once there is room, the same text is kept whole.
+// lost (the program then ends with status 1); once there is room, the same
+// text is kept whole by a signal's end that comes again.
 void TestMainWindowSession::endOnAFullDisk()
 {
     QFETCH(int, limit);
+    QFETCH(bool, lostDisplay);
     auto window = makeWindow();
     editor(window.get())->clear();
     QTest::keyClicks(editor(window.get()), QStringLiteral("words that do not fit"));
@@ -256,15 +265,109 @@ void TestMainWindowSession::endOnAFullDisk()
                              qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
-        QVERIFY(!window->EndSession());
+        QVERIFY(!(lostDisplay ? window->EndSessionWithoutDisplay() : window->EndSession()));
     }
     QCOMPARE(keptTexts(), QStringList());
+    QVERIFY(m_prompt.messages.isEmpty());
+    if (lostDisplay)
+        return;
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
     QVERIFY(window->EndSession());
     QCOMPARE(keptTexts().size(), 1);
     QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("Words that do not fit"));
     QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestMainWindowSession::lostDisplayEndsTheSessionWithoutLoss_data()
+{
+    QTest::addColumn<bool>("noSaveMode");
+    QTest::addRow("typed text") << false;
+    QTest::addRow("no-save mode: no text kept") << true;
+}
+
+// A display that goes away ends the session as a signal does, without a
+// window: the text byte for byte, the list change, and the window layout as
+// last seen; the mirror window is left as it is (closing it would need the
+// display).
+void TestMainWindowSession::lostDisplayEndsTheSessionWithoutLoss()
+{
+    QFETCH(bool, noSaveMode);
+    if (noSaveMode)
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    auto window = makeWindow();
+    QCOMPARE(window->IsNoSaveMode(), noSaveMode);
+    // Moved after the start: the layout written is the one last seen.
+    const QByteArray atStart = window->saveGeometry();
+    window->move(window->pos() + QPoint(7, 9));
+    const QByteArray lastSeen = window->saveGeometry();
+    QVERIFY(lastSeen != atStart);
+    window->GetMirror()->show();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("caf"));
+    // A key of its own, as the keyboard layout sends it.
+    QTest::sendKeyEvent(QTest::Press, editor(window.get()), Qt::Key_Eacute, QStringLiteral(u"\u00e9"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, editor(window.get()), Qt::Key_Eacute, QStringLiteral(u"\u00e9"), Qt::NoModifier);
+    QTest::keyClicks(editor(window.get()), QStringLiteral(" words"));
+    QTest::keyClick(editor(window.get()), Qt::Key_Return);
+    QTest::keyClicks(editor(window.get()), QStringLiteral("and a line "));
+    addAutoCorrection(window.get(), QStringLiteral("tp"), QStringLiteral("typo"));
+
+    if (!noSaveMode) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in .*/\\.karnodex/"
+                                                                             "Scribant-unsaved-[0-9]{14}\\.txt$")));
+    }
+    QVERIFY(window->EndSessionWithoutDisplay());
+
+    if (noSaveMode) {
+        QCOMPARE(keptTexts(), QStringList());
+    } else {
+        QCOMPARE(keptTexts().size(), 1);
+        QCOMPARE(readAll(dataPath(keptTexts().first())), QByteArray("Caf\xc3\xa9 words\nAnd a line "));
+    }
+    QCOMPARE(autoCorrection(dataPath(QStringLiteral("autocorrect.json")), QStringLiteral("tp")),
+             QVariant(QStringLiteral("typo")));
+    QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("true"));
+    QCOMPARE(ini.value(QStringLiteral("GEOMETRY")).toByteArray(), lastSeen);
+    QVERIFY(window->GetMirror()->isVisible());
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestMainWindowSession::lostDisplayAfterTheEndWritesNothing_data()
+{
+    QTest::addColumn<bool>("closed"); // else a signal ended the session
+    QTest::addRow("after closing") << true;
+    QTest::addRow("after a signal's end") << false;
+}
+
+// A display that goes away after the session's end was written (the window
+// closed, or a signal ended the session, and the program is on its way out)
+// writes nothing a second time.
+void TestMainWindowSession::lostDisplayAfterTheEndWritesNothing()
+{
+    QFETCH(bool, closed);
+    auto window = makeWindow();
+    editor(window.get())->clear();
+    QTest::keyClicks(editor(window.get()), QStringLiteral("words"));
+    if (closed) {
+        m_prompt.answers = {QMessageBox::No};
+        QVERIFY(window->close());
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
+        QVERIFY(window->EndSession());
+    }
+    // Written by the end that ran: taken away, to see whether they come again.
+    const QDir data(dataPath(QString()));
+    for (const QString& name : {QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")})
+        QVERIFY(QFile::remove(data.filePath(name)));
+    for (const QString& name : keptTexts())
+        QVERIFY(QFile::remove(data.filePath(name)));
+
+    QVERIFY(window->EndSessionWithoutDisplay());
+    QCOMPARE(keptTexts(), QStringList());
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("Scribant.ini"))));
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("autocorrect.json"))));
 }
 
 void TestMainWindowSession::closeWhenSettingsCannotBeWritten_data()
