@@ -9,43 +9,11 @@
 set -euo pipefail
 
 app="$1"
-for tool in Xvfb xdotool xrandr; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
-
-sandbox="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$sandbox"
-}
-trap cleanup EXIT
-
-fail() {
-    {
-        echo "FAIL: $*"
-        for log in "$sandbox"/*.log; do
-            [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
-        done
-    } >&2
-    exit 1
-}
-
-mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/run" "$sandbox/cwd"
-chmod 0700 "$sandbox/run"
-export HOME="$sandbox/home"
-export XDG_CONFIG_HOME="$sandbox/config"
-export XDG_RUNTIME_DIR="$sandbox/run"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+require_tools Xvfb xdotool xrandr
+use_private_home
 export QT_QPA_PLATFORM=xcb
-unset QT_IM_MODULE XMODIFIERS LC_ALL LANGUAGE WAYLAND_DISPLAY
-export LANG=C.UTF-8
-data="$XDG_CONFIG_HOME/.karnodex"
+unset WAYLAND_DISPLAY
 
 Xvfb -displayfd 3 -noreset -screen 0 2304x1024x24 -nolisten tcp 3>"$sandbox/display" 2>"$sandbox/xvfb.log" &
 pids+=($!)
@@ -102,12 +70,8 @@ focus() {
     sleep 0.3
 }
 
-mkdir -p "$data"
-printf '%s' '{"general": {"<default>": {"openingtext": ""}}, "shortform": {"<default>": {"shortforms": {"ts": "test", "gr": "great"}}}, "shortform-selection": {"name": "<default>"}}' \
-    >"$data/autocorrect.json"
-(cd "$sandbox/cwd" && exec "$app" >>"$sandbox/scribant.log" 2>&1) &
-pid=$!
-pids+=("$pid")
+seed_short_list
+start_program "$app"
 win="$(wait_window Scribant)"
 # Without a window manager the window opens at 0,0: onto the desk with it,
 # once the start is over (the splash gone, the window shown for good).
@@ -155,13 +119,5 @@ wait_geometry "$win" "0,0 1024x768" "in full screen after the beamer's change"
 xdotool type --delay 60 "ts"
 xdotool key F11
 
-kill -TERM "$pid"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Scribant did not end"
-unsaved=("$data"/Scribant-unsaved-*.txt)
-[ -f "${unsaved[0]}" ] || fail "no unsaved text was kept"
-[ "$(cat "${unsaved[0]}")" = "Test is great. Ts" ] || fail "text: $(cat "${unsaved[0]}")"
+end_with_unsaved_text "Test is great. Ts"
 echo "PASS"

@@ -10,38 +10,17 @@
 set -euo pipefail
 
 app="$1"
-for tool in sway swaymsg wtype jq setpriv; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+require_tools sway swaymsg wtype jq setpriv
 if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
     echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland; scripts/install-deps.sh installs it)"
     exit 77
 fi
-
-sandbox="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$sandbox"
+# The views that sway shows, when a step fails.
+show_views() {
+    [ -n "${SWAYSOCK:-}" ] && swaymsg -t get_tree | jq -c '.. | objects | select(.pid? != null) | {name, rect, fullscreen_mode, focused}'
 }
-trap cleanup EXIT
-
-fail() {
-    {
-        echo "FAIL: $*"
-        [ -n "${SWAYSOCK:-}" ] && swaymsg -t get_tree 2>/dev/null | jq -c '.. | objects | select(.pid? != null) | {name, rect, fullscreen_mode, focused}' || true
-        for log in "$sandbox"/*.log; do
-            [ -f "$log" ] && { echo "--- $log"; tail -n 40 "$log"; }
-        done
-    } >&2
-    exit 1
-}
+fail_details=show_views
 
 # sway's own folder, which it (as nobody, when run by root) must own.
 chmod 0711 "$sandbox"
@@ -78,16 +57,10 @@ for _ in $(seq 50); do
 done
 [ "$(outputs)" = "HEADLESS-1 HEADLESS-2" ] || fail "no second output: $(outputs)"
 
-mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/run" "$sandbox/cwd"
-chmod 0700 "$sandbox/run"
-export HOME="$sandbox/home"
-export XDG_CONFIG_HOME="$sandbox/config"
-export XDG_RUNTIME_DIR="$sandbox/run"
+use_private_home
 export WAYLAND_DISPLAY="$socket"
 export QT_QPA_PLATFORM=wayland
-unset DISPLAY QT_IM_MODULE XMODIFIERS LC_ALL LANGUAGE
-export LANG=C.UTF-8
-data="$XDG_CONFIG_HOME/.karnodex"
+unset DISPLAY
 
 # "output fullscreen focused" of every view titled exactly $1, one a line.
 views() {
@@ -115,12 +88,8 @@ press() {
     sleep 0.3
 }
 
-mkdir -p "$data"
-printf '%s' '{"general": {"<default>": {"openingtext": ""}}, "shortform": {"<default>": {"shortforms": {"ts": "test", "gr": "great"}}}, "shortform-selection": {"name": "<default>"}}' \
-    >"$data/autocorrect.json"
-(cd "$sandbox/cwd" && exec "$app" >>"$sandbox/scribant.log" 2>&1) &
-pid=$!
-pids+=("$pid")
+seed_short_list
+start_program "$app"
 # The splash is a view of that title too until the window is up for good.
 wait_views Scribant "HEADLESS-1 0 true" "the main window, after the splash"
 
@@ -137,13 +106,5 @@ type_text "ts. "
 press F12
 wait_views "Scribant twin view" "" "after F12 in the mirror"
 
-kill -TERM "$pid"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Scribant did not end"
-unsaved=("$data"/Scribant-unsaved-*.txt)
-[ -f "${unsaved[0]}" ] || fail "no unsaved text was kept"
-[ "$(cat "${unsaved[0]}")" = "Test is great test. " ] || fail "text: \"$(cat "${unsaved[0]}")\""
+end_with_unsaved_text "Test is great test. "
 echo "PASS"
