@@ -106,5 +106,12 @@ type_text "ts. "
 press F12
 wait_views "Scribant twin view" "" "after F12 in the mirror"
 
-end_with_unsaved_text "Test is great test. "
+echo "== F12 in the main window shows the mirror there again"
+swaymsg '[title="^Scribant$"] focus' >/dev/null
+wait_views Scribant "HEADLESS-1 0 true" "the main window with the keyboard again"
+press F12
+wait_views "Scribant twin view" "HEADLESS-2 1 false" "the mirror shown again"
+type_text "gr"
+
+end_with_unsaved_text "Test is great test. Gr"
 echo "PASS"
