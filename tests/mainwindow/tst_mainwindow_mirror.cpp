@@ -116,7 +116,9 @@ namespace {
 // as a key from the compositor or X server comes in.
 enum class EKeyTarget { Window, Editor, PlatformWindow };
 
-void clickKey(CTextviewerDlg* mirror, EKeyTarget target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+// One key (a Qt::Key or a Latin-1 character) with real key events.
+template <typename Key>
+void clickKey(CTextviewerDlg* mirror, EKeyTarget target, Key key, Qt::KeyboardModifiers modifiers = {})
 {
     switch (target) {
     case EKeyTarget::Window:
@@ -133,20 +135,8 @@ void clickKey(CTextviewerDlg* mirror, EKeyTarget target, Qt::Key key, Qt::Keyboa
 
 void typeInto(CTextviewerDlg* mirror, EKeyTarget target, const QString& text)
 {
-    for (const QChar c : text) {
-        const char ascii = c.toLatin1();
-        switch (target) {
-        case EKeyTarget::Window:
-            QTest::keyClick(mirror, ascii);
-            break;
-        case EKeyTarget::Editor:
-            QTest::keyClick(mirror->GetEditor(), ascii);
-            break;
-        case EKeyTarget::PlatformWindow:
-            QTest::keyClick(mirror->windowHandle(), ascii);
-            break;
-        }
-    }
+    for (const QChar c : text)
+        clickKey(mirror, target, c.toLatin1());
 }
 
 } // namespace
