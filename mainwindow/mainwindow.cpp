@@ -5,6 +5,7 @@
 #include "editor/outsidetext.h"
 #include "editor/panetext.h"
 #include "mainwindow/nosavemode.h"
+#include "mainwindow/screenfollower.h"
 #include "mainwindow/textviewerdlg.h"
 #include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
@@ -84,6 +85,13 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
                  QString::fromUtf8(kScriptPlayerPageText).toHtmlEscaped()));
 
     m_mirror = new CTextviewerDlg;
+    // Whatever reaches the mirror is the reporter's typing.
+    m_mirror->SetKeyReceiver(MainEditor());
+    m_mirrorFollower = new CScreenFollower(m_mirror, this);
+    connect(m_mirrorFollower, &CScreenFollower::sig_ScreenRemoved, this, &MainWindow::slot_MirrorScreenRemoved);
+    m_fullScreenFollower = new CScreenFollower(this, this);
+    connect(m_fullScreenFollower, &CScreenFollower::sig_ScreenRemoved, this,
+            &MainWindow::slot_FullScreenScreenRemoved);
     m_ui->widgetAppearanceSettingsSecondscreen->HideScrollbarOption();
     MainEditor()->CreateHighlighter();
     m_mirror->GetEditor()->CreateHighlighter();

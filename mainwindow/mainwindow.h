@@ -15,6 +15,7 @@
 
 class CAutoCorrectEdit;
 class CMovablePlaintextWidget;
+class CScreenFollower;
 class CShortforms;
 class CTextviewerDlg;
 class CUserPrompt;
@@ -132,6 +133,11 @@ private slots:
     void slot_MirrorscreenAppearanceValueChanged();
     void slot_ShowClock();
     void slot_HideClock();
+    // The screen under the mirror went away: the mirror is hidden.
+    void slot_MirrorScreenRemoved();
+    // The screen under the window in full screen went away: the window covers
+    // the primary screen.
+    void slot_FullScreenScreenRemoved();
     void slot_ShowInsertSpecialSymbolDlg();
     // Text from outside the keyboard went over a bound: shows the message naming it.
     void slot_OutsideTextRefused(const QString& message);
@@ -192,6 +198,9 @@ private:
 
     Ui_MainWindow* m_ui;
     CTextviewerDlg* m_mirror = nullptr;
+    // Keep the shown mirror and the window in full screen over their screens.
+    CScreenFollower* m_mirrorFollower = nullptr;
+    CScreenFollower* m_fullScreenFollower = nullptr;
     CInsertSpecialSymbolsDialog m_symbolDialog;
     // The clock band: made on first use as a child of the main text pane, then kept.
     QLabel* m_clockLabel = nullptr;

@@ -7,6 +7,7 @@
 #include "mainwindow/clocktext.h"
 #include "mainwindow/fullscreennotice.h"
 #include "mainwindow/mirrortail.h"
+#include "mainwindow/screenfollower.h"
 #include "mainwindow/screenplacement.h"
 #include "mainwindow/textviewerdlg.h"
 #include "platform/desktopextension.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 void MainWindow::SetDesktopExtension(CDesktopExtension* extension)
@@ -51,15 +53,20 @@ void MainWindow::slot_PossibleEdit(quint16)
 void MainWindow::on_action_Second_screen_triggered()
 {
     if (m_mirror->isVisible()) {
+        m_mirrorFollower->Stop();
         m_mirror->hide();
         return;
     }
-    const int count = int(QGuiApplication::screens().size());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int count = int(screens.size());
     if (count >= 2) {
-        MoveToScreen(m_mirror, NextScreenIndex(ScreenIndex(ScreenOf(this)), count));
-        m_mirror->show();
+        QScreen* target = screens.at(NextScreenIndex(ScreenIndex(ScreenOf(this)), count));
+        // Where the compositor places windows, only full screen asks it for the output.
+        ShowOverScreen(m_mirror, target, CompositorPlacesWindows(QGuiApplication::platformName()));
+        m_mirrorFollower->Follow(target);
         // Not every platform honours WA_ShowWithoutActivating; the reporter
-        // keeps typing into this window.
+        // keeps typing into this window (and what reaches the mirror comes
+        // here all the same).
         activateWindow();
         UpdateMirror();
         return;
@@ -90,6 +97,7 @@ void MainWindow::on_actionFullscreen_triggered()
 {
     // Leaving always ends maximised, whatever the state before.
     if (isFullScreen()) {
+        m_fullScreenFollower->Stop();
         CFullscreenNotice::Dismiss(this);
         m_ui->menuBar->show();
         showMaximized();
@@ -98,7 +106,23 @@ void MainWindow::on_actionFullscreen_triggered()
     // Without the menu bar its shortcuts are off; the editor's table takes the keys.
     m_ui->menuBar->hide();
     showFullScreen();
+    m_fullScreenFollower->Follow(ScreenOf(this));
     CFullscreenNotice::Show(this, m_fullscreenNoticeMs);
+}
+
+void MainWindow::slot_MirrorScreenRemoved()
+{
+    // F12 shows it again on the screen after the main window's.
+    m_mirror->hide();
+}
+
+void MainWindow::slot_FullScreenScreenRemoved()
+{
+    if (!isFullScreen())
+        return;
+    // The primary screen is already one of those that stay.
+    m_fullScreenFollower->Follow(QGuiApplication::primaryScreen());
+    m_fullScreenFollower->Cover();
 }
 
 void MainWindow::on_actionWhat_is_the_time_triggered()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class CAutoCorrectEdit;
 class CAutohideBorderFrame;
@@ -11,6 +12,11 @@ class Ui_CTextviewerDlg;
 // reporter's text to the audience on a second screen. Its editor only shows
 // text: read-only, no cursor, no selection, no context menu, no undo, no
 // scroll bar, and it never takes the focus when shown.
+// The mirror never takes the reporter's typing: it asks the platform for no
+// focus at all, and where the platform gives it the keyboard all the same (a
+// Wayland compositor decides that), every key and input-method event that
+// reaches it or any of its parts goes on to the key receiver, as if typed
+// there. Without a receiver such events are dropped.
 class CTextviewerDlg : public QDialog
 {
     Q_OBJECT
@@ -23,6 +29,20 @@ public:
     CAutohideBorderFrame* GetEditFrame() const;
     CAutoCorrectEdit* GetEditor() const;
 
+    // The widget that gets what is typed into the mirror (not owned; the
+    // main editor).
+    void SetKeyReceiver(QWidget* receiver);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Sends a typing event on to the receiver; false for any other event.
+    bool ForwardTyping(QEvent* event);
+
     Ui_CTextviewerDlg* m_ui;
+    QPointer<QWidget> m_keyReceiver;
 };

@@ -10,7 +10,8 @@ packages=(
     unicode-data fonts-liberation fonts-liberation2
     poppler-utils unzip
     libssl3 ca-certificates
-    xvfb xdotool x11-xkb-utils openbox scrot
+    xvfb xdotool x11-xkb-utils openbox scrot x11-xserver-utils
+    sway wtype qt6-wayland jq
 )
 
 # One question to dpkg for all packages: one per package takes seconds.

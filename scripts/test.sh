@@ -37,6 +37,6 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_afte
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer-leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$sanitize"
-# The end-to-end test drives the real program under Xvfb within fixed waits;
-# it runs in the first pass, where the program is built as users get it.
-ctest --output-on-failure --parallel "$(nproc)" -E '^scribant_e2e$'
+# The end-to-end tests drive the real program under Xvfb or sway within fixed
+# waits; they run in the first pass, where the program is built as users get it.
+ctest --output-on-failure --parallel "$(nproc)" -E '^scribant_e2e'

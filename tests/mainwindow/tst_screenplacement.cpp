@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 class TestScreenPlacement : public QObject
 {
@@ -95,6 +96,51 @@ private slots:
     void screenIndexOfUnknownScreen()
     {
         QCOMPARE(ScreenIndex(nullptr), 0);
+    }
+
+    void compositorPlacesWindows_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("compositor");
+        QTest::addRow("Wayland") << QStringLiteral("wayland") << true;
+        QTest::addRow("Wayland with EGL") << QStringLiteral("wayland-egl") << true;
+        QTest::addRow("X11") << QStringLiteral("xcb") << false;
+        QTest::addRow("offscreen") << QStringLiteral("offscreen") << false;
+    }
+
+    void compositorPlacesWindows()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, compositor);
+        QCOMPARE(CompositorPlacesWindows(platform), compositor);
+    }
+
+    void showOverScreen_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<int>("screen");
+        QTest::addRow("by its geometry, second screen") << false << 1;
+        QTest::addRow("full screen, second screen") << true << 1;
+        QTest::addRow("full screen, third screen") << true << 2;
+    }
+
+    // Shown full screen, a window that was made on another screen (its
+    // geometry there) still asks for the screen it was given.
+    void showOverScreen()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(int, screen);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+        window.setGeometry(0, 0, 384, 247);
+        ShowOverScreen(&window, screens.at(screen), fullScreen);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.screen(), screens.at(screen));
+        QCOMPARE(window.windowHandle()->screen(), screens.at(screen));
+        QCOMPARE(window.geometry(), screens.at(screen)->geometry());
+        QCOMPARE(window.isFullScreen(), fullScreen);
     }
 };
 

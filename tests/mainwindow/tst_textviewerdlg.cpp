@@ -28,6 +28,11 @@ void TestTextviewerDlg::showsTextOnly()
     QVERIFY(!mirror.parentWidget());
     // Showing the mirror never takes the focus from the main window.
     QVERIFY(mirror.testAttribute(Qt::WA_ShowWithoutActivating));
+    // Nor does it ask for the focus where the platform honours that, and no
+    // part of it takes the focus from the window (which passes keys on).
+    QVERIFY(mirror.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    for (const QWidget* part : mirror.findChildren<QWidget*>())
+        QVERIFY2(part->focusPolicy() == Qt::NoFocus, qPrintable(part->objectName()));
     QCOMPARE(mirror.GetEditor(), mirror.GetMovableWidget()->GetEditor());
     QCOMPARE(mirror.GetEditFrame(), mirror.GetMovableWidget()->GetEditFrame());
 

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# End-to-end test of the mirror and full screen on a desk of two screens that
+# change while Scribant runs: Xvfb (kept from resetting, so that RandR changes
+# hold) has one output, the beamer, whose mode xrandr switches, and a RandR
+# monitor without an output beside it, the reporter's desk. xdotool types, as
+# a reporter would, also into the mirror when that has the keyboard.
+# Usage: scribant_e2e_screens.sh <path of Scribant>
+# Exits 77 (skipped) when one of these tools is missing.
+set -euo pipefail
+
+app="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+require_tools Xvfb xdotool xrandr
+use_private_home
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+Xvfb -displayfd 3 -noreset -screen 0 2304x1024x24 -nolisten tcp 3>"$sandbox/display" 2>"$sandbox/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$sandbox/display" ] && break
+    sleep 0.1
+done
+[ -s "$sandbox/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$sandbox/display")"
+
+# The beamer: Xvfb's output "screen" at 0,0, 1280 x 1024, later 1024 x 768.
+# The desk: a monitor of 1024 x 768 to its right.
+xrandr --newmode beamer-large 0 1280 0 0 0 1024 0 0 0
+xrandr --newmode beamer-small 0 1024 0 0 0 768 0 0 0
+xrandr --addmode screen beamer-large
+xrandr --addmode screen beamer-small
+xrandr --output screen --mode beamer-large
+xrandr --setmonitor DESK 1024/271x768/203+1280+0 none
+[ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"
+
+# Waits for a visible window whose title is exactly $1 and prints its id.
+wait_window() {
+    local id
+    id="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
+    [ -n "$id" ] || fail "no window \"$1\""
+    echo "$id"
+}
+
+# "x,y wxh" of window $1.
+geometry() {
+    xdotool getwindowgeometry "$1" | awk '/Position:/ {p = $2} /Geometry:/ {g = $2} END {print p " " g}'
+}
+
+# Waits at most 10 s for window $1 to stand at "x,y wxh" $2.
+wait_geometry() {
+    for _ in $(seq 100); do
+        [ "$(geometry "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 at $(geometry "$1"), not at $2 ($3)"
+}
+
+# Waits at most 10 s until no window titled exactly $1 is visible.
+wait_hidden() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "\"$1\" is still shown ($2)"
+}
+
+focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.3
+}
+
+seed_short_list
+start_program "$app"
+win="$(wait_window Scribant)"
+# Without a window manager the window opens at 0,0: onto the desk with it,
+# once the start is over (the splash gone, the window shown for good).
+sleep 2
+xdotool windowmove --sync "$win" 1300 20
+wait_geometry "$win" "1300,20 799x585" "moved onto the desk"
+sleep 0.5
+focus "$win"
+
+echo "== F12 puts the mirror over the beamer; what reaches the mirror lands in the text"
+xdotool type --delay 60 "ts is "
+xdotool key F12
+mirror="$(wait_window "Scribant twin view")"
+wait_geometry "$mirror" "0,0 1280x1024" "over the beamer"
+# Only a forced focus gives it the keyboard: it asks for none.
+focus "$mirror"
+xdotool type --delay 60 "gr. "
+
+echo "== the beamer settles on a smaller mode: the mirror covers it again"
+xrandr --output screen --mode beamer-small
+wait_geometry "$mirror" "0,0 1024x768" "after the beamer's change"
+xrandr --output screen --mode beamer-large
+wait_geometry "$mirror" "0,0 1280x1024" "after the beamer's second change"
+
+echo "== the beamer is unplugged: the mirror goes; F12 brings it back"
+xrandr --output screen --off 2>/dev/null || true
+[ "$(xrandr --listmonitors | head -n1)" = "Monitors: 1" ] || fail "the beamer is still there: $(xrandr --listmonitors)"
+wait_hidden "Scribant twin view" "after the beamer went"
+xrandr --output screen --mode beamer-large
+[ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || fail "the beamer did not come back: $(xrandr --listmonitors)"
+focus "$win"
+xdotool key F12
+mirror="$(wait_window "Scribant twin view")"
+wait_geometry "$mirror" "0,0 1280x1024" "shown again over the beamer"
+xdotool key F12
+wait_hidden "Scribant twin view" "after F12"
+
+echo "== full screen on the beamer follows its changes"
+xdotool windowmove --sync "$win" 10 10
+focus "$win"
+xdotool key F11
+sleep 0.5
+xrandr --output screen --mode beamer-small
+wait_geometry "$win" "0,0 1024x768" "in full screen after the beamer's change"
+xdotool type --delay 60 "ts"
+xdotool key F11
+
+end_with_unsaved_text "Test is great. Ts"
+echo "PASS"

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# End-to-end test of the mirror on a Wayland desktop: Scribant runs natively
+# on a headless sway with two outputs and wtype types into it, as a reporter
+# would. F12 must put the mirror full screen on the other output, and what
+# is typed must land in the text also while the mirror has the keyboard.
+# sway refuses to run as root: as root it runs as nobody.
+# Usage: scribant_e2e_wayland.sh <path of Scribant>
+# Exits 77 (skipped) when sway, swaymsg, wtype, jq or the toolkit's Wayland
+# plugin (qt6-wayland) is missing.
+set -euo pipefail
+
+app="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+require_tools sway swaymsg wtype jq setpriv
+if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+    echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland; scripts/install-deps.sh installs it)"
+    exit 77
+fi
+# The views that sway shows, when a step fails.
+show_views() {
+    [ -n "${SWAYSOCK:-}" ] && swaymsg -t get_tree | jq -c '.. | objects | select(.pid? != null) | {name, rect, fullscreen_mode, focused}'
+}
+fail_details=show_views
+
+# sway's own folder, which it (as nobody, when run by root) must own.
+chmod 0711 "$sandbox"
+mkdir -p "$sandbox/sway/run"
+printf 'output HEADLESS-1 resolution 1280x720 position 0 0\n' >"$sandbox/sway/config"
+chmod 0755 "$sandbox/sway"
+chmod 0644 "$sandbox/sway/config"
+chmod 0700 "$sandbox/sway/run"
+as_sway=()
+if [ "$(id -u)" -eq 0 ]; then
+    chown 65534:65534 "$sandbox/sway/run"
+    as_sway=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+env -i PATH="$PATH" HOME="$sandbox/sway" XDG_RUNTIME_DIR="$sandbox/sway/run" \
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    "${as_sway[@]}" sway -c "$sandbox/sway/config" >"$sandbox/sway.log" 2>&1 &
+pids+=($!)
+socket=""
+for _ in $(seq 100); do
+    socket="$(compgen -G "$sandbox/sway/run/wayland-[0-9]" | head -n1 || true)"
+    SWAYSOCK="$(compgen -G "$sandbox/sway/run/sway-ipc.*.sock" | head -n1 || true)"
+    [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
+    sleep 0.1
+done
+[ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start"
+export SWAYSOCK
+swaymsg create_output >/dev/null
+outputs() {
+    swaymsg -t get_outputs | jq -r '[.[] | .name] | join(" ")'
+}
+for _ in $(seq 50); do
+    [ "$(outputs)" = "HEADLESS-1 HEADLESS-2" ] && break
+    sleep 0.1
+done
+[ "$(outputs)" = "HEADLESS-1 HEADLESS-2" ] || fail "no second output: $(outputs)"
+
+use_private_home
+export WAYLAND_DISPLAY="$socket"
+export QT_QPA_PLATFORM=wayland
+unset DISPLAY
+
+# "output fullscreen focused" of every view titled exactly $1, one a line.
+views() {
+    swaymsg -t get_tree | jq -r --arg title "$1" '.nodes[] | select(.type == "output") | .name as $output
+        | .. | objects | select(.pid? != null and .name == $title)
+        | "\($output) \(.fullscreen_mode) \(.focused)"'
+}
+
+# Waits at most 30 s until the views titled $1 are exactly $2.
+wait_views() {
+    for _ in $(seq 300); do
+        [ "$(views "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "\"$1\": \"$(views "$1")\", not \"$2\" ($3)"
+}
+
+# The virtual keyboard's first key after it is set up can go missing: wait first.
+type_text() {
+    wtype -s 150 "$1"
+    sleep 0.3
+}
+press() {
+    wtype -s 150 -k "$1"
+    sleep 0.3
+}
+
+seed_short_list
+start_program "$app"
+# The splash is a view of that title too until the window is up for good.
+wait_views Scribant "HEADLESS-1 0 true" "the main window, after the splash"
+
+echo "== F12 puts the mirror full screen on the other output"
+type_text "ts is "
+press F12
+wait_views "Scribant twin view" "HEADLESS-2 1 false" "the mirror"
+type_text "gr "
+
+echo "== the mirror has the keyboard: the typing lands in the text, F12 hides it"
+swaymsg '[title="^Scribant twin view$"] focus' >/dev/null
+wait_views "Scribant twin view" "HEADLESS-2 1 true" "the mirror with the keyboard"
+type_text "ts. "
+press F12
+wait_views "Scribant twin view" "" "after F12 in the mirror"
+
+echo "== F12 in the main window shows the mirror there again"
+swaymsg '[title="^Scribant$"] focus' >/dev/null
+wait_views Scribant "HEADLESS-1 0 true" "the main window with the keyboard again"
+press F12
+wait_views "Scribant twin view" "HEADLESS-2 1 false" "the mirror shown again"
+type_text "gr"
+
+end_with_unsaved_text "Test is great test. Gr"
+echo "PASS"
