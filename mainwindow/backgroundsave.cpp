@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kProgressUpdateMs = 100;
+constexpr int kBottomMargin = 48;
 
 // The window that shows a running save: the file and, once known, the pages
 // written of all pages. Its texts are plain: a file name is no markup.
@@ -39,6 +41,7 @@ public:
     void Show(const CSaveProgress& progress)
     {
         Update(progress);
+        PlaceLow();
         m_dialog->show();
     }
 
@@ -59,6 +62,25 @@ public:
     }
 
 private:
+    // Low in the parent window, clear of the boxes that open in its middle
+    // (such as the one that refuses a close meanwhile), on its screen.
+    void PlaceLow()
+    {
+        const QWidget* parent = m_dialog->parentWidget();
+        if (!parent)
+            return;
+        m_dialog->adjustSize();
+        const QRect window = parent->window()->frameGeometry();
+        QPoint place(window.center().x() - m_dialog->width() / 2,
+                     window.bottom() - m_dialog->height() - kBottomMargin);
+        if (const QScreen* screen = parent->screen()) {
+            const QRect area = screen->availableGeometry();
+            place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() - m_dialog->width())));
+            place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - m_dialog->height())));
+        }
+        m_dialog->move(place);
+    }
+
     QString m_fileName;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
