@@ -341,7 +341,10 @@ bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& tex
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         // Laid out for the writer itself, so that the centimetre margin and
         // the 12 points are exact on the page and printing needs no scaling.
-        // The document is this thread's own, made from a copy of the text.
+        // The document is this thread's own, made from a copy of the text:
+        // the toolkit's text classes are reentrant, its font database locks
+        // itself, and painting text onto a PDF writer outside the GUI thread
+        // is supported (the window's own document is never touched here).
         QTextDocument document;
         document.documentLayout()->setPaintDevice(&writer);
         document.setDocumentMargin(kPdfDpi / 2.54);
