@@ -2,6 +2,7 @@
 
 #include "editor/myhighlighter.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "editor/paragraphchangelayout.h"
 #include "editor/textdelta.h"
 #include "editor/typingrules.h"
@@ -959,8 +960,14 @@ void CAutoCorrectEdit::contextMenuEvent(QContextMenuEvent* event)
 
 QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
 {
-    if (contextMenuPolicy() != Qt::NoContextMenu)
-        return CBoundedTextEdit::createMimeDataFromSelection();
+    if (contextMenuPolicy() != Qt::NoContextMenu) {
+        // What the pane holds, as a save writes it. The toolkit's copy turns
+        // U+00A0 into a blank, and its HTML and OpenDocument forms, which
+        // word processors prefer, leave out what XML cannot hold.
+        auto* copied = new QMimeData;
+        copied->setText(PaneText(textCursor()));
+        return copied;
+    }
     // Nothing leaves this editor. Null stops a copy or a drag, but the
     // toolkit hands a selection made by keys or mouse to the X11 selection
     // clipboard, where null would empty it: that gets back what it held.

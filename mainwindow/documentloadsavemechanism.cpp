@@ -73,6 +73,7 @@ void CDocumentLoadSaveMechanism::UpdateTitle(bool force)
 void CDocumentLoadSaveMechanism::SetModified()
 {
     m_modified = true;
+    ++m_changeCount;
     UpdateTitle(false);
 }
 
@@ -83,6 +84,8 @@ bool CDocumentLoadSaveMechanism::MustAsk(bool askSave) const
 
 bool CDocumentLoadSaveMechanism::NewDocument(bool askSave)
 {
+    if (RefuseWhileSaving())
+        return false;
     if (MustAsk(askSave) && !AskYesNo(m_newTitle, m_newText))
         return false;
     ForgetFile(false);
@@ -98,6 +101,8 @@ void CDocumentLoadSaveMechanism::ForgetFile(bool modified)
 
 int CDocumentLoadSaveMechanism::MaybeSave(const QString& suggestion)
 {
+    if (RefuseWhileSaving())
+        return -1;
     if (!m_modified)
         return 0;
     const QMessageBox::StandardButton answer =
@@ -117,6 +122,8 @@ bool CDocumentLoadSaveMechanism::MaySaveBeforeOpen(bool askSave, const QString& 
 
 bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
 {
+    if (RefuseWhileSaving())
+        return false;
     if (!MaySaveBeforeOpen(askSave, suggestion))
         return false;
     // Only now: a save in the question may have given the text a file, and
@@ -131,6 +138,8 @@ bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
 bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QString& filter, const QString& caption,
                                                 bool askSave, const QString& suggestion)
 {
+    if (RefuseWhileSaving())
+        return false;
     if (!MaySaveBeforeOpen(askSave, suggestion))
         return false;
     const QString path = Prompt()->OpenFileName(m_parent, caption, folder, filter);
@@ -142,6 +151,8 @@ bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QSt
 
 bool CDocumentLoadSaveMechanism::Save(const QString& suggestion)
 {
+    if (RefuseWhileSaving())
+        return false;
     if (!m_currentFile.isEmpty() && m_currentFileWritable)
         return SaveFile(m_currentFile, QString());
     return SaveAs(suggestion, false);
@@ -149,6 +160,8 @@ bool CDocumentLoadSaveMechanism::Save(const QString& suggestion)
 
 bool CDocumentLoadSaveMechanism::SaveAs(const QString& suggestion, bool appendNumber)
 {
+    if (RefuseWhileSaving())
+        return false;
     const QString folder = DefaultFolder(DocumentsFolder());
     const QString name = NextNumberedName(suggestion, true, appendNumber);
     QString selectedFilter;
@@ -248,6 +261,27 @@ QString CDocumentLoadSaveMechanism::SanitizeFileName(const QString& text, const 
     if (prefixSeparator)
         name.prepend(QDir::separator());
     return name + extension;
+}
+
+bool CDocumentLoadSaveMechanism::RefuseWhileSaving() const
+{
+    if (!IsSaving())
+        return false;
+    const QString text = QCoreApplication::translate(
+        "QObject", "The text is still being saved to \"%1\".\nTry again when the save is done.");
+    ShowWarning(QCoreApplication::translate("QObject", "Warning"), text.arg(QDir::toNativeSeparators(m_savingTo)));
+    return true;
+}
+
+CDocumentLoadSaveMechanism::CSavingGuard::CSavingGuard(CDocumentLoadSaveMechanism* document, const QString& path)
+    : m_document(document)
+{
+    m_document->m_savingTo = path;
+}
+
+CDocumentLoadSaveMechanism::CSavingGuard::~CSavingGuard()
+{
+    m_document->m_savingTo.clear();
 }
 
 bool CDocumentLoadSaveMechanism::IsEmpty() const

@@ -14,6 +14,9 @@ class QWidget;
 // suggested names, and the recent-file list (newest first, no duplicates, at
 // most 10). The text itself and how it is read and written belong to a
 // derived class. Not a QObject: it emits nothing; the owner calls it.
+// While a save runs, the window answers events; New, Open, Save, Save as
+// and the save question are then refused with a box, so that nothing
+// changes the file and flag that the save's end sets.
 class CDocumentLoadSaveMechanism
 {
 public:
@@ -28,6 +31,7 @@ public:
     void SetPrompt(CUserPrompt* prompt);
 
     void UpdateTitle(bool force);
+    // The text changed: modified, with the title's star.
     void SetModified();
     // Drops the modified flag without rebuilding the title.
     void ClearModified() { m_modified = false; }
@@ -66,11 +70,33 @@ public:
     // shells treat specially become "_", white-space runs one blank.
     static QString SanitizeFileName(const QString& text, const QString& extension, bool prefixSeparator);
 
+    // True while a save runs.
+    bool IsSaving() const { return !m_savingTo.isEmpty(); }
+    // While a save runs: a box says that it must end first, and true.
+    bool RefuseWhileSaving() const;
+
     virtual bool IsEmpty() const;
     virtual bool LoadFile(const QString& path, bool makeCurrent) = 0;
     virtual bool SaveFile(const QString& path, const QString& selectedFilter) = 0;
 
 protected:
+    // Marks a save of path as running for its own lifetime.
+    class CSavingGuard
+    {
+    public:
+        CSavingGuard(CDocumentLoadSaveMechanism* document, const QString& path);
+        ~CSavingGuard();
+        CSavingGuard(const CSavingGuard&) = delete;
+        CSavingGuard& operator=(const CSavingGuard&) = delete;
+
+    private:
+        CDocumentLoadSaveMechanism* m_document;
+    };
+
+    // The number of SetModified calls so far: a save clears the modified
+    // flag only when the text did not change after the save took it.
+    quint64 ChangeCount() const { return m_changeCount; }
+
     // Save asks for a new name instead of writing over the current file,
     // until the text belongs to another file: the file's text could not be
     // read exactly, and writing it back would destroy what was not read.
@@ -117,6 +143,9 @@ private:
     QString m_currentFile;
     bool m_currentFileWritable = true;
     bool m_modified = false;
+    quint64 m_changeCount = 0;
+    // The file a running save writes; empty when none runs.
+    QString m_savingTo;
     QWidget* m_parent = nullptr;
     QString m_baseTitle;
     bool m_setParentTitle = false;

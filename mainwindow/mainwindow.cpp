@@ -217,6 +217,11 @@ void MainWindow::ReportStartProblem(QString& problem, const QString& title)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The file and the modified flag are the save's until it ends.
+    if (m_document.RefuseWhileSaving()) {
+        event->ignore();
+        return;
+    }
     if (!m_noSaveMode) {
         TakeEditorText();
         if (!m_document.GetText().trimmed().isEmpty() && m_document.MaybeSave(QString()) < 0) {

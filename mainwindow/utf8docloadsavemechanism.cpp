@@ -1,6 +1,8 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 
 #include "editor/outsidetext.h"
+#include "mainwindow/backgroundsave.h"
+#include "mainwindow/opendocumenttext.h"
 #include "platform/atomicfilewrite.h"
 #include "platform/exacttext.h"
 #include "platform/regularfileread.h"
@@ -9,32 +11,34 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QStringEncoder>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
 const QString kPdf = QStringLiteral("pdf");
 const QString kOdt = QStringLiteral("odt");
+const QString kTxt = QStringLiteral("txt");
 
-// A4 and one centimetre, in points, for the OpenDocument page.
-constexpr qreal kA4Width = 595.2756;
-constexpr qreal kA4Height = 841.8898;
-constexpr qreal kMargin = 28.34646;
-// The PDF is laid out at screen resolution.
+// The PDF is laid out at screen resolution, on A4 with a one-centimetre
+// margin, in Arial 12 pt.
 constexpr int kPdfDpi = 96;
+// Characters that the warning before an OpenDocument save names.
+constexpr int kMaxNamedCharacters = 10;
 
-// The wait cursor for the time of a load or save; restored before any box.
+// The wait cursor for the time of a load; restored before any box.
 class CWaitCursor
 {
 public:
@@ -44,47 +48,98 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
-// The text as a document in Arial 12 pt with the given margin (one
-// centimetre in the document's units). The font is also put on the text
-// itself, since the OpenDocument writer ignores the default font, and it
-// reads the single-family property that QFont no longer sets.
-void fillDocument(QTextDocument* document, const QString& text, qreal margin)
+// The ending of the file name in path: what follows the name's last dot,
+// when that dot is not the name's first character and the ending is not
+// empty and holds no white space. "notes.md" has one; ".profile" and
+// "Hearing 12. May" have none.
+QString endingOf(const QString& path)
 {
-    document->setPlainText(text);
-    document->setDocumentMargin(margin);
-    const QFont font(QStringLiteral("Arial"), 12, QFont::Normal, false);
-    document->setDefaultFont(font);
-    QTextCharFormat format;
-    format.setFont(font);
-    format.setProperty(QTextFormat::FontFamily, font.family());
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    cursor.mergeCharFormat(format);
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return QString();
+    const QString ending = name.mid(dot + 1);
+    if (std::any_of(ending.cbegin(), ending.cend(), [](QChar c) { return c.isSpace(); }))
+        return QString();
+    return ending;
 }
 
-// "pdf", "odt" or empty for text. A filter decides when given; otherwise the
-// path's own ending, so that saving an opened file keeps its format.
-QString formatFor(const QString& path, const QString& selectedFilter)
+// The format that an ending names ("pdf", "odt", empty for text), or
+// nothing when it names none of the three.
+std::optional<QString> formatOfEnding(const QString& ending)
 {
-    if (!selectedFilter.isEmpty()) {
-        if (selectedFilter.contains(QLatin1String(".pdf")))
-            return kPdf;
-        if (selectedFilter.contains(QLatin1String(".odt")))
-            return kOdt;
-        return QString();
+    for (const QString& format : {kPdf, kOdt}) {
+        if (ending.compare(format, Qt::CaseInsensitive) == 0)
+            return format;
     }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == kPdf || suffix == kOdt)
-        return suffix;
+    if (ending.compare(kTxt, Qt::CaseInsensitive) == 0)
+        return QString();
+    return std::nullopt;
+}
+
+QString formatOfFilter(const QString& filter)
+{
+    if (filter.contains(QLatin1String(".pdf")))
+        return kPdf;
+    if (filter.contains(QLatin1String(".odt")))
+        return kOdt;
     return QString();
 }
 
-QString withExtension(const QString& path, const QString& format)
+struct SSaveTarget
 {
-    const QString extension = QLatin1Char('.') + (format.isEmpty() ? QStringLiteral("txt") : format);
-    if (path.endsWith(extension, Qt::CaseInsensitive))
-        return path;
-    return path + extension;
+    QString path;
+    QString format; // "pdf", "odt" or empty for text
+};
+
+// The file a save writes and its format. A typed ending of the three
+// formats decides the format, whatever the filter; a name without an ending
+// takes the filter's format (text for "All files") and gets its ending; a
+// name with another ending of the user's own keeps it and takes the
+// filter's format. Without a filter (Save of the current file) the file is
+// written as it is named, in the format its ending names, else in
+// keptFormat.
+SSaveTarget saveTargetFor(const QString& path, const QString& selectedFilter, const QString& keptFormat)
+{
+    const QString ending = endingOf(path);
+    if (const std::optional<QString> named = formatOfEnding(ending))
+        return {path, *named};
+    if (selectedFilter.isEmpty())
+        return {path, keptFormat};
+    const QString format = formatOfFilter(selectedFilter);
+    if (!ending.isEmpty())
+        return {path, format};
+    return {path + QLatin1Char('.') + (format.isEmpty() ? kTxt : format), format};
+}
+
+// Paints the laid-out document page by page onto writer, as the toolkit's
+// print does for a document laid out for its device, and counts the pages
+// written. False when a page could not be begun or the save was cancelled.
+bool paintPages(QPdfWriter* writer, const QTextDocument& document, const QSizeF& page, CSaveProgress& progress)
+{
+    // Lays the whole text out.
+    const int pages = document.pageCount();
+    progress.SetPages(pages);
+    QPainter painter(writer);
+    if (!painter.isActive())
+        return false;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (int index = 0; index < pages; ++index) {
+        if (progress.IsCancelled() || (index > 0 && !writer->newPage()))
+            return false;
+        const QRectF view(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        // Black on paper, whatever the desktop's text colour.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+        progress.SetPagesWritten(index + 1);
+    }
+    return painter.end();
 }
 
 // How faithfully the bytes of a file became text.
@@ -195,37 +250,66 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
 
 bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& selectedFilter)
 {
-    const QString format = formatFor(path, selectedFilter);
-    const QString target = withExtension(path, format);
+    const QString keptFormat = path == m_lastSavedFile ? m_lastSaveFormat : QString();
+    const SSaveTarget target = saveTargetFor(path, selectedFilter, keptFormat);
     // The dialog asked about the chosen name only; the added ending may name
     // another file.
-    if (target != path && QFileInfo::exists(target)) {
+    if (target.path != path && QFileInfo::exists(target.path)) {
         const QString question = QCoreApplication::translate(
             "QObject", "The file \"%1\" already exists.\nDo you want to replace it?");
         const QString title = QCoreApplication::translate("QObject", "Warning");
-        if (!AskYesNo(title, question.arg(QDir::toNativeSeparators(target))))
+        if (!AskYesNo(title, question.arg(QDir::toNativeSeparators(target.path))))
             return false;
     }
+    if (target.format == kOdt && !MayLeaveOutOfOpenDocument(target.path))
+        return false;
 
+    // The text as it is now is what the file gets, whatever is typed while
+    // it is written; typing meanwhile leaves the text modified.
+    const QString text = m_text;
+    const quint64 changesBefore = ChangeCount();
+    const QString format = target.format;
+    const QString file = target.path;
     QString error;
-    bool written = false;
+    EBackgroundSave result = EBackgroundSave::kFailed;
     {
-        CWaitCursor wait;
-        if (format == kPdf)
-            written = WritePdf(target, m_text, &error);
-        else if (format == kOdt)
-            written = WriteOdt(target, m_text, &error);
-        else
-            written = WriteTxt(target, m_text, &error);
+        const CSavingGuard saving(this, file);
+        CBackgroundSave save(Parent(), file, m_progressDelayMs);
+        result = save.Run(
+            [format, file, text](CSaveProgress& progress, QString* reason) {
+                if (format == kPdf)
+                    return WritePdf(file, text, reason, &progress);
+                if (format == kOdt)
+                    return WriteOdt(file, text, reason);
+                return WriteTxt(file, text, reason);
+            },
+            &error);
     }
-    if (!written) {
-        ShowWriteError(target, error);
+    if (result == EBackgroundSave::kInterrupted)
+        return false;
+    if (result == EBackgroundSave::kFailed) {
+        ShowWriteError(file, error);
         return false;
     }
     m_lastSaveFormat = format;
-    ClearModified();
-    SetCurrentFile(target);
+    m_lastSavedFile = file;
+    if (ChangeCount() == changesBefore)
+        ClearModified();
+    SetCurrentFile(file);
     return true;
+}
+
+bool CUtf8DocLoadSaveMechanism::MayLeaveOutOfOpenDocument(const QString& path) const
+{
+    const QList<char32_t> left = CharactersOpenDocumentCannotHold(m_text);
+    if (left.isEmpty())
+        return true;
+    const QString question = QCoreApplication::translate(
+        "QObject", "OpenDocument text cannot hold these characters of the text: %1.\n"
+                   "They would be left out of \"%2\"; a text file (.txt) keeps them.\n\n"
+                   "Save without them?");
+    return AskYesNo(QCoreApplication::translate("QObject", "Warning"),
+                    question.arg(NameCharacters(left, kMaxNamedCharacters), QDir::toNativeSeparators(path)));
 }
 
 bool CUtf8DocLoadSaveMechanism::WriteTxt(const QString& path, const QString& text, QString* error)
@@ -240,39 +324,40 @@ bool CUtf8DocLoadSaveMechanism::WriteTxt(const QString& path, const QString& tex
 
 bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& text, QString* error)
 {
-    QTextDocument document;
-    fillDocument(&document, text, kMargin);
-    document.setPageSize(QSizeF(kA4Width, kA4Height));
-
-    // The zip writer closes its device when it is done, which a QSaveFile
-    // refuses: the package is made in memory first.
-    QBuffer package;
-    QTextDocumentWriter writer(&package, QByteArrayLiteral("odf"));
-    if (!writer.write(&document)) {
-        *error = QCoreApplication::translate("QObject", "Unable to save odt file.");
-        return false;
-    }
-    return WriteFileAtomically(path, package.data(), error);
+    return WriteFileAtomically(path, OpenDocumentTextPackage(text, QDateTime::currentDateTime()), error);
 }
 
-bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& text, QString* error)
+bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& text, QString* error,
+                                         CSaveProgress* progress)
 {
+    CSaveProgress unwatched;
+    CSaveProgress& steps = progress ? *progress : unwatched;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
+    bool painted = false;
     {
         QPdfWriter writer(&pdf);
         writer.setResolution(kPdfDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         // Laid out for the writer itself, so that the centimetre margin and
         // the 12 points are exact on the page and printing needs no scaling.
+        // The document is this thread's own, made from a copy of the text:
+        // the toolkit's text classes are reentrant, its font database locks
+        // itself, and painting text onto a PDF writer outside the GUI thread
+        // is supported (the window's own document is never touched here).
         QTextDocument document;
         document.documentLayout()->setPaintDevice(&writer);
-        fillDocument(&document, text, kPdfDpi / 2.54);
-        document.setPageSize(QSizeF(writer.width(), writer.height()));
-        document.print(&writer);
+        document.setDocumentMargin(kPdfDpi / 2.54);
+        document.setDefaultFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal, false));
+        const QSizeF page(writer.width(), writer.height());
+        document.setPageSize(page);
+        document.setPlainText(text);
+        painted = paintPages(&writer, document, page, steps);
     }
-    // Printing reports nothing: an empty result means nothing was painted.
-    if (pdf.data().isEmpty()) {
+    if (steps.IsCancelled())
+        return false;
+    // An empty result means nothing was painted.
+    if (!painted || pdf.data().isEmpty()) {
         *error = QCoreApplication::translate("QObject", "Unable to save pdf file.");
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/backgroundsave.h"
 #include "mainwindow/documentloadsavemechanism.h"
 
 // The document controller for plain text: holds the text (set by the owner
@@ -9,6 +10,8 @@
 // file, so a failed write leaves the old file whole and the text modified.
 // A file that does not hold text, or more text than the editor takes, is
 // refused; Save never writes over a file whose bytes were not all read.
+// A save writes the text as it was when the save began, on a worker thread,
+// while the window goes on answering (see CBackgroundSave).
 class CUtf8DocLoadSaveMechanism : public CDocumentLoadSaveMechanism
 {
 public:
@@ -31,19 +34,37 @@ public:
     // are replaced with a warning, and the file is then kept from being
     // written over by Save.
     bool LoadFile(const QString& path, bool makeCurrent) override;
-    // The format comes from selectedFilter; without one (Save of the current
-    // file) from the current file's ending, so that an opened text file stays
-    // text. A missing ".txt", ".odt" or ".pdf" is added, and when that names
-    // another existing file the user is asked before it is replaced.
+    // The name chosen is the file written: an ending ".txt", ".odt" or
+    // ".pdf" (in any case) decides the format, whatever the filter; a name
+    // without an ending gets that of the filter's format (text for "All
+    // files"), and when that names another existing file the user is asked
+    // before it is replaced. Without a filter (Save of the current file) the
+    // file is written as it is named, in the format its ending names, else
+    // in the format it was last saved in, else as text. Before OpenDocument
+    // text leaves out characters that it cannot hold, the user is asked.
+    // Typing while the file is written keeps the text modified.
     bool SaveFile(const QString& path, const QString& selectedFilter) override;
 
+    // How long a save runs before its progress window shows (tests make it 0).
+    void SetProgressDelay(int ms) { m_progressDelayMs = ms; }
+
     // Each returns false with the reason in error when the file could not be
-    // written completely; the old file is then left as it was.
+    // written completely; the old file is then left as it was. They use
+    // nothing but their arguments, so any thread may run them. WritePdf
+    // reports the pages to progress and stops when it is cancelled.
     static bool WriteTxt(const QString& path, const QString& text, QString* error);
     static bool WriteOdt(const QString& path, const QString& text, QString* error);
-    static bool WritePdf(const QString& path, const QString& text, QString* error);
+    static bool WritePdf(const QString& path, const QString& text, QString* error,
+                         CSaveProgress* progress = nullptr);
 
 private:
+    // True when the text holds no character that OpenDocument text cannot
+    // hold, or the user agreed to leave them out of path.
+    bool MayLeaveOutOfOpenDocument(const QString& path) const;
+
     QString m_text;
     QString m_lastSaveFormat;
+    // The file of the last save, whose format Save keeps.
+    QString m_lastSavedFile;
+    int m_progressDelayMs = CBackgroundSave::kProgressDelayMs;
 };

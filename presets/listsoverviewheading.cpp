@@ -20,7 +20,8 @@ QString ListsOverviewHeading(const QString& title, const QStringList& names, boo
         escaped << name.toHtmlEscaped();
 
     // Joined piece by piece, so that a "%1" in a name is never filled in.
-    QString html = QStringLiteral("<table><tr><td>") + Caption(QT_TRANSLATE_NOOP("QObject", "Hardcopy of:"))
+    // Names keep their blanks as they stand, as in the lists below.
+    QString html = QStringLiteral("<table style='white-space: pre-wrap'><tr><td>") + Caption(QT_TRANSLATE_NOOP("QObject", "Hardcopy of:"))
                    + QStringLiteral("&nbsp;&nbsp;&nbsp;</td><td><b>") + title;
     html += QStringLiteral("</b></td></tr><tr><td>")
             + (allLists ? Caption(QT_TRANSLATE_NOOP("QObject", "Presets:"))

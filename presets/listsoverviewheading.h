@@ -8,5 +8,5 @@
 // one list ("Preset:") or all lists ("Presets:", one name per row), then the
 // date and time as dd-MM-yyyy hh:mm:ss, with the captions in the user's
 // language. The title is the program's own text and goes in as markup; the
-// names are escaped.
+// names are escaped and keep their blanks as they stand.
 QString ListsOverviewHeading(const QString& title, const QStringList& names, bool allLists, const QDateTime& when);

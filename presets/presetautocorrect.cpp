@@ -79,9 +79,11 @@ QString CPresetAutocorrect::ListsToHtml(const QStringList& names, const QString&
 {
     // Title row and entry rows are appended piece by piece: names are outside
     // text, and a "%1" inside one must stay as it is.
+    // Names and entries are printed as they stand: HTML would merge their
+    // runs of blanks and drop their tabs.
     QString html;
     if (!names.isEmpty())
-        html = heading + QStringLiteral("<table>");
+        html = heading + QStringLiteral("<table style='white-space: pre-wrap'>");
     for (const QString& name : names) {
         CShortforms list;
         VariantMapToShortforms(&list, StoredList(GetPresetMap(name)), false);
@@ -91,7 +93,7 @@ QString CPresetAutocorrect::ListsToHtml(const QStringList& names, const QString&
         html.reserve(html.size() + 128 + name.size() + list.size() * (kEntryRowMarkup + 32));
         html += QStringLiteral("<tr></tr><tr></tr><tr><td colspan='2'><b>");
         AppendEscaped(html, name);
-        html += QStringLiteral("</b>  (n=");
+        html += QStringLiteral("</b> (n=");
         html += QString::number(list.size());
         html += QStringLiteral(")</td></tr>");
         for (auto it = list.cbegin(); it != list.cend(); ++it) {

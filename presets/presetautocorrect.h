@@ -24,7 +24,8 @@ public:
     // The printed overview: heading, then one table with a title row (name and
     // entry count) and one row per entry for each named preset, in the given
     // order. Names, abbreviations and long forms are escaped, so user text is
-    // printed as written and never read as markup. A name that is no preset
+    // printed as written and never read as markup, and the table keeps their
+    // blanks and tabs as they stand (white-space: pre-wrap). A name that is no preset
     // gives a count of 0. Reads the stored presets, not m_list.
     QString ListsToHtml(const QStringList& names, const QString& heading) const;
 

@@ -1,6 +1,7 @@
 #include "editor/autocorrectedit.h"
 #include "editor/myhighlighter.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "editor/shortcuttable.h"
 #include "presets/shortforms.h"
 #include "tests/common/testsupport.h"
@@ -185,6 +186,8 @@ private slots:
 
     void copyWithoutContextMenu_data();
     void copyWithoutContextMenu();
+    void copyHoldsThePanesCharacters_data();
+    void copyHoldsThePanesCharacters();
     void selectionClipboardWithoutContextMenu_data();
     void selectionClipboardWithoutContextMenu();
     void selectionCopiedBackOnlyAsBoundedText_data();
@@ -1123,6 +1126,50 @@ void TestAutoCorrectEdit::copyWithoutContextMenu()
     typeKeys(editor.get(), key);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(editor->toPlainText(), text);
+}
+
+// What is copied or cut is what the pane holds, as a save writes it: the
+// no-break spaces of "z. B." and "5 %" stay, breaks become "\n", and the
+// clipboard offers that text alone.
+void TestAutoCorrectEdit::copyHoldsThePanesCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+
+    const QString text = QStringLiteral(u"z.\u00a0B. und 5\u202f%\n\u00a7\u00a012");
+    QTest::addRow("Ctrl+C of all") << text << 0 << int(text.size()) << "<C-C>" << text << text;
+    QTest::addRow("Ctrl+X of a part") << text << 0 << 5 << "<C-X>" << QStringLiteral(u"z.\u00a0B.")
+                                      << text.mid(5);
+    QTest::addRow("Ctrl+Insert over a paragraph break, selected backwards")
+        << text << int(text.size()) << 10 << "<C-Ins>" << text.mid(10) << text;
+    const QString separated = QStringLiteral(u"one\u2028two\u00a0three");
+    QTest::addRow("a line separator becomes a line feed")
+        << separated << 0 << int(separated.size()) << "<C-C>" << QStringLiteral(u"one\ntwo\u00a0three")
+        << QStringLiteral(u"one\ntwo\u00a0three");
+}
+
+void TestAutoCorrectEdit::copyHoldsThePanesCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, key);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+
+    auto editor = makeEditor();
+    setTextAndCursor(editor.get(), text, anchor, position);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    typeKeys(editor.get(), key);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), clipboard);
+    QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(PaneText(*editor->document()), after);
 }
 
 // The X11 selection clipboard takes whatever text is selected; an editor

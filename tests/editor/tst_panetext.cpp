@@ -43,6 +43,9 @@ private slots:
         QTextCursor(&document).insertText(inserted);
         QCOMPARE(document.blockCount(), paragraphs);
         QCOMPARE(PaneText(document), expected);
+        QTextCursor all(&document);
+        all.select(QTextCursor::Document);
+        QCOMPARE(PaneText(all), expected);
     }
 };
 

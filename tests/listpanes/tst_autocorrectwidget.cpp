@@ -121,6 +121,7 @@ public:
     {
         QString title;
         QString text; // plain text, white space simplified
+        QStringList cells; // the characters of each table cell as the document holds them
         QWidget* parent;
         bool modal;
     };
@@ -144,7 +145,11 @@ protected:
             return false;
         const auto* browser = dialog->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
         const QString text = browser ? browser->toPlainText().simplified() : QString();
-        previews.append({dialog->windowTitle(), text, dialog->parentWidget(), dialog->isModal()});
+        // Cells begin and end with the document's frame markers.
+        static const QRegularExpression cellBounds(QStringLiteral(u"[\uFDD0\uFDD1\u2029]"));
+        const QStringList cells =
+            browser ? browser->document()->toRawText().split(cellBounds, Qt::SkipEmptyParts) : QStringList();
+        previews.append({dialog->windowTitle(), text, cells, dialog->parentWidget(), dialog->isModal()});
         ++count;
         const Close how = m_how;
         QMetaObject::invokeMethod(
@@ -868,6 +873,28 @@ private slots:
             << int(CPreviewWatcher::Close::Button) << true;
         QTest::addRow("preview closed with Escape, print accepted") << int(CPreviewWatcher::Close::Escape) << true;
         QTest::addRow("print dialog cancelled: nothing printed") << int(CPreviewWatcher::Close::Button) << false;
+    }
+
+    // The overview prints entries and names as they stand: runs of blanks,
+    // blanks at either end and tabs are not merged as HTML would merge them
+    // (the preview shows the markup that is printed).
+    void overviewPrintsEntriesAsTheyStand()
+    {
+        const char* json = R"({"shortform": {"two  lists": {"shortforms": {"a  b": "x   y  z", "t": "\tone\t two "}}}})";
+        QVERIFY(showPane(0, json));
+        CPreviewWatcher watcher(CPreviewWatcher::Close::Button);
+        m_prompt.answers = {QMessageBox::Ok};
+        m_pane->printAnswers = {false};
+        menuAction(QStringLiteral("&Print"))->trigger();
+
+        QCOMPARE(watcher.previews.size(), 1);
+        const QStringList cells = watcher.previews.first().cells;
+        const QString spacer(3, QChar::Nbsp);
+        const QStringList expected = {QStringLiteral("two  lists"), QStringLiteral("two  lists (n=2)"),
+                                      QStringLiteral("a  b") + spacer, QStringLiteral("x   y  z") + spacer,
+                                      QStringLiteral("t") + spacer, QStringLiteral("\tone\t two ") + spacer};
+        for (const QString& cell : expected)
+            QVERIFY2(cells.contains(cell), qPrintable(cells.join(QLatin1Char('|'))));
     }
 
     void printToPdf()

@@ -19,6 +19,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 #include "tests/importexport/readerfixture.h"
+#include "tests/mainwindow/longsave.h"
 #include "widgets/qtcolorpicker.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ private slots:
     void saveWritesTheEditorText();
     void savedTextKeepsTheCharactersOfThePane_data();
     void savedTextKeepsTheCharactersOfThePane();
+    void longSaveLeavesTheWindowAnswering();
     void openedFileIsNeverSavedOver_data();
     void openedFileIsNeverSavedOver();
     void noSaveLocale_data();
@@ -444,6 +446,50 @@ void TestMainWindow::savedTextKeepsTheCharactersOfThePane()
         QVERIFY2(content.contains(second), qPrintable(content));
     }
     QVERIFY(window->close());
+}
+
+// Saving a day's transcript as PDF takes seconds: meanwhile the window takes
+// keys into the pane, and closing it or a second Ctrl+S is refused with a
+// box. The file gets the text as it was when the save began, and the text
+// typed meanwhile stays modified, so that closing then asks about it.
+void TestMainWindow::longSaveLeavesTheWindowAnswering()
+{
+    auto window = makeWindow();
+    CAutoCorrectEdit* edit = editor(window.get());
+    const QString day = ScribantTest::dayTranscript();
+    edit->setPlainText(day);
+    edit->moveCursor(QTextCursor::End);
+    const QString path = m_home->path() + QStringLiteral("/cwd/day.pdf");
+    m_prompt.saveAnswers = {{path, QStringLiteral("Portable Document Format files (*.pdf)")}};
+    m_prompt.answers = {QMessageBox::Ok, QMessageBox::Ok};
+    ScribantTest::CSaveProgressWatcher watcher;
+    bool closed = true;
+    watcher.onFirstShow = [&] {
+        type(window.get(), QStringLiteral(" typed on"));
+        closed = window->close();
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    };
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(watcher.shows, 1);
+    QVERIFY(!closed);
+    QVERIFY(window->isVisible());
+    QCOMPARE(m_prompt.saveCalls.size(), 1);
+    QCOMPARE(m_prompt.messages.size(), 2);
+    for (const auto& box : m_prompt.messages) {
+        QCOMPARE(box.text, "The text is still being saved to \"" + path + "\".\nTry again when the save is done.");
+        QCOMPARE(box.parent, window.get());
+    }
+    QCOMPARE(PaneText(*edit->document()), day + QStringLiteral(" typed on"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("*day.pdf ") + QChar(0x2014) + QStringLiteral(" Scribant"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified(), day.simplified());
+
+    m_prompt.answers = {QMessageBox::No};
+    QVERIFY(window->close());
+    QCOMPARE(m_prompt.messages.last().text, QStringLiteral("Your work has not been saved!\n\nDo you want to save the changes?"));
 }
 
 // A file that could not be read as it is never gets the editor's text

@@ -2,6 +2,7 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/mainwindow/longsave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,10 +12,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +68,66 @@ QString withNonAsciiReplaced(const QByteArray& bytes)
 QString words(const QString& text)
 {
     return text.simplified();
+}
+
+// One entry of a zip file, as unzip gives it.
+QByteArray unzipEntry(const QString& path, const QString& name)
+{
+    QProcess process;
+    process.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, name});
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
+// The text of content.xml as an OpenDocument reader takes it (ODF 1.2,
+// white-space characters): in character data a tab, line feed or carriage
+// return is a blank, and a blank is dropped at the start of a paragraph and
+// after another blank of character data; <text:s text:c="n"/> is n blanks,
+// <text:tab/> a tab, <text:line-break/> a line break (given as U+2028).
+// Paragraphs are joined with "\n". Markup that is not XML gives an error.
+QString readOpenDocumentText(const QByteArray& content)
+{
+    const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+    QXmlStreamReader xml(content);
+    QStringList paragraphs;
+    QString paragraph;
+    int depth = 0; // inside a paragraph
+    bool afterDataBlank = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.namespaceUri() == textNs) {
+            const QStringView name = xml.name();
+            if (name == QLatin1String("p")) {
+                paragraph.clear();
+                afterDataBlank = false;
+                ++depth;
+            } else if (depth > 0 && name == QLatin1String("s")) {
+                const QStringView count = xml.attributes().value(textNs, QStringLiteral("c"));
+                paragraph += QString(count.isEmpty() ? 1 : count.toInt(), QLatin1Char(' '));
+                afterDataBlank = false;
+            } else if (depth > 0 && name == QLatin1String("tab")) {
+                paragraph += QLatin1Char('\t');
+                afterDataBlank = false;
+            } else if (depth > 0 && name == QLatin1String("line-break")) {
+                paragraph += QChar(QChar::LineSeparator);
+                afterDataBlank = false;
+            }
+        } else if (xml.isEndElement() && xml.namespaceUri() == textNs && xml.name() == QLatin1String("p")) {
+            --depth;
+            paragraphs << paragraph;
+        } else if (xml.isCharacters() && depth > 0) {
+            for (QChar c : xml.text()) {
+                const bool blank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+                if (blank && (paragraph.isEmpty() || afterDataBlank))
+                    continue;
+                paragraph += blank ? QChar(u' ') : c;
+                afterDataBlank = blank;
+            }
+        }
+    }
+    if (xml.hasError())
+        return QStringLiteral("<error: ") + xml.errorString() + QLatin1Char('>');
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -656,25 +719,45 @@ private slots:
 
     // --- save -----------------------------------------------------------------
 
+    // The name chosen in the dialog is the file written: a typed ending of
+    // the three formats decides the format, whatever the filter; only a name
+    // without an ending gets the filter's. A file the dialog asked about and
+    // the user agreed to replace is replaced without a second question.
     void saveFormats_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("existing"); // the chosen file exists, and the dialog confirmed it
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("format");
 
-        QTest::addRow("text filter adds .txt") << "minutes" << kTextFilter << "minutes.txt" << "";
-        QTest::addRow("pdf filter adds .pdf") << "minutes" << kPdfFilter << "minutes.pdf" << "pdf";
-        QTest::addRow("pdf ending in other case is kept") << "minutes.PDF" << kPdfFilter << "minutes.PDF" << "pdf";
-        QTest::addRow("odt filter adds .odt") << "minutes" << kOdtFilter << "minutes.odt" << "odt";
-        QTest::addRow("all files saves text") << "minutes.pdf" << kAllFilter << "minutes.pdf.txt" << "";
-        QTest::addRow("text ending kept") << "minutes.TXT" << kTextFilter << "minutes.TXT" << "";
+        QTest::addRow("text filter adds .txt") << "minutes" << kTextFilter << false << "minutes.txt" << "";
+        QTest::addRow("pdf filter adds .pdf") << "minutes" << kPdfFilter << false << "minutes.pdf" << "pdf";
+        QTest::addRow("pdf ending in other case is kept")
+            << "minutes.PDF" << kPdfFilter << false << "minutes.PDF" << "pdf";
+        QTest::addRow("odt filter adds .odt") << "minutes" << kOdtFilter << false << "minutes.odt" << "odt";
+        QTest::addRow("all files adds .txt to a name without ending")
+            << "minutes" << kAllFilter << false << "minutes.txt" << "";
+        QTest::addRow("text ending kept") << "minutes.TXT" << kTextFilter << false << "minutes.TXT" << "";
+        QTest::addRow("text filter, typed .odt") << "bericht.odt" << kTextFilter << false << "bericht.odt" << "odt";
+        QTest::addRow("all files, typed .odt") << "y.odt" << kAllFilter << false << "y.odt" << "odt";
+        QTest::addRow("all files, typed .pdf") << "z.pdf" << kAllFilter << false << "z.pdf" << "pdf";
+        QTest::addRow("pdf filter, typed .txt") << "w.txt" << kPdfFilter << false << "w.txt" << "";
+        QTest::addRow("all files, the existing file the dialog confirmed")
+            << "m1.odt" << kAllFilter << true << "m1.odt" << "odt";
+        QTest::addRow("an ending of the user's own is kept") << "notes.md" << kTextFilter << false << "notes.md" << "";
+        QTest::addRow("an ending of the user's own with the pdf filter")
+            << "report.v2" << kPdfFilter << false << "report.v2" << "pdf";
+        QTest::addRow("a dot before a blank starts no ending")
+            << "Hearing 12. May" << kTextFilter << false << "Hearing 12. May.txt" << "";
+        QTest::addRow("a hidden name has no ending") << ".minutes" << kOdtFilter << false << ".minutes.odt" << "odt";
     }
 
     void saveFormats()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, filter);
+        QFETCH(bool, existing);
         QFETCH(QString, written);
         QFETCH(QString, format);
 
@@ -683,11 +766,14 @@ private slots:
             QStringLiteral(u"Hearing of 12\u00a0May\nThe chair opens the session \u00e9t\u00e9 at 5\u202f%.\n");
         m_doc->SetText(text);
         m_doc->SetModified();
+        if (existing)
+            writeBytes(m_work + "/" + chosen, "the old file");
         m_dialogs->saveAnswers.append({m_work + "/" + chosen, filter});
         QVERIFY(m_doc->SaveAs(QString(), false));
+        QVERIFY(m_dialogs->messages.isEmpty());
 
         const QString path = m_work + "/" + written;
-        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({written}));
+        QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden), QStringList({written}));
         QCOMPARE(m_doc->GetCurrentFile(), path);
         QCOMPARE(m_doc->GetLastSaveFormat(), format);
         QVERIFY(!m_doc->IsModified());
@@ -714,12 +800,273 @@ private slots:
             runTool("unzip", {"-tq", path}, &code);
             QCOMPARE(code, 0);
             QCOMPARE(runTool("unzip", {"-p", path, "mimetype"}), QStringLiteral("application/vnd.oasis.opendocument.text"));
-            const QString content = runTool("unzip", {"-p", path, "content.xml"});
-            QVERIFY(content.contains(QStringLiteral(u"Hearing of 12\u00a0May")));
-            QVERIFY(content.contains(QStringLiteral(u"The chair opens the session \u00e9t\u00e9 at 5\u202f%.")));
-            QVERIFY(content.contains(QStringLiteral("fo:font-family=\"Arial\"")));
-            QVERIFY(content.contains(QStringLiteral("fo:font-size=\"12pt\"")));
+            // The type stands first and stored, where readers look for it.
+            const QByteArray package = readAll(path);
+            QCOMPARE(package.mid(0, 4), QByteArray("PK\x03\x04"));
+            QCOMPARE(package.mid(8, 2), QByteArray(2, '\0'));
+            QCOMPARE(package.mid(30, 47), QByteArray("mimetypeapplication/vnd.oasis.opendocument.text"));
+            const QByteArray content = unzipEntry(path, "content.xml");
+            QCOMPARE(readOpenDocumentText(content), text);
+            QVERIFY(content.contains("fo:font-family=\"Arial\""));
+            QVERIFY(content.contains("fo:font-size=\"12pt\""));
+            // A4 with margins of one centimetre.
+            const QByteArray styles = unzipEntry(path, "styles.xml");
+            QVERIFY(styles.contains("fo:page-width=\"21cm\" fo:page-height=\"29.7cm\""));
+            for (const char* margin : {"top", "bottom", "left", "right"})
+                QVERIFY(styles.contains("fo:margin-" + QByteArray(margin) + "=\"1cm\""));
+            const QByteArray manifest = unzipEntry(path, "META-INF/manifest.xml");
+            for (const char* entry : {"\"/\"", "\"content.xml\"", "\"styles.xml\""})
+                QVERIFY(manifest.contains("manifest:full-path=" + QByteArray(entry)));
         }
+    }
+
+    // OpenDocument holds every character of the pane that XML can hold, so
+    // that a reader reads the text back as it was (line breaks as U+2028,
+    // paragraphs joined with "\n").
+    void openDocumentHoldsEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::addRow("a vertical tab and U+2028 break the line")
+            << QStringLiteral(u"line one\vsoft break\u2028third") << QStringLiteral(u"line one\u2028soft break\u2028third");
+        QTest::addRow("a form feed starts a paragraph") << "page one\fpage two" << "page one\npage two";
+        QTest::addRow("a paragraph's leading blank") << "first\n second" << "first\n second";
+        QTest::addRow("blanks at both ends, in runs, beside tabs and breaks")
+            << "  two  three \t x \v y  " << QStringLiteral(u"  two  three \t x \u2028 y  ");
+        QTest::addRow("empty paragraphs") << "a\n\n\nb\n" << "a\n\n\nb\n";
+        QTest::addRow("paragraph separator") << QStringLiteral(u"one\u2029two") << "one\ntwo";
+        QTest::addRow("markup characters") << "<b>&amp;</b> ]]> \"q\" 'a'" << "<b>&amp;</b> ]]> \"q\" 'a'";
+        const QString others = QStringLiteral(u"12\u00a0May 5\u202f% e\u0301 \u00ad \U0001F600 \uFDD0");
+        QTest::addRow("no-break spaces, marks, other planes") << others << others;
+    }
+
+    void openDocumentHoldsEveryCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        m_doc->SetText(text);
+        m_doc->SetModified();
+        const QString path = m_work + "/text.odt";
+        m_dialogs->saveAnswers.append({path, kOdtFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(readOpenDocumentText(unzipEntry(path, "content.xml")), read);
+    }
+
+    // Characters that XML cannot hold are named before an OpenDocument save,
+    // which leaves them out only when the user agrees; a text file keeps them.
+    void openDocumentNamesWhatItCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("read"); // the OpenDocument text after Yes
+        QTest::addColumn<QByteArray>("txt"); // the text file; empty: not tried
+
+        QTest::addRow("control characters and U+FFFE, Yes leaves them out")
+            << QStringLiteral(u"a\u0001b\uFFFEc\u0001\u001f") << "U+0001, U+FFFE, U+001F" << int(QMessageBox::Yes)
+            << "abc" << QByteArray("a\x01" "b\xef\xbf\xbe" "c\x01\x1f");
+        QTest::addRow("an unpaired surrogate, No writes nothing")
+            << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y") << "U+D800" << int(QMessageBox::No) << ""
+            << QByteArray();
+        QString many = QStringLiteral("many");
+        for (char16_t c : {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x0E, 0x0F, 0x10, 0x11})
+            many += QChar(c) + QStringLiteral(" x");
+        QTest::addRow("more than ten are cut short")
+            << many << QStringLiteral(u"U+0001, U+0002, U+0003, U+0004, U+0005, U+0006, U+0007, U+0008, U+000E, U+000F, \u2026")
+            << int(QMessageBox::Yes) << "many x x x x x x x x x x x x" << many.toUtf8();
+    }
+
+    void openDocumentNamesWhatItCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QFETCH(int, answer);
+        QFETCH(QString, read);
+        QFETCH(QByteArray, txt);
+        const bool saves = answer == QMessageBox::Yes;
+        m_doc->SetText(text);
+        m_doc->SetModified();
+        const QString path = m_work + "/<odd>.odt";
+        m_dialogs->saveAnswers.append({path, kOdtFilter});
+        m_dialogs->answers << QMessageBox::StandardButton(answer);
+        QCOMPARE(m_doc->SaveAs(QString(), false), saves);
+
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        QCOMPARE(box.text, "OpenDocument text cannot hold these characters of the text: " + named + ".\n"
+                     "They would be left out of \"" + path + "\"; a text file (.txt) keeps them.\n\n"
+                     "Save without them?");
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(m_doc->IsModified(), !saves);
+        QCOMPARE(m_doc->GetCurrentFile(), saves ? path : QString());
+        if (saves)
+            QCOMPARE(readOpenDocumentText(unzipEntry(path, "content.xml")), read);
+        else
+            QVERIFY(!QFile::exists(path));
+
+        if (txt.isEmpty())
+            return;
+        const QString textPath = m_work + "/odd.txt";
+        m_dialogs->saveAnswers.append({textPath, kTextFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(readAll(textPath), txt);
+    }
+
+    // A save that takes long shows the pages written in a window of its own
+    // while the window's events go on: typing meanwhile (the owner then
+    // marks the text modified and hands over the new text) reaches neither
+    // the file nor the saved state.
+    void longSaveShowsItsProgress()
+    {
+        const QString text = ScribantTest::dayTranscript();
+        m_doc->SetText(text);
+        m_doc->SetModified();
+        const QString path = m_work + "/day.pdf";
+        m_dialogs->saveAnswers.append({path, kPdfFilter});
+        ScribantTest::CSaveProgressWatcher watcher;
+        bool typedDuringTheSave = false;
+        watcher.onFirstShow = [&] {
+            typedDuringTheSave = m_doc->IsSaving();
+            m_doc->SetModified();
+            m_doc->SetText(QStringLiteral("typed while saving"));
+        };
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(!ScribantTest::CSaveProgressWatcher::AnyWindow());
+        QVERIFY(!m_doc->IsSaving());
+
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(typedDuringTheSave);
+        QVERIFY(!watcher.sights.isEmpty());
+        const int pages = runTool("pdfinfo", {path}).section(QStringLiteral("Pages:"), 1).section('\n', 0, 0).toInt();
+        QVERIFY(pages > 100);
+        static const QRegularExpression pageLabel(QStringLiteral("^Saving \"day\\.pdf\": (\\d+) of (\\d+) pages written$"));
+        QSet<int> written;
+        int last = 0;
+        for (const auto& sight : watcher.sights) {
+            QCOMPARE(sight.parent, m_window.get());
+            if (sight.label == QStringLiteral(u"Saving \"day.pdf\"\u2026"))
+                continue; // laid out, pages not yet counted
+            const QRegularExpressionMatch match = pageLabel.match(sight.label);
+            QVERIFY2(match.hasMatch(), qPrintable(sight.label));
+            QCOMPARE(match.captured(2).toInt(), pages);
+            QCOMPARE(sight.maximum, pages);
+            QCOMPARE(sight.value, match.captured(1).toInt());
+            QVERIFY(sight.value >= last);
+            last = sight.value;
+            written.insert(sight.value);
+        }
+        // Seen while the pages were being written, not only at the end.
+        QVERIFY2(written.size() > 1, qPrintable(QString::number(written.size())));
+
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+        QCOMPARE(m_window->windowTitle(), "*day.pdf " + QString(kEmDash) + " Scribant");
+        QCOMPARE(words(runTool("pdftotext", {"-enc", "UTF-8", path, "-"})), words(text));
+    }
+
+    // A save that ends within about a second shows no progress window.
+    void shortSaveShowsNoProgress()
+    {
+        ScribantTest::CSaveProgressWatcher watcher;
+        m_doc->SetText(QStringLiteral("a few words"));
+        m_dialogs->saveAnswers.append({m_work + "/short.pdf", kPdfFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QCOMPARE(watcher.shows, 0);
+        QVERIFY(!ScribantTest::CSaveProgressWatcher::AnyWindow());
+    }
+
+    // While a save runs, whatever would change the file it writes or the
+    // modified flag it clears is refused with a box; afterwards all works.
+    void commandsWaitForARunningSave_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addRow("Save") << "Save";
+        QTest::addRow("Save as") << "Save as";
+        QTest::addRow("New") << "New";
+        QTest::addRow("Open") << "Open";
+        QTest::addRow("Open as untitled") << "Open as untitled";
+        QTest::addRow("the save question") << "question";
+    }
+
+    void commandsWaitForARunningSave()
+    {
+        QFETCH(QString, command);
+        m_doc->SetProgressDelay(0);
+        const QString text = ScribantTest::dayTranscript().left(150000);
+        m_doc->SetText(text);
+        m_doc->SetModified();
+        const QString path = m_work + "/<i>first&amp;.pdf";
+        m_dialogs->saveAnswers.append({path, kPdfFilter});
+        m_dialogs->answers << QMessageBox::Ok;
+        ScribantTest::CSaveProgressWatcher watcher;
+        int result = 1; // 1 for true, 0 for false
+        watcher.onFirstShow = [&] {
+            if (command == QLatin1String("Save"))
+                result = m_doc->Save(QString());
+            else if (command == QLatin1String("Save as"))
+                result = m_doc->SaveAs(QString(), false);
+            else if (command == QLatin1String("New"))
+                result = m_doc->NewDocument(true);
+            else if (command == QLatin1String("Open"))
+                result = m_doc->Open(true, QString());
+            else if (command == QLatin1String("Open as untitled"))
+                result = m_doc->OpenAsUntitled(m_work, kAllFilter, QStringLiteral("Pick"), true, QString());
+            else
+                result = m_doc->MaybeSave(QString());
+        };
+        QVERIFY(m_doc->SaveAs(QString(), false));
+
+        QCOMPARE(result, command == QLatin1String("question") ? -1 : 0);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const auto& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        QCOMPARE(box.text, "The text is still being saved to \"" + path + "\".\nTry again when the save is done.");
+        QCOMPARE(box.buttons, QMessageBox::Ok);
+        QCOMPARE(box.parent, m_window.get());
+        QCOMPARE(m_dialogs->saveCalls.size(), 1);
+        QVERIFY(m_dialogs->openCalls.isEmpty());
+        QCOMPARE(m_doc->GetCurrentFile(), path);
+        QVERIFY(!m_doc->IsModified());
+        QCOMPARE(words(runTool("pdftotext", {"-enc", "UTF-8", path, "-"})), words(text));
+
+        // Done: the commands work again.
+        m_doc->SetText(QStringLiteral("second"));
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(words(runTool("pdftotext", {"-enc", "UTF-8", path, "-"})), QStringLiteral("second"));
+    }
+
+    // When the program ends during a save (a logout ends every event loop),
+    // the save stops: nothing is written and nothing asked, and the text
+    // stays modified.
+    void programEndDuringASaveWritesNothing()
+    {
+        m_doc->SetProgressDelay(0);
+        m_doc->SetText(ScribantTest::dayTranscript());
+        m_doc->SetModified();
+        const QString path = m_work + "/day.pdf";
+        m_dialogs->saveAnswers.append({path, kPdfFilter});
+        ScribantTest::CSaveProgressWatcher watcher;
+        watcher.onFirstShow = [] { QCoreApplication::exit(0); };
+        QVERIFY(!m_doc->SaveAs(QString(), false));
+        // Until the main loop runs once, every event loop would end at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(!m_doc->IsSaving());
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(m_doc->GetCurrentFile(), QString());
+        QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void saveDialogSuggestsFolderAndName_data()
@@ -776,6 +1123,32 @@ private slots:
         QVERIFY(readAll(m_work + "/report.pdf").startsWith("%PDF-"));
         QCOMPARE(words(runTool("pdftotext", {m_work + "/report.pdf", "-"})), QStringLiteral("second version"));
         QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({"notes.txt", "report.pdf"}));
+    }
+
+    // Save writes the current file under its own name: an opened file
+    // without an ending stays that file, and a file saved in a format that
+    // its ending does not name is saved in that format again.
+    void saveWritesTheCurrentFileAsNamed()
+    {
+        const QString readme = m_work + "/README";
+        writeBytes(readme, "old");
+        QVERIFY(m_doc->LoadFile(readme, true));
+        m_doc->SetText(QStringLiteral("new readme"));
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QCOMPARE(readAll(readme), QByteArray("new readme"));
+
+        const QString report = m_work + "/report.v2";
+        m_doc->SetText(QStringLiteral("first version"));
+        m_dialogs->saveAnswers.append({report, kPdfFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        m_doc->SetText(QStringLiteral("second version"));
+        m_doc->SetModified();
+        QVERIFY(m_doc->Save(QString()));
+        QVERIFY(readAll(report).startsWith("%PDF-"));
+        QCOMPARE(words(runTool("pdftotext", {report, "-"})), QStringLiteral("second version"));
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList({"README", "report.v2"}));
+        QVERIFY(m_dialogs->messages.isEmpty());
     }
 
     // The dialog confirmed the chosen name only; an added ending that names

@@ -37,7 +37,7 @@ private slots:
 
         const QDateTime when(QDate(2021, 3, 5), QTime(14, 7, 9));
         QCOMPARE(ListsOverviewHeading("<i>Shortforms</i>", names, allLists, when),
-                 "<table><tr><td>Hardcopy of:&nbsp;&nbsp;&nbsp;</td><td><b><i>Shortforms</i></b></td></tr>" + rows
+                 "<table style='white-space: pre-wrap'><tr><td>Hardcopy of:&nbsp;&nbsp;&nbsp;</td><td><b><i>Shortforms</i></b></td></tr>" + rows
                      + "<tr><td>Date:</td><td>05-03-2021 14:07:09</td></tr></table><br><br><br>");
     }
 
@@ -47,7 +47,7 @@ private slots:
         const ScribantTest::CMarkingTranslator marking;
         const QDateTime when(QDate(2021, 3, 5), QTime(14, 7, 9));
         QCOMPARE(ListsOverviewHeading("T", {"Club"}, false, when),
-                 "<table><tr><td>«Hardcopy of:»&nbsp;&nbsp;&nbsp;</td><td><b>T</b></td></tr>"
+                 "<table style='white-space: pre-wrap'><tr><td>«Hardcopy of:»&nbsp;&nbsp;&nbsp;</td><td><b>T</b></td></tr>"
                  "<tr><td>«Preset:»</td><td><b>Club</b></td></tr>"
                  "<tr><td>«Date:»</td><td>05-03-2021 14:07:09</td></tr></table><br><br><br>");
         QVERIFY(ListsOverviewHeading("T", {"A", "B"}, true, when).contains("<td>«Presets:»</td>"));

@@ -37,7 +37,7 @@ std::unique_ptr<CPresetAutocorrect> sectionOn(QVariantMap* root, const QString& 
 // The rows of one list in the overview, as the printed table lays them out.
 QString titleRow(const QString& name, int count)
 {
-    return "<tr></tr><tr></tr><tr><td colspan='2'><b>" + name + "</b>  (n=" + QString::number(count) + ")</td></tr>";
+    return "<tr></tr><tr></tr><tr><td colspan='2'><b>" + name + "</b> (n=" + QString::number(count) + ")</td></tr>";
 }
 
 QString entryRow(const QString& abbreviation, const QString& longForm)
@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("html");
 
-        const QString head = "<p>heading</p><table>";
+        const QString head = "<p>heading</p><table style='white-space: pre-wrap'>";
         QTest::addRow("no names give the closing tag alone")
             << "shortform" << QByteArray(R"({"a":{"shortforms":{"x":"y"}}})") << QStringList() << "</table>";
         QTest::addRow("markup characters in names, abbreviations and long forms are escaped")
@@ -170,7 +170,7 @@ private slots:
             << QByteArray("{\"<b>Tom & \\\"Jerry\\\"</b>\":{\"shortforms\":{\"<i>\":\"a & b\", \"\\\"q\\\"\":\">\"}}}")
             << QStringList{"<b>Tom & \"Jerry\"</b>"}
             << head + "<tr></tr><tr></tr><tr><td colspan='2'><b>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</b>"
-                      "  (n=2)</td></tr>"
+                      " (n=2)</td></tr>"
                       "<tr><td>&quot;q&quot;&nbsp;&nbsp;&nbsp;</td><td>&gt;&nbsp;&nbsp;&nbsp;</td></tr>"
                       "<tr><td>&lt;i&gt;&nbsp;&nbsp;&nbsp;</td><td>a &amp; b&nbsp;&nbsp;&nbsp;</td></tr></table>";
         QTest::addRow("entries in abbreviation order, counted in the title row")
