@@ -47,6 +47,8 @@ public:
     void SetDesktopExtension(CDesktopExtension* extension);
     // How long the clock band and the full-screen notice stay; tests shorten them.
     void SetDisplayTimes(int clockShownMs, int fullscreenNoticeMs);
+    // How long a save runs before its progress shows; tests shorten it.
+    void SetSaveProgressDelay(int ms) { m_document.SetProgressDelay(ms); }
 
     // The main screen's font size one point larger (at most 200) or smaller
     // (at least 10), shown in the appearance panel and applied.

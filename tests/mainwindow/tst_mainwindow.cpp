@@ -455,6 +455,8 @@ void TestMainWindow::savedTextKeepsTheCharactersOfThePane()
 void TestMainWindow::longSaveLeavesTheWindowAnswering()
 {
     auto window = makeWindow();
+    // Shows the progress at once, whatever this machine's speed.
+    window->SetSaveProgressDelay(0);
     CAutoCorrectEdit* edit = editor(window.get());
     const QString day = ScribantTest::dayTranscript();
     edit->setPlainText(day);

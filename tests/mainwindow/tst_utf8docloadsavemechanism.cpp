@@ -924,6 +924,8 @@ private slots:
     // the file nor the saved state.
     void longSaveShowsItsProgress()
     {
+        // Shows the progress at once, whatever this machine's speed.
+        m_doc->SetProgressDelay(0);
         const QString text = ScribantTest::dayTranscript();
         m_doc->SetText(text);
         m_doc->SetModified();
