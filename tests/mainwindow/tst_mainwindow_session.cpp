@@ -241,8 +241,9 @@ void TestMainWindowSession::endOnAFullDisk_data()
 }
 
 // A session that ends on a full disk leaves no text file, empty or cut
-// short, logs the disk's own reason and tells its caller that something was
-// lost; once there is room, the same text is kept whole.
+// short, in the data folder or the home folder, logs the disk's own reason
+// and tells its caller that something was lost; once there is room, the same
+// text is kept whole.
 void TestMainWindowSession::endOnAFullDisk()
 {
     QFETCH(int, limit);
@@ -252,13 +253,16 @@ void TestMainWindowSession::endOnAFullDisk()
     {
         const CFullDisk full(static_cast<rlim_t>(limit));
         QVERIFY(full.IsSet());
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
+        // Neither the data folder nor the home folder, tried next, takes it.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unsaved text could not be kept: %1: %2; %3: %2")
+                                                          .arg(dataPath(QString()).chopped(1), qt_error_string(EFBIG),
+                                                               m_home->path())));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
         QVERIFY(!window->EndSession());
     }
     QCOMPARE(keptTexts(), QStringList());
+    QCOMPARE(QDir(m_home->path()).entryList({QStringLiteral("Scribant-unsaved-*")}), QStringList());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
     QVERIFY(window->EndSession());
