@@ -345,8 +345,8 @@ void TestMainSignals::unusableSettingsFolderIsNeverReplacedByItsParent()
     const QStringList names = {"autocorrect.json", "Scribant.ini", ".scribant-unfinished-0123456789abcdef"};
     for (const QString& name : names)
         QVERIFY(writeBytes(m_root.filePath("config/" + name), "another program's"));
-    const QStringList before =
-        QDir(m_root.filePath("config")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList before = QDir(m_root.filePath("config")).entryList(everything);
 
     QProcess program;
     QByteArray output;
@@ -356,9 +356,7 @@ void TestMainSignals::unusableSettingsFolderIsNeverReplacedByItsParent()
     QVERIFY2(output.contains("Settings folder not usable, so Scribant starts with the default settings and saves "
                              "none: \"" + QFile::encodeName(data) + "\""),
              output.constData());
-    QCOMPARE(QDir(m_root.filePath("config")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                                       | QDir::System),
-             before);
+    QCOMPARE(QDir(m_root.filePath("config")).entryList(everything), before);
     for (const QString& name : names)
         QCOMPARE(readAll(m_root.filePath("config/" + name)), QByteArray("another program's"));
     QCOMPARE(QDir(m_root.filePath("media")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

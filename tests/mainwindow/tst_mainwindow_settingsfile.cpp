@@ -328,12 +328,13 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("ts more"));
         QCOMPARE(editor->toPlainText(), QStringLiteral("Ts more"));
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Settings not saved: the settings folder cannot be used")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: the settings "
+                                                                             "folder cannot be used")));
         if (endSession) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")
-                                                                  + QRegularExpression::escape(root)
-                                                                  + QStringLiteral("/Scribant-unsaved-[0-9]{14}\\.txt$")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Unsaved text kept in ")
+                                                    + QRegularExpression::escape(root)
+                                                    + QStringLiteral("/Scribant-unsaved-[0-9]{14}\\.txt$")));
             QVERIFY(window->EndSession());
         } else {
             // Only the question about the text: nothing about settings.
@@ -343,7 +344,6 @@ private slots:
         window.reset();
         QCOMPARE(m_prompt.messages.size(), endSession ? 1 : 2);
 
-        QMap<QString, QByteArray> expected = before;
         const QStringList kept = QDir(root).entryList({QStringLiteral("Scribant-unsaved-*.txt")}, QDir::Files);
         QCOMPARE(kept.size(), endSession ? 1 : 0);
         if (endSession)
@@ -351,7 +351,7 @@ private slots:
         QMap<QString, QByteArray> after = filesBelow(root);
         for (const QString& name : kept)
             after.remove(name);
-        QCOMPARE(after, expected);
+        QCOMPARE(after, before);
     }
 
     // A settings file of 240 KB with values of another product nested 1,000

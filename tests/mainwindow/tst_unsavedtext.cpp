@@ -135,7 +135,8 @@ private slots:
         QVERIFY(QDir::setCurrent(current));
         QCOMPARE(path, home + "/Scribant-unsaved-20260304050607.txt");
         QCOMPARE(ScribantTest::readAll(path), QByteArray("kept words"));
-        QCOMPARE(QDir(root.filePath("config")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QCOMPARE(QDir(root.filePath("config")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                         | QDir::System),
                  folder == QLatin1String("missing") || folder == QLatin1String("relative")
                      ? QStringList()
                      : QStringList({".karnodex"}));

@@ -15,8 +15,9 @@ QStringList entriesBelow(const QString& root)
 {
     QStringList entries;
     const QDir dir(root);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                   QDir::Name)) {
+    const QFileInfoList infos =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& info : infos) {
         entries.append(info.fileName());
         if (info.isDir() && !info.isSymLink()) {
             for (const QString& below : entriesBelow(info.filePath()))

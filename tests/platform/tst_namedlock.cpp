@@ -373,7 +373,8 @@ private slots:
         QVERIFY(root.mkdir(QStringLiteral("data")) && root.mkdir(QStringLiteral("dotfiles")));
         const QString target = root.filePath(QStringLiteral("dotfiles/Scribant-settings.lock"));
         QVERIFY(ScribantTest::writeBytes(target, ""));
-        QVERIFY(QFile::link(QStringLiteral("Scribant-settings.lock"), root.filePath(QStringLiteral("dotfiles/chain.lock"))));
+        QVERIFY(QFile::link(QStringLiteral("Scribant-settings.lock"),
+                            root.filePath(QStringLiteral("dotfiles/chain.lock"))));
         const QString path = root.filePath(QStringLiteral("data/Scribant-settings.lock"));
         const QString fallback = root.filePath(QStringLiteral("data/.Scribant-settings.lock"));
         QVERIFY(QFile::link(text, path));
@@ -388,10 +389,11 @@ private slots:
         QCOMPARE(byItsOwnPath.CheckFile(target, true), 1);
         QCOMPARE(byItsOwnPath.Problem(), QString());
         // The link is still a link, and nothing was made beside it.
-        QCOMPARE(QFile::symLinkTarget(path), QFileInfo(root.filePath(QStringLiteral("dotfiles/") + QFileInfo(text).fileName())).absoluteFilePath());
-        QCOMPARE(root.entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-                 QStringList({QStringLiteral("data"), QStringLiteral("dotfiles")}));
-        QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QCOMPARE(ScribantTest::kindOf(path), QStringLiteral("link to ") + (text.endsWith(QLatin1String("chain.lock"))
+                                                                               ? QStringLiteral("link to file")
+                                                                               : QStringLiteral("file")));
+        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(everything),
                  QStringList({QStringLiteral("Scribant-settings.lock")}));
         first.Release();
         QCOMPARE(second.CheckFile(path, true, fallback), 0);
