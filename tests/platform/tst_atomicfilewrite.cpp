@@ -93,6 +93,14 @@ QByteArray accessList(std::initializer_list<SAccessEntry> entries)
     return bytes;
 }
 
+// The list "chmod 640, then user 12345 may read and write" makes: the
+// group entry r, the mask rw (so the group's bits of the mode show rw).
+QByteArray namedUserAccessList()
+{
+    return accessList(
+        {{kOwner, 6, kNoId}, {kUser, 6, kNamedUser}, {kGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 0, kNoId}});
+}
+
 bool setAttribute(const QString& path, const char* name, const QByteArray& value)
 {
     return setxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
@@ -631,12 +639,7 @@ private slots:
         if (geteuid() == 0)
             QVERIFY(chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
         if (ownAccessList) {
-            QVERIFY(setAttribute(path, "system.posix_acl_access",
-                                 accessList({{kOwner, 6, kNoId},
-                                             {kUser, 6, kNamedUser},
-                                             {kGroup, 4, kNoId},
-                                             {kMask, 6, kNoId},
-                                             {kOthers, 0, kNoId}})));
+            QVERIFY(setAttribute(path, "system.posix_acl_access", namedUserAccessList()));
             QVERIFY(setAttribute(path, "user.origin", "scan of 3 May"));
             QVERIFY(setAttribute(path, "user.empty", QByteArray()));
             QVERIFY(setAttribute(path, "user.binary", QByteArray("a\0b\xff", 4)));
@@ -719,12 +722,7 @@ private slots:
         QVERIFY(chown(name.constData(), owner, group) == 0);
         QVERIFY(chmod(name.constData(), mode_t(mode)) == 0);
         if (withAccessList) {
-            QVERIFY(setAttribute(path, "system.posix_acl_access",
-                                 accessList({{kOwner, 6, kNoId},
-                                             {kUser, 6, kNamedUser},
-                                             {kGroup, 4, kNoId},
-                                             {kMask, 6, kNoId},
-                                             {kOthers, 0, kNoId}})));
+            QVERIFY(setAttribute(path, "system.posix_acl_access", namedUserAccessList()));
         }
         QVERIFY(setAttribute(path, "user.origin", "scan of 3 May"));
         const SRights before = rightsOf(path);
