@@ -48,8 +48,12 @@ int main(int argc, char* argv[])
     // Held until main returns: before the main window reads the settings
     // and until it has written them.
     CSingleInstance instance;
-    const QString dataFolder = GetAppDataDir(QLatin1String(kDataFolderName)).absolutePath();
-    if (!GuardStart(instance, QCoreApplication::applicationName(), dataFolder, CUserPrompt::Default()))
+    QString dataFolderProblem;
+    const QString dataFolder = GetAppDataDir(QLatin1String(kDataFolderName), &dataFolderProblem).absolutePath();
+    // A data folder that cannot be used holds no lock, and nothing is cleaned
+    // up there: the main window says why and writes no settings.
+    if (!GuardStart(instance, QCoreApplication::applicationName(),
+                    dataFolderProblem.isEmpty() ? dataFolder : QString(), CUserPrompt::Default()))
         return 0;
     // No other copy writes there now: what a write cut off by a kill left is
     // taken away before anything is read.

@@ -60,8 +60,10 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     : QMainWindow(parent)
     , m_ui(new Ui_MainWindow)
     , m_symbolDialog(this)
-    , m_dataDir(GetAppDataDir(QLatin1String(kDataFolderName)))
-    , m_settings(m_dataDir.absoluteFilePath(QLatin1String(kIniFileName)))
+    , m_dataDir(GetAppDataDir(QLatin1String(kDataFolderName), &m_dataFolderProblem))
+    // Without a data folder the window layout lives in memory only: no file
+    // above or beside it is ever taken for it.
+    , m_settings(m_dataFolderProblem.isEmpty() ? m_dataDir.absoluteFilePath(QLatin1String(kIniFileName)) : QString())
     , m_prompt(prompt ? prompt : CUserPrompt::Default())
 {
     m_ui->setupUi(this);
@@ -199,6 +201,7 @@ void MainWindow::slot_ShowWithActivate()
     show();
     raise();
     activateWindow();
+    ReportStartProblem(m_dataFolderStartProblem, tr("Settings folder not usable"));
     ReportStartProblem(m_settingsLoadProblem, tr("Settings file not readable"));
     ReportStartProblem(m_settingsBackupProblem, tr("No backup of the settings"));
     ReportStartProblem(m_settingsRewriteProblem, tr("Settings file not converted"));
@@ -277,6 +280,10 @@ bool MainWindow::WriteSessionEnd(const QByteArray& geometry)
 
 QString MainWindow::WriteSettingsFile()
 {
+    // The defaults of this session would replace the user's lists once the
+    // folder is back (a drive plugged in): the user was told at the start.
+    if (!m_dataFolderProblem.isEmpty())
+        return QString();
     m_presets.StoreAll();
     if (m_presets.SaveToFile())
         return QString();
@@ -295,6 +302,10 @@ void MainWindow::SaveSettingsFile()
 MainWindow::SSessionFileFailures MainWindow::WriteSessionFiles(const QByteArray& geometry)
 {
     SSessionFileFailures failures;
+    if (!m_dataFolderProblem.isEmpty()) {
+        qWarning("Settings not saved: the settings folder cannot be used: %s", qUtf8Printable(m_dataFolderProblem));
+        return failures;
+    }
     SaveWindowState(geometry);
     if (!m_settings.WriteFile()) {
         const QString path = QDir::toNativeSeparators(m_settings.fileName());

@@ -178,6 +178,8 @@ private:
     // Tells a problem found at start-up once, when the window is first shown.
     void ReportStartProblem(QString& problem, const QString& title);
     void LoadPresets();
+    // Logs that the data folder cannot be used and words it for the user.
+    void ReportUnusableDataFolder();
     void InitPresetControls();
     void UpdatePresetControls();
     // Fills the appearance combo box with the section's names and makes name current.
@@ -208,6 +210,10 @@ private:
     QLabel* m_clockLabel = nullptr;
     CShortcutTable m_shortcutTable;
     bool m_noSaveMode = false;
+    // Why the data folder cannot be made or entered; empty when it can. With
+    // a problem, nothing is read from or written into any settings file in
+    // this session (before m_dataDir, which fills it).
+    QString m_dataFolderProblem;
     QDir m_dataDir;
     bool m_shortformsVisible = true;
     bool m_appearanceVisible = true;
@@ -233,6 +239,8 @@ private:
     QString m_openingTextProblem;
     // Why the INI file could not be read; told the same way.
     QString m_windowLayoutProblem;
+    // What the user is told when the data folder cannot be used; told the same way.
+    QString m_dataFolderStartProblem;
     CDesktopExtension* m_desktopExtension = CDesktopExtension::Default();
     int m_clockShownMs = kClockShownMs;
     int m_fullscreenNoticeMs = kFullscreenNoticeMs;

@@ -12,6 +12,7 @@
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/fontsize.h"
 #include "mainwindow/textviewerdlg.h"
+#include "platform/appdatadir.h"
 #include "widgets/qtcolorpicker.h"
 #include "widgets/userprompt.h"
 
@@ -65,6 +66,11 @@ QString MainWindow::OpeningTextProblem() const
 
 void MainWindow::LoadPresets()
 {
+    if (!m_dataFolderProblem.isEmpty()) {
+        ReportUnusableDataFolder();
+        m_presets.InitAll();
+        return;
+    }
     const QString appName = QCoreApplication::applicationName();
     const QString legacyFile = appName + QStringLiteral("_presets.json");
     const QString settingsFile = m_dataDir.absoluteFilePath(QLatin1String(kSettingsFileName));
@@ -105,6 +111,26 @@ void MainWindow::LoadPresets()
                                        .arg(m_presets.GetRewriteError());
     }
     m_presets.InitAll();
+}
+
+void MainWindow::ReportUnusableDataFolder()
+{
+    qWarning("Settings folder not usable, so Scribant starts with the default settings and saves none: %s",
+             qUtf8Printable(m_dataFolderProblem));
+    const QString folder = m_dataDir.isAbsolute()
+                               ? QDir::toNativeSeparators(m_dataDir.absolutePath())
+                               : QStringLiteral("~/.config/") + QLatin1String(kDataFolderName);
+    const QString home = HomeFolder();
+    m_dataFolderStartProblem =
+        tr("The settings folder \"%1\" cannot be used:\n%2\n\nScribant starts with the default settings and saves "
+           "no settings in this session: changes to the lists and settings are lost when it closes, unless "
+           "File, \"Import/Export settings...\" writes them to a file of your choice.")
+            .arg(folder, m_dataFolderProblem)
+        + QStringLiteral("\n\n")
+        + (home.isEmpty() ? tr("Text left unsaved when a logout or a shutdown ends Scribant cannot be kept either.")
+                          : tr("Text left unsaved when a logout or a shutdown ends Scribant is kept in the home "
+                               "folder \"%1\".")
+                                .arg(QDir::toNativeSeparators(home)));
 }
 
 void MainWindow::FillAppearanceCombo(const QString& name)

@@ -7,6 +7,10 @@ namespace {
 // One name for every copy, whatever its executable is called: all of them
 // read and write the same files in the data folder.
 const char kDataFolderLockFile[] = "Scribant-settings.lock";
+// Locked instead when something other than a regular file, or a link to
+// one, stands at the name above (a FIFO, a link that leads nowhere): every
+// copy sees the same and picks the same file.
+const char kDataFolderFallbackLockFile[] = ".Scribant-settings.lock";
 
 } // namespace
 
@@ -19,5 +23,7 @@ int CSingleInstance::Check(const QString& name, bool keep)
 
 int CSingleInstance::CheckDataFolder(const QString& folder)
 {
-    return m_dataFolderLock.CheckFile(QDir(folder).absoluteFilePath(QLatin1String(kDataFolderLockFile)), true);
+    const QDir dir(folder);
+    return m_dataFolderLock.CheckFile(dir.absoluteFilePath(QLatin1String(kDataFolderLockFile)), true,
+                                      dir.absoluteFilePath(QLatin1String(kDataFolderFallbackLockFile)));
 }

@@ -27,6 +27,9 @@ public:
     // Takes the lock file of the data folder folder, held until this object
     // is destroyed: -1 when this object already holds it; 1 when another
     // copy holds it or no lock file can be made there; 0 when it was free.
+    // The lock file is "Scribant-settings.lock", or the file a link of that
+    // name leads to; when something else stands there (a FIFO, a folder, a
+    // link that leads nowhere), ".Scribant-settings.lock" beside it.
     int CheckDataFolder(const QString& folder);
     // Why the last CheckDataFolder could make no lock at all; empty when it
     // took the lock or found it taken.

@@ -67,15 +67,17 @@ bool GuardStart(CSingleInstance& instance, const QString& name, const QString& d
     }
     // A copy with another runtime folder (another login, a home shared by two
     // machines) is not seen above, but it would write the same settings.
-    if (instance.CheckDataFolder(dataFolder) >= 1) {
+    if (dataFolder.isEmpty()) {
+        qWarning("No data folder, so a copy of another login is not kept out; no settings are written");
+    } else if (instance.CheckDataFolder(dataFolder) >= 1) {
         if (instance.DataFolderProblem().isEmpty()) {
             ShowStartRefusal(prompt, AlreadyRunningText());
             return false;
         }
-        // No lock file there (a read-only folder, a data folder that could not
-        // be made): refusing would keep the reporter from working at all.
-        // Such a folder mostly takes no settings either, and the lock above
-        // still keeps out a second copy of this login.
+        // No lock file there (a read-only folder, no regular file at either
+        // lock file's name): refusing would keep the reporter from working at
+        // all. Such a folder mostly takes no settings either, and the lock
+        // above still keeps out a second copy of this login.
         qWarning("No lock in the data folder, so a copy of another login on the same folder is not kept out: %s",
                  qPrintable(instance.DataFolderProblem()));
     }

@@ -31,7 +31,8 @@ void ShowStartRefusal(CUserPrompt* prompt, const QString& richText);
 // the other product's reporter program: takes the lock of name and the lock
 // of the data folder dataFolder into instance (held for as long as it lives)
 // and probes the other program's lock. A data folder that takes no lock file
-// is logged and the start goes on. False, once the refusal is shown through
+// is logged and the start goes on; so is an empty dataFolder (none could be
+// made, and no settings are written). False, once the refusal is shown through
 // prompt (and logged), when the start must not go on.
 bool GuardStart(CSingleInstance& instance, const QString& name, const QString& dataFolder, CUserPrompt* prompt);
 

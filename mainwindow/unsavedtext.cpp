@@ -1,8 +1,9 @@
 #include "mainwindow/unsavedtext.h"
 
-#include "platform/writeall.h"
+#include "platform/appdatadir.h"
+#include "platform/atomicfilewrite.h"
 
-#include <QFile>
+#include <QStringList>
 
 namespace {
 
@@ -10,40 +11,49 @@ namespace {
 // ends many copies within one second stays far below this.
 constexpr int kMaxNameAttempts = 100;
 
+// Writes bytes into a new file stem[-N].txt in folder; its path, or an empty
+// string with the reason in error.
+QString WriteIntoFolder(const QString& folder, const QString& stem, const QByteArray& bytes, QString* error)
+{
+    const QDir dir(folder);
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QString name =
+            stem + (attempt ? QStringLiteral("-%1").arg(attempt) : QString()) + QStringLiteral(".txt");
+        const QString path = dir.filePath(name);
+        switch (WriteNewFile(path, bytes, error)) {
+        case ENewFileWrite::Written:
+            return path;
+        case ENewFileWrite::NameTaken:
+            continue;
+        case ENewFileWrite::Failed:
+            return QString();
+        }
+    }
+    *error = QStringLiteral("every name for %1 is taken").arg(dir.filePath(stem + QStringLiteral(".txt")));
+    return QString();
+}
+
 } // namespace
 
 QString WriteUnsavedText(const QDir& folder, const QString& text, const QDateTime& now, QString* error)
 {
     const QString stem = QStringLiteral("Scribant-unsaved-") + now.toString(QStringLiteral("yyyyMMddhhmmss"));
     const QByteArray bytes = text.toUtf8();
-    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        const QString name =
-            stem + (attempt ? QStringLiteral("-%1").arg(attempt) : QString()) + QStringLiteral(".txt");
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        // NewOnly: the name is taken atomically, so no existing file is ever
-        // opened for writing. Unbuffered: every failure shows at its write
-        // with its reason, none is left for the close.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            if (file.exists())
-                continue;
-            *error = file.errorString();
-            return QString();
-        }
+    QStringList folders;
+    if (folder.isAbsolute())
+        folders.append(folder.absolutePath());
+    const QString home = HomeFolder();
+    if (!home.isEmpty() && !folders.contains(home))
+        folders.append(home);
+    QStringList reasons;
+    for (const QString& tried : folders) {
         QString reason;
-        bool written = WriteAll(file, bytes, &reason);
-        file.close();
-        if (written && file.error() != QFileDevice::NoError) {
-            reason = file.errorString();
-            written = false;
-        }
-        if (written)
+        const QString path = WriteIntoFolder(tried, stem, bytes, &reason);
+        if (!path.isEmpty())
             return path;
-        *error = reason;
-        // By name: the file is ours, made by the open above, whatever its close said.
-        QFile::remove(path);
-        return QString();
+        reasons.append(folders.size() > 1 ? QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(tried), reason)
+                                          : reason);
     }
-    *error = QStringLiteral("every name for %1 is taken").arg(folder.filePath(stem + QStringLiteral(".txt")));
+    *error = folders.isEmpty() ? QStringLiteral("no folder to write it to") : reasons.join(QStringLiteral("; "));
     return QString();
 }

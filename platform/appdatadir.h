@@ -7,12 +7,22 @@
 // copy of the program live there.
 inline constexpr char kDataFolderName[] = ".karnodex";
 
+// The user's home folder: $HOME when it is an absolute path, else the one
+// the user database gives for this user. Never the current folder; empty
+// when neither tells.
+QString HomeFolder();
+
 // The per-user folder that holds the data folder: the XDG config home
-// ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config).
+// ($XDG_CONFIG_HOME when it is an absolute path, else HomeFolder()/.config).
+// Empty when there is no home folder either.
 QString AppDataFolder();
 
-// The data folder subFolder inside AppDataFolder(), created with its parents
-// when missing. Nothing is reported: a folder that cannot be created or
-// entered leaves the result on the folder above it, and a missing
-// AppDataFolder() on the current folder.
-QDir GetAppDataDir(const QString& subFolder);
+// The data folder subFolder inside AppDataFolder(), made with its parents
+// when missing: the one place that holds the settings. The result is always
+// that folder, never the one above it nor the current folder. When it cannot
+// be made or entered (a link to a drive that is not there, a file in its
+// place), problem, when given, names the folder and says why, translated;
+// otherwise problem is emptied. With a problem nothing is to be read from
+// or written into the folder returned (without any home folder its path is
+// empty).
+QDir GetAppDataDir(const QString& subFolder, QString* problem = nullptr);

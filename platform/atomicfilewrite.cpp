@@ -5,27 +5,42 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-// The temporary file's name: this prefix and a number in base 36.
-constexpr char kTemporaryPrefix[] = ".scribant-";
-constexpr int kMaxTemporaryDigits = 7; // 2^32 in base 36
+// The temporary file's name: this prefix and 16 hexadecimal digits, a name
+// no user would give a file, so that the clean-up after a kill can tell it
+// from the user's own ".scribant-notes". Short enough to fit beside a target
+// whose name is as long as the system allows.
+constexpr char kTemporaryPrefix[] = ".scribant-unfinished-";
+constexpr int kTemporaryDigits = 16;
 
 // The system's own bound on the links one lookup follows (MAXSYMLINKS).
 constexpr int kMaxLinkHops = 40;
 constexpr int kMaxTemporaryNameAttempts = 100;
+
+// The access list of a file, as the system keeps it among the attributes,
+// and the parts of its binary form read here (see acl(5)).
+constexpr char kAccessListAttribute[] = "system.posix_acl_access";
+constexpr int kAccessListHeaderBytes = 4;
+constexpr int kAccessListEntryBytes = 8;
+constexpr uint kAccessListGroupObject = 0x04;
+constexpr uint kAccessListMask = 0x10;
 
 // Why the save was refused, naming the folder that took no temporary file.
 QString FolderRefusedError(const QByteArray& folder, const QString& reason)
@@ -105,6 +120,14 @@ struct STarget
 bool ResolveTarget(const QString& path, STarget* target, QString* error)
 {
     QByteArray current = QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path);
+    // What the system cannot follow (more links in a row than it takes) is
+    // not followed here either: the file saved could not be opened by its
+    // name afterwards.
+    struct stat reached {};
+    if (::stat(current.constData(), &reached) != 0 && errno == ELOOP) {
+        *error = qt_error_string(ELOOP);
+        return false;
+    }
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         const QByteArray name = NameOf(current);
         // A name that ends in "/", "." or ".." names a folder.
@@ -173,7 +196,8 @@ bool IsRegularOrMissing(int folder, const QByteArray& name, struct stat* status)
 int CreateTemporaryFile(int folder, mode_t mode, QByteArray* name)
 {
     for (int attempt = 0; attempt < kMaxTemporaryNameAttempts; ++attempt) {
-        *name = kTemporaryPrefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const quint64 number = QRandomGenerator::global()->generate64();
+        *name = kTemporaryPrefix + QByteArray::number(number, 16).rightJustified(kTemporaryDigits, '0');
         const int file = ::openat(folder, name->constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (file >= 0 || errno != EEXIST)
@@ -182,29 +206,232 @@ int CreateTemporaryFile(int folder, mode_t mode, QByteArray* name)
     return -1;
 }
 
-// Writes all bytes to the open temporary file and puts it on the disk.
-bool FillTemporaryFile(int file, const QByteArray& bytes, const struct stat& old, QString* error)
+// Writes all bytes to the open file, unbuffered: a write that the disk cuts
+// short shows at once with its reason (see WriteAll), none is left for a flush.
+bool WriteBytes(int file, const QByteArray& bytes, QString* error)
 {
-    // An existing file keeps its permission bits; a new one has those the
-    // open gave it (0666 without the umask).
-    if (S_ISREG(old.st_mode) && ::fchmod(file, old.st_mode & 0777) != 0) {
-        *error = qt_error_string(errno);
-        return false;
-    }
     QFile device;
-    // Unbuffered: a write that the disk cuts short shows at once with its
-    // reason (see WriteAll), none is left for a flush.
     if (!device.open(file, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
         *error = device.errorString();
         return false;
     }
-    if (!WriteAll(device, bytes, error))
+    return WriteAll(device, bytes, error);
+}
+
+bool SyncFile(int file, QString* error)
+{
+    if (::fsync(file) == 0)
+        return true;
+    *error = qt_error_string(errno);
+    return false;
+}
+
+// Puts the names in folder (open as O_PATH) on the disk, so that a file just
+// made or renamed there is still found after a power cut. The file is
+// written by then, so a folder that cannot be synced is only logged.
+void SyncFolder(int folder, const QByteArray& shownPath)
+{
+    const int opened = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0 || ::fsync(opened) != 0) {
+        qWarning("The folder \"%s\" was not put on the disk: %s", shownPath.constData(),
+                 qUtf8Printable(qt_error_string(errno)));
+    }
+    if (opened >= 0)
+        ::close(opened);
+}
+
+// The names of the attributes of the file at path (a link is not followed);
+// false with errno set when they cannot be listed. A file system without
+// attributes lists none.
+bool AttributeNames(const QByteArray& path, QList<QByteArray>* names)
+{
+    QByteArray list;
+    ssize_t size;
+    for (;;) {
+        size = ::llistxattr(path.constData(), nullptr, 0);
+        if (size <= 0)
+            break;
+        list.resize(size);
+        size = ::llistxattr(path.constData(), list.data(), size_t(list.size()));
+        // ERANGE: an attribute was added meanwhile.
+        if (size >= 0 || errno != ERANGE)
+            break;
+    }
+    if (size < 0)
+        return errno == ENOTSUP;
+    list.truncate(size);
+    for (const QByteArray& name : list.split('\0')) {
+        if (!name.isEmpty())
+            names->append(name);
+    }
+    return true;
+}
+
+// The value of the attribute name of the file at path; false with errno set.
+bool AttributeValue(const QByteArray& path, const QByteArray& name, QByteArray* value)
+{
+    for (;;) {
+        ssize_t size = ::lgetxattr(path.constData(), name.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        value->resize(size);
+        size = ::lgetxattr(path.constData(), name.constData(), value->data(), size_t(value->size()));
+        if (size >= 0) {
+            value->truncate(size);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+// The permission bits the owning group of a file has under its access list:
+// its group entry, limited by the mask. The group's bits of st_mode are the
+// mask alone, which would give the group what only a named user or group had.
+mode_t GroupBitsUnderAccessList(const QByteArray& accessList, mode_t groupBits)
+{
+    uint groupEntry = 07;
+    uint mask = 07;
+    for (qsizetype at = kAccessListHeaderBytes; at + kAccessListEntryBytes <= accessList.size();
+         at += kAccessListEntryBytes) {
+        const auto* entry = reinterpret_cast<const uchar*>(accessList.constData() + at);
+        const uint tag = uint(entry[0]) | (uint(entry[1]) << 8);
+        const uint permissions = (uint(entry[2]) | (uint(entry[3]) << 8)) & 07;
+        if (tag == kAccessListGroupObject)
+            groupEntry = permissions;
+        else if (tag == kAccessListMask)
+            mask = permissions;
+    }
+    return groupBits & mode_t((groupEntry & mask) << 3);
+}
+
+// The rights of the file that a save replaces, read before it is replaced.
+struct SRights
+{
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    // The bits (4, 2, 1) this process had on the old file: as the new owner,
+    // where the old owner cannot be kept, it gets no more than that.
+    mode_t ownAccess = 0;
+    // Every attribute, the access list among them.
+    QList<QPair<QByteArray, QByteArray>> attributes;
+    // Why the attributes could not be listed; empty when they were.
+    QString attributesProblem;
+};
+
+SRights ReadRights(int folder, const QByteArray& name, const QByteArray& path, const struct stat& old)
+{
+    SRights rights;
+    rights.mode = old.st_mode & 0777;
+    rights.owner = old.st_uid;
+    rights.group = old.st_gid;
+    const std::pair<mode_t, int> accesses[] = {{4, R_OK}, {2, W_OK}, {1, X_OK}};
+    for (const auto& [bit, access] : accesses) {
+        if (::faccessat(folder, name.constData(), access, AT_EACCESS) == 0)
+            rights.ownAccess |= bit;
+    }
+    QList<QByteArray> names;
+    if (!AttributeNames(path, &names)) {
+        rights.attributesProblem = qt_error_string(errno);
+        return rights;
+    }
+    for (const QByteArray& attribute : names) {
+        QByteArray value;
+        if (AttributeValue(path, attribute, &value)) {
+            rights.attributes.append({attribute, value});
+        } else {
+            qWarning("\"%s\": the attribute %s could not be read, so the saved file is without it: %s",
+                     path.constData(), attribute.constData(), qUtf8Printable(qt_error_string(errno)));
+        }
+    }
+    return rights;
+}
+
+// Gives the new file the old one's rights as far as this process may: owner
+// and group, every attribute (the access list among them) and the permission
+// bits. What cannot be kept is logged, and never gives anyone more rights
+// than the old file did: a group not kept gets no group bits, an owner not
+// kept (this process instead) no more than this process had, and without
+// the access list the group gets what the list gave it. False (error set)
+// only when the permission bits cannot be set.
+bool KeepRights(int file, const SRights& rights, const QByteArray& path, QString* error)
+{
+    struct stat made {};
+    if (::fstat(file, &made) != 0) {
+        *error = qt_error_string(errno);
         return false;
-    if (::fsync(file) != 0) {
+    }
+    mode_t mode = rights.mode;
+    bool ownerKept = made.st_uid == rights.owner;
+    bool groupKept = made.st_gid == rights.group;
+    if (!ownerKept || !groupKept) {
+        if (::fchown(file, rights.owner, rights.group) == 0) {
+            ownerKept = groupKept = true;
+        } else {
+            const QString reason = qt_error_string(errno);
+            // A member of the group may still give the file that group.
+            if (!groupKept && ::fchown(file, uid_t(-1), rights.group) == 0)
+                groupKept = true;
+            if (!ownerKept) {
+                qWarning("\"%s\": the owner (user %u) could not be kept, so the saved file belongs to this user, "
+                         "with no more rights than this user had: %s",
+                         path.constData(), unsigned(rights.owner), qUtf8Printable(reason));
+                mode &= mode_t(~0700) | (rights.ownAccess << 6);
+            }
+            if (!groupKept) {
+                qWarning("\"%s\": the group (%u) could not be kept, so the saved file's group gets no rights: %s",
+                         path.constData(), unsigned(rights.group), qUtf8Printable(reason));
+                mode &= mode_t(~0070);
+            }
+        }
+    }
+    bool hadAccessList = false;
+    for (const auto& [name, value] : rights.attributes) {
+        const bool accessList = name == kAccessListAttribute;
+        hadAccessList = hadAccessList || accessList;
+        if (::fsetxattr(file, name.constData(), value.constData(), size_t(value.size()), 0) == 0)
+            continue;
+        qWarning("\"%s\": the attribute %s could not be kept: %s", path.constData(), name.constData(),
+                 qUtf8Printable(qt_error_string(errno)));
+        if (accessList)
+            mode = (mode & mode_t(~0070)) | GroupBitsUnderAccessList(value, mode & 0070);
+    }
+    if (!rights.attributesProblem.isEmpty()) {
+        qWarning("\"%s\": its attributes could not be read, so the saved file is without them and its group gets "
+                 "no rights: %s",
+                 path.constData(), qUtf8Printable(rights.attributesProblem));
+        // The group's bits may be the mask of an access list not seen.
+        mode &= mode_t(~0070);
+    }
+    // An access list that the new file took over from its folder's default
+    // one would give named users rights that the old file never gave.
+    if (!hadAccessList && ::fremovexattr(file, kAccessListAttribute) != 0 && errno != ENODATA
+        && errno != ENOTSUP) {
+        qWarning("\"%s\": the access list taken over from the folder could not be taken away, so the saved file's "
+                 "group gets no rights: %s",
+                 path.constData(), qUtf8Printable(qt_error_string(errno)));
+        mode &= mode_t(~0070);
+    }
+    // After the access list: on a file with one, the group's bits set its
+    // mask, which so becomes the old file's mask again.
+    if (::fchmod(file, mode) != 0) {
         *error = qt_error_string(errno);
         return false;
     }
     return true;
+}
+
+// Whether name is that of a temporary file of WriteFileAtomically.
+bool IsLeftoverTemporaryFileName(const QString& name)
+{
+    const QString prefix = QLatin1String(kTemporaryPrefix);
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + kTemporaryDigits)
+        return false;
+    const QStringView digits = QStringView(name).mid(prefix.size());
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
 }
 
 } // namespace
@@ -215,6 +442,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (!ResolveTarget(path, &target, error))
         return false;
     const int folder = target.folder;
+    const QByteArray resolved = Joined(target.folderPath, target.name);
 
     // The rename at the end replaces whatever the name (after links) is, and
     // as root that may be a device node: only a regular file, or nothing, is
@@ -225,22 +453,26 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         *error = NotRegularFileError();
         return false;
     }
+    const bool replaces = S_ISREG(old.st_mode);
     // A file the user may not write is not replaced behind its back.
-    if (S_ISREG(old.st_mode) && ::faccessat(folder, target.name.constData(), W_OK, AT_EACCESS) != 0) {
+    if (replaces && ::faccessat(folder, target.name.constData(), W_OK, AT_EACCESS) != 0) {
         *error = qt_error_string(errno);
         ::close(folder);
         return false;
     }
+    const SRights rights = replaces ? ReadRights(folder, target.name, resolved, old) : SRights();
     QByteArray temporaryName;
-    // Only the owner may read the temporary copy of an existing file until it
-    // has the old file's permission bits.
-    const int file = CreateTemporaryFile(folder, S_ISREG(old.st_mode) ? 0600 : 0666, &temporaryName);
+    // Only this user may read the copy of an existing file until it has the
+    // old file's rights; a new file gets what its making gives it (0666 less
+    // the umask, or the folder's default access list).
+    const int file = CreateTemporaryFile(folder, replaces ? 0600 : 0666, &temporaryName);
     if (file < 0) {
         *error = FolderRefusedError(target.folderPath, qt_error_string(errno));
         ::close(folder);
         return false;
     }
-    bool done = FillTemporaryFile(file, bytes, old, error);
+    bool done = WriteBytes(file, bytes, error) && (!replaces || KeepRights(file, rights, resolved, error))
+                && SyncFile(file, error);
     if (::close(file) != 0 && done) {
         *error = qt_error_string(errno);
         done = false;
@@ -256,27 +488,60 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         *error = qt_error_string(errno);
         done = false;
     }
-    if (!done)
+    if (done)
+        SyncFolder(folder, target.folderPath);
+    else
         ::unlinkat(folder, temporaryName.constData(), 0);
     ::close(folder);
     return done;
 }
 
+ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // O_EXCL: the name is taken atomically, so nothing that is there, a link
+    // included, is ever opened for writing.
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (file < 0) {
+        if (errno == EEXIST)
+            return ENewFileWrite::NameTaken;
+        *error = qt_error_string(errno);
+        return ENewFileWrite::Failed;
+    }
+    bool done = WriteBytes(file, bytes, error) && SyncFile(file, error);
+    if (::close(file) != 0 && done) {
+        *error = qt_error_string(errno);
+        done = false;
+    }
+    if (!done) {
+        // By name: the file is ours, made by the open above, whatever its close said.
+        ::unlink(name.constData());
+        return ENewFileWrite::Failed;
+    }
+    const QByteArray folderName = FolderOf(name);
+    const int folder = ::open(folderName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        SyncFolder(folder, folderName);
+        ::close(folder);
+    } else {
+        qWarning("The folder \"%s\" was not put on the disk: %s", folderName.constData(),
+                 qUtf8Printable(qt_error_string(errno)));
+    }
+    return ENewFileWrite::Written;
+}
+
 void RemoveLeftoverTemporaryFiles(const QString& folder)
 {
     const QDir dir(folder);
-    const QString prefix = QLatin1String(kTemporaryPrefix);
-    const QStringList names =
-        dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    const QStringList names = dir.entryList({QLatin1String(kTemporaryPrefix) + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     for (const QString& name : names) {
-        const QStringView digits = QStringView(name).mid(prefix.size());
-        const bool ours = !digits.isEmpty() && digits.size() <= kMaxTemporaryDigits
-                          && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                                 return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                                        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-                             });
-        // unlink() takes a link itself away, never what it names.
-        if (ours)
-            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+        if (!IsLeftoverTemporaryFileName(name))
+            continue;
+        // A save only ever leaves a regular file: a link of that name is not its.
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat status {};
+        if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(path.constData());
     }
 }

@@ -11,21 +11,43 @@
 // Links are followed as the system follows them, once, before anything else
 // (a relative link from the folder it really lies in, even when that folder
 // is reached through another link; a link whose target does not exist yet
-// leads to where the system would create it): that one file is checked, gets
-// the temporary file beside it, is replaced, and its folder is the one
+// leads to where the system would create it), and no further than the system
+// does (more than 40 links in a row are refused): that one file is checked,
+// gets the temporary file beside it, is replaced, and its folder is the one
 // messages name. A link stays a link. Only a regular file (or nothing) is
 // ever replaced: a folder, a device, a FIFO or a socket is refused before
-// anything is written and again just before the new file takes its place. A
-// replaced file keeps its permission bits; a new one gets 0666 less the
-// umask. The temporary file's name is short, so a target whose name is as
-// long as the system allows is saved over as well. When the folder takes no
-// temporary file, nothing is written and error names the folder and the
-// system's reason; on any failure error holds the reason, the temporary file
-// is gone and the old file is byte for byte unchanged.
+// anything is written and again just before the new file takes its place.
+//
+// A replaced file keeps its rights: its permission bits, its attributes (its
+// access list among them), and its owner and group where this process may set
+// them. What cannot be kept is logged, and no one gets more rights than the
+// old file gave (a group that cannot be kept gets no rights, for instance). A
+// new file gets 0666 less the umask, or what the folder's default access
+// list gives. The temporary file's name is short, so a target whose name is
+// as long as the system allows is saved over as well. The new file and the
+// folder's entry for it are on the disk (fsync) before this returns. When the
+// folder takes no temporary file, nothing is written and error names the
+// folder and the system's reason; on any failure error holds the reason, the
+// temporary file is gone and the old file is byte for byte unchanged.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
+enum class ENewFileWrite {
+    Written,   // the file is made, holds bytes and is on the disk
+    NameTaken, // something has that name already: nothing was written
+    Failed,    // error says why; nothing is left
+};
+
+// Makes path as a new file (0666 less the umask), never over anything that
+// has its name (a link included), writes bytes into it and puts the file and
+// the folder's entry for it on the disk (fsync) before it returns, as
+// WriteFileAtomically does. A file begun is removed again on failure.
+ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString* error);
+
 // Removes from folder the temporary files of writes that the end of the
-// process (a kill, a power cut) cut off; nothing else, and never a folder.
-// Only for a folder in which no write is under way: the data folder while
-// this copy alone uses it.
+// process (a kill, a power cut) cut off: regular files named as its
+// temporary files are, ".scribant-unfinished-" and 16 hexadecimal digits (a
+// name no user gives a file), nothing else. Only for a folder in which no
+// write is under way: the data folder while this copy alone uses it. The
+// shorter names of earlier versions (".scribant-" and up to 7 letters or
+// digits) are left alone: ".scribant-notes" could as well be the user's.
 void RemoveLeftoverTemporaryFiles(const QString& folder);

@@ -1,5 +1,6 @@
 #include "platform/namedlock.h"
 
+#include "platform/appdatadir.h"
 #include "platform/regularfileopen.h"
 
 #include <QByteArray>
@@ -62,15 +63,15 @@ QString MakePrivateFolder(const QString& path)
     return PrivateFolderProblem(path, false);
 }
 
-// $XDG_CACHE_HOME, else ~/.cache; empty when neither can be told.
+// $XDG_CACHE_HOME, else .cache in the home folder; empty when neither can be told.
 QString UserCacheFolder()
 {
     // The XDG rules ignore a relative XDG_CACHE_HOME.
     const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
     if (!cacheHome.isEmpty() && QDir::isAbsolutePath(cacheHome))
         return QDir::cleanPath(cacheHome);
-    const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+    const QString home = HomeFolder();
+    if (home.isEmpty())
         return QString();
     return QDir(home).filePath(QStringLiteral(".cache"));
 }
@@ -110,7 +111,8 @@ QString CNamedLock::LockFolder(QString* problem)
     problems.append(why);
     const QString cache = UserCacheFolder();
     if (cache.isEmpty()) {
-        problems.append(tr("No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path"));
+        problems.append(tr("No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path, and the user "
+                            "database names no home folder for this user"));
     } else {
         QDir().mkpath(cache);
         const QString own = QDir(cache).filePath(QStringLiteral("scribant-locks"));
@@ -145,22 +147,39 @@ int CNamedLock::Check(const QString& name, bool keep)
     return Lock(QDir(folder).filePath(LockFileName(name)), keep);
 }
 
-int CNamedLock::CheckFile(const QString& path, bool keep)
+int CNamedLock::CheckFile(const QString& path, bool keep, const QString& fallback)
 {
     if (m_fd >= 0)
         return -1;
     m_problem.clear();
-    return Lock(path, keep);
+    bool notRegular = false;
+    const int result = Lock(path, keep, true, &notRegular);
+    if (!notRegular || fallback.isEmpty())
+        return result;
+    const QString pathProblem = m_problem;
+    m_problem.clear();
+    const int fallbackResult = Lock(fallback, keep);
+    if (!m_problem.isEmpty())
+        m_problem = pathProblem + QLatin1Char('\n') + m_problem;
+    return fallbackResult;
 }
 
-int CNamedLock::Lock(const QString& path, bool keep)
+int CNamedLock::Lock(const QString& path, bool keep, bool followLink, bool* notRegular)
 {
-    // Never through a link, and only a regular file: a FIFO or a device put
-    // there is neither opened for long nor taken for a lock.
+    // A link is followed only to a file that is there: created through a
+    // link, the lock file would land wherever the link leads.
+    struct stat status {};
+    const bool link = ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+    const int flags = link && followLink ? O_RDWR : O_RDWR | O_CREAT | O_NOFOLLOW;
+    // Only a regular file: a FIFO or a device put there is neither opened
+    // for long nor taken for a lock.
     int fd = -1;
     qint64 size = 0;
     QString why;
-    if (OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, &fd, &size, &why) != ERegularFileOpen::Opened) {
+    const ERegularFileOpen opened = OpenRegularFile(path, flags, &fd, &size, &why);
+    if (opened != ERegularFileOpen::Opened) {
+        if (notRegular)
+            *notRegular = opened == ERegularFileOpen::NotRegular || link;
         m_problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
         return 1;
     }

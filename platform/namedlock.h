@@ -27,9 +27,15 @@ public:
     // mere probe and the lock is given back at once.
     int Check(const QString& name, bool keep);
     // The same for the lock file at path (an absolute path) instead of a
-    // name in LockFolder(). Only a regular file there serves: a link or
-    // anything else makes no lock, and Problem() says why.
-    int CheckFile(const QString& path, bool keep);
+    // name in LockFolder(). A link there is followed when it leads to a
+    // regular file, as the system would (a dotfile manager links every file
+    // of a folder); nothing is ever made through a link. When anything else
+    // stands at path (a FIFO, a folder, a link that leads nowhere, to such a
+    // thing or to a file that cannot be opened), the lock file is fallback
+    // instead, when one is given: a fixed name that every copy picks the
+    // same way, where only a regular file serves and a link is never
+    // followed. Otherwise no lock is made, and Problem() says why.
+    int CheckFile(const QString& path, bool keep, const QString& fallback = QString());
     // Why the last Check or CheckFile could make no lock at all, one line
     // per folder or file tried; empty when it took the lock or found it
     // taken.
@@ -49,8 +55,11 @@ public:
     static QString TempFolder();
 
 private:
-    // Opens and locks the file at path; the result as Check's.
-    int Lock(const QString& path, bool keep);
+    // Opens and locks the file at path, following a link there only with
+    // followLink; the result as Check's. *notRegular (when given) tells
+    // whether what stands at path is no regular file, or a link that leads
+    // to none that opens.
+    int Lock(const QString& path, bool keep, bool followLink = false, bool* notRegular = nullptr);
 
     int m_fd = -1;
     QString m_problem;

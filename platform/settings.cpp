@@ -33,9 +33,11 @@ QString CSettings::WorkingCopyPath(const QString& filePath)
 
 CSettings::CSettings(const QString& fileName)
     : QSettings(PathThatHoldsNothing(), QSettings::IniFormat)
-    , m_filePath(QFileInfo(fileName).absoluteFilePath())
-    , m_workingCopyPath(WorkingCopyPath(m_filePath))
+    , m_filePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath())
+    , m_workingCopyPath(m_filePath.isEmpty() ? QString() : WorkingCopyPath(m_filePath))
 {
+    if (m_filePath.isEmpty())
+        return;
     // Only one program uses a data folder at a time, so what is there now
     // was left by a session that was killed while it wrote.
     RemoveIniWorkingFiles(m_workingCopyPath);
@@ -94,6 +96,8 @@ void CSettings::WriteFileOrLog()
 bool CSettings::WriteFile()
 {
     m_writeError.clear();
+    if (m_filePath.isEmpty())
+        return true;
     const QVariantMap values = Values();
     if (values == m_fileValues)
         return true;

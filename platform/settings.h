@@ -28,14 +28,17 @@ class CSettings : public QSettings
     Q_OBJECT
 
 public:
-    // The INI file fileName.
+    // The INI file fileName. An empty fileName gives an object without a
+    // file: it reads nothing, and keeps what is set in memory only (for a
+    // session whose data folder cannot be used).
     explicit CSettings(const QString& fileName);
     // "<executable base name>.ini" in the current folder.
     CSettings();
     // Writes what was set and not yet written; a failure is only logged.
     ~CSettings() override;
 
-    // The INI file's absolute path (QSettings::fileName() names the toolkit's empty path).
+    // The INI file's absolute path (QSettings::fileName() names the toolkit's
+    // empty path); empty for an object without a file.
     const QString& fileName() const { return m_filePath; }
 
     // Why the file was not read at construction, for the user; empty when it
@@ -44,7 +47,8 @@ public:
 
     // Writes the values set so far to the file now, unless the file already
     // holds them; false when the file could not be written (the values stay
-    // for a later try, and GetWriteError() tells why).
+    // for a later try, and GetWriteError() tells why). An object without a
+    // file writes nothing and returns true.
     bool WriteFile();
     const QString& GetWriteError() const { return m_writeError; }
 

@@ -51,6 +51,8 @@ private slots:
     void unusableRuntimeFolderIsPassedOver();
     void oneCopyPerSettingsFolder_data();
     void oneCopyPerSettingsFolder();
+    void unusableSettingsFolderIsNeverReplacedByItsParent_data();
+    void unusableSettingsFolderIsNeverReplacedByItsParent();
     void unusableTemporaryFolderKeepsTheLayout_data();
     void unusableTemporaryFolderKeepsTheLayout();
     void killedProgramLeavesNothingBehind();
@@ -164,7 +166,7 @@ void TestMainSignals::signalEndsTheProgramWithItsFilesWritten()
 void TestMainSignals::filesThatCannotBeWrittenFailTheExit_data()
 {
     QTest::addColumn<bool>("fullDisk");
-    QTest::addRow("the data folder's parent is a file") << false;
+    QTest::addRow("the data folder replaced by a file during the session") << false;
     QTest::addRow("full disk") << true;
 }
 
@@ -186,12 +188,23 @@ void TestMainSignals::filesThatCannotBeWrittenFailTheExit()
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
         });
-    } else {
+    }
+    const QString data = m_root.filePath("config/.karnodex");
+    if (!fullDisk)
+        QVERIFY(writeBytes(data + "/autocorrect.json", "{}"));
+    QByteArray output;
+    start(program);
+    if (QTest::currentTestFailed())
+        return;
+    // Usable at the start (the start-up backup of the settings file is made
+    // once they were read), so the session's settings are to be written.
+    if (!fullDisk) {
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(data).entryList({"autocorrect-*.json"}).isEmpty(), 60000);
         QVERIFY(QDir(m_root.filePath("config")).removeRecursively());
         QVERIFY(writeBytes(m_root.filePath("config"), "not a folder"));
     }
-    QByteArray output;
-    if (!startAndEnd(program, SIGTERM, &output))
+    end(program, SIGTERM, &output);
+    if (QTest::currentTestFailed())
         return;
     QVERIFY2(program.exitCode() != 0, output.constData());
     QVERIFY2(output.contains("Window state not saved: "), output.constData());
@@ -222,11 +235,15 @@ void TestMainSignals::oneCopyPerSettingsFolder_data()
                                           // and TMPDIR names a missing folder
     QTest::addColumn<QString>("config");  // the second copy's config home
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("linkedLockFile"); // a dotfile manager made the lock file a link
 
-    QTest::addRow("another runtime folder, the same settings folder: refused") << "run2" << "config" << true;
-    QTest::addRow("another runtime folder and settings folder: both run") << "run2" << "config2" << false;
+    QTest::addRow("another runtime folder, the same settings folder: refused")
+        << "run2" << "config" << true << false;
+    QTest::addRow("another runtime folder and settings folder: both run") << "run2" << "config2" << false << false;
     QTest::addRow("no runtime folder and TMPDIR missing, started from elsewhere: refused")
-        << "-" << "config2" << true;
+        << "-" << "config2" << true << false;
+    QTest::addRow("the lock file a link into a dotfile folder, another runtime folder: refused")
+        << "run2" << "config" << true << true;
 }
 
 // A second copy, started from another folder with another runtime folder (a
@@ -240,8 +257,14 @@ void TestMainSignals::oneCopyPerSettingsFolder()
     QFETCH(QString, runtime);
     QFETCH(QString, config);
     QFETCH(bool, refused);
-    for (const char* folder : {"run2", "config2", "cwd2"})
+    QFETCH(bool, linkedLockFile);
+    for (const char* folder : {"run2", "config2", "cwd2", "dotfiles"})
         QVERIFY(m_root.mkpath(QLatin1String(folder)));
+    const QString lockFile = m_root.filePath("config/.karnodex/Scribant-settings.lock");
+    if (linkedLockFile) {
+        QVERIFY(writeBytes(m_root.filePath("dotfiles/Scribant-settings.lock"), ""));
+        QVERIFY(QFile::link("../../dotfiles/Scribant-settings.lock", lockFile));
+    }
     QVERIFY(QFile::setPermissions(m_root.filePath("run2"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (runtime == QLatin1String("-")) {
         m_environment.remove("XDG_RUNTIME_DIR");
@@ -256,7 +279,8 @@ void TestMainSignals::oneCopyPerSettingsFolder()
     start(first);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(QFileInfo(m_root.filePath("config/.karnodex/Scribant-settings.lock")).isFile());
+    QVERIFY(QFileInfo(lockFile).isFile());
+    QCOMPARE(QFileInfo(lockFile).isSymLink(), linkedLockFile);
     QProcess second;
     QByteArray secondOutput;
     if (refused) {
@@ -270,7 +294,8 @@ void TestMainSignals::oneCopyPerSettingsFolder()
                                      || catchesSignal(second.processId(), SIGTERM)
                                      || second.state() == QProcess::NotRunning,
                                  60000);
-        QVERIFY2(!catchesSignal(second.processId(), SIGTERM), "the second copy runs beside the first");
+        QVERIFY2(!catchesSignal(second.processId(), SIGTERM),
+                 ("the second copy runs beside the first: " + secondOutput).constData());
         QVERIFY2(secondOutput.contains("Start refused: Scribant is already active!"), secondOutput.constData());
         second.kill();
         QVERIFY(second.waitForFinished(60000));
@@ -292,6 +317,50 @@ void TestMainSignals::oneCopyPerSettingsFolder()
     for (const char* folder : {"cwd", "cwd2"})
         QCOMPARE(QDir(m_root.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(m_root.filePath("missing")));
+}
+
+void TestMainSignals::unusableSettingsFolderIsNeverReplacedByItsParent_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::addRow("a link to a drive that is not there") << "link";
+    QTest::addRow("a file in its place") << "file";
+}
+
+// A settings folder that cannot be made is not replaced by the config home
+// above it, where other programs' files lie: the program says so and ends
+// with nothing written there, no lock made there and nothing cleaned up
+// there, even a name that looks like a leftover of its own.
+//
+//   config/.karnodex -> ../media/usb/karnodex
+void TestMainSignals::unusableSettingsFolderIsNeverReplacedByItsParent()
+{
+    QFETCH(QString, blocker);
+    const QString data = m_root.filePath("config/.karnodex");
+    QVERIFY(QDir(data).removeRecursively());
+    QVERIFY(m_root.mkpath("media"));
+    if (blocker == QLatin1String("link"))
+        QVERIFY(QFile::link("../media/usb/karnodex", data));
+    else
+        QVERIFY(writeBytes(data, "not a folder"));
+    const QStringList names = {"autocorrect.json", "Scribant.ini", ".scribant-unfinished-0123456789abcdef"};
+    for (const QString& name : names)
+        QVERIFY(writeBytes(m_root.filePath("config/" + name), "another program's"));
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList before = QDir(m_root.filePath("config")).entryList(everything);
+
+    QProcess program;
+    QByteArray output;
+    if (!startAndEnd(program, SIGTERM, &output))
+        return;
+    QVERIFY2(program.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("Settings folder not usable, so Scribant starts with the default settings and saves "
+                             "none: \"" + QFile::encodeName(data) + "\""),
+             output.constData());
+    QCOMPARE(QDir(m_root.filePath("config")).entryList(everything), before);
+    for (const QString& name : names)
+        QCOMPARE(readAll(m_root.filePath("config/" + name)), QByteArray("another program's"));
+    QCOMPARE(QDir(m_root.filePath("media")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(m_root.filePath("cwd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestMainSignals::unusableTemporaryFolderKeepsTheLayout_data()
@@ -351,8 +420,14 @@ void TestMainSignals::killedProgramLeavesNothingBehind()
              QStringList());
     // What a kill in the middle of writing the INI file leaves.
     // And what a kill in the middle of writing the settings file leaves.
-    for (const QString& leftover : {working, working + ".lock", working + ".x1Y2z3", data + "/.scribant-1abc"})
+    for (const QString& leftover :
+         {working, working + ".lock", working + ".x1Y2z3", data + "/.scribant-unfinished-0123456789abcdef"})
         QVERIFY(writeBytes(leftover, "left by a killed session"));
+    // Files a user could have named so, and what earlier versions left, which
+    // cannot be told from them.
+    const QStringList users = {".scribant-notes", ".scribant-backup", ".scribant-1abc"};
+    for (const QString& name : users)
+        QVERIFY(writeBytes(data + "/" + name, "the user's"));
 
     QProcess program;
     QByteArray output;
@@ -360,7 +435,9 @@ void TestMainSignals::killedProgramLeavesNothingBehind()
         return;
     QVERIFY2(program.exitCode() == 0, output.constData());
     QCOMPARE(QDir(data).entryList({".Scribant.ini*", ".scribant-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
-             QStringList());
+             QStringList({".scribant-1abc", ".scribant-backup", ".scribant-notes"}));
+    for (const QString& name : users)
+        QCOMPARE(readAll(data + "/" + name), QByteArray("the user's"));
     QVERIFY(QFileInfo(data + "/Scribant.ini").isFile());
 }
 

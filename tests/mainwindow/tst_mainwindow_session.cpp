@@ -248,9 +248,10 @@ void TestMainWindowSession::endOnAFullDisk_data()
 }
 
 // A session that ends on a full disk leaves no text file, empty or cut
-// short, logs the disk's own reason and tells its caller that something was
-// lost (the program then ends with status 1); once there is room, the same
-// text is kept whole by a signal's end that comes again.
+// short, in the data folder or the home folder, logs the disk's own reason
+// and tells its caller that something was lost (the program then ends with
+// status 1); once there is room, the same text is kept whole by a signal's
+// end that comes again.
 void TestMainWindowSession::endOnAFullDisk()
 {
     QFETCH(int, limit);
@@ -261,13 +262,16 @@ void TestMainWindowSession::endOnAFullDisk()
     {
         const CFullDisk full(static_cast<rlim_t>(limit));
         QVERIFY(full.IsSet());
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Unsaved text could not be kept: ") + qt_error_string(EFBIG)));
+        // Neither the data folder nor the home folder, tried next, takes it.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unsaved text could not be kept: %1: %2; %3: %2")
+                                                          .arg(dataPath(QString()).chopped(1), qt_error_string(EFBIG),
+                                                               m_home->path())));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
         QVERIFY(!(lostDisplay ? window->EndSessionWithoutDisplay() : window->EndSession()));
     }
     QCOMPARE(keptTexts(), QStringList());
+    QCOMPARE(QDir(m_home->path()).entryList({QStringLiteral("Scribant-unsaved-*")}), QStringList());
     QVERIFY(m_prompt.messages.isEmpty());
     if (lostDisplay)
         return;

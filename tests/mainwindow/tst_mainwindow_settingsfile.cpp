@@ -3,6 +3,8 @@
 // with the defaults, says once that the file is left as it is, and closing
 // does not write over it. A settings file that cannot be written is reported
 // in the user's language, reasons included.
+#include "editor/autocorrectedit.h"
+#include "editor/movableplaintextwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -257,6 +260,100 @@ private slots:
         QCOMPARE(dataFiles(), QStringList({QStringLiteral("Scribant.ini"), QStringLiteral("autocorrect.json")}));
     }
 
+    // A data folder that cannot be made (a link to a drive that is not there,
+    // a file in its place) is never replaced by the folder above it, where
+    // another program's files lie: the start says which folder and why, the
+    // lists and layout are the defaults, the legacy file stays where it is,
+    // and neither a close nor the end of a session writes any setting
+    // anywhere; the unsaved text of a session's end goes into the home
+    // folder.
+    //
+    //   config/.karnodex -> ../media/usb/karnodex
+    //   config/autocorrect.json, config/Scribant.ini   (another program's)
+    void unusableDataFolderWritesNoSettings_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("endSession");
+        for (const bool endSession : {false, true}) {
+            const char* end = endSession ? "session ended" : "closed";
+            QTest::addRow("a link to a drive that is not there, %s", end)
+                << "link" << "is a link to \"@/media/usb/karnodex\", which cannot be reached" << endSession;
+            QTest::addRow("a file in its place, %s", end) << "file" << "is not a folder" << endSession;
+        }
+    }
+
+    void unusableDataFolderWritesNoSettings()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, reason);
+        QFETCH(bool, endSession);
+        const QString root = m_home->path();
+        const QString data = dataPath(QString()).chopped(1);
+        QVERIFY(QDir(data).removeRecursively());
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/media")));
+        if (blocker == QLatin1String("link"))
+            QVERIFY(QFile::link(QStringLiteral("../media/usb/karnodex"), data));
+        else
+            QVERIFY(ScribantTest::writeBytes(data, "not a folder"));
+        const QByteArray lists = R"({"shortform": {"<default>": {"shortforms": {"ts": "test"}}}})";
+        QVERIFY(ScribantTest::writeBytes(root + QStringLiteral("/config/autocorrect.json"), lists));
+        QVERIFY(ScribantTest::writeBytes(root + QStringLiteral("/config/Scribant.ini"),
+                                         "[General]\nSHORTFORMSVISIBLE=false\n"));
+        QVERIFY(ScribantTest::writeBytes(QStringLiteral("Scribant_presets.json"), lists));
+        const QMap<QString, QByteArray> before = filesBelow(root);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings folder not usable, so ")));
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const CScriptedPrompt::MessageCall& box = m_prompt.messages.last();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Settings folder not usable"));
+        QCOMPARE(box.format, Qt::PlainText);
+        QVERIFY2(box.text.startsWith(QStringLiteral("The settings folder \"%1\" cannot be used:\n")
+                                         .arg(QDir::toNativeSeparators(data))),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(reason.replace(QLatin1Char('@'), root)), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("Text left unsaved when a logout or a shutdown ends Scribant is "
+                                                  "kept in the home folder \"%1\".")
+                                       .arg(QDir::toNativeSeparators(root))),
+                 qPrintable(box.text));
+
+        // The lists and layout of the folder above are not Scribant's.
+        QVERIFY(!ScribantTest::child<QWidget>(window.get(), "frameShortforms")->isHidden());
+        CAutoCorrectEdit* editor = ScribantTest::child<CMovablePlaintextWidget>(window.get(), "widgetMPW")->GetEditor();
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("ts more"));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Ts more"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: the settings "
+                                                                             "folder cannot be used")));
+        if (endSession) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Unsaved text kept in ")
+                                                    + QRegularExpression::escape(root)
+                                                    + QStringLiteral("/Scribant-unsaved-[0-9]{14}\\.txt$")));
+            QVERIFY(window->EndSession());
+        } else {
+            // Only the question about the text: nothing about settings.
+            m_prompt.answers = {QMessageBox::No};
+            QVERIFY(window->close());
+        }
+        window.reset();
+        QCOMPARE(m_prompt.messages.size(), endSession ? 1 : 2);
+
+        const QStringList kept = QDir(root).entryList({QStringLiteral("Scribant-unsaved-*.txt")}, QDir::Files);
+        QCOMPARE(kept.size(), endSession ? 1 : 0);
+        if (endSession)
+            QCOMPARE(ScribantTest::readAll(root + QLatin1Char('/') + kept.first()), QByteArray("Ts more"));
+        QMap<QString, QByteArray> after = filesBelow(root);
+        for (const QString& name : kept)
+            after.remove(name);
+        QCOMPARE(after, before);
+    }
+
     // A settings file of 240 KB with values of another product nested 1,000
     // deep was saved as hundreds of megabytes, which the next start refused,
     // so the lists were gone. Now such a file is damaged: the start says so,
@@ -292,6 +389,27 @@ private slots:
     }
 
 private:
+    // Every file and link below root with its bytes (a link: "-> " and its
+    // text; a folder: nothing), to see that nothing was written anywhere.
+    static QMap<QString, QByteArray> filesBelow(const QString& root, const QString& prefix = QString())
+    {
+        QMap<QString, QByteArray> files;
+        const QFileInfoList entries = QDir(root).entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            const QString name = prefix + entry.fileName();
+            if (entry.isSymLink()) {
+                files.insert(name, "-> " + QFile::encodeName(entry.symLinkTarget()));
+            } else if (entry.isDir()) {
+                files.insert(name + QLatin1Char('/'), QByteArray());
+                files.insert(filesBelow(entry.filePath(), name + QLatin1Char('/')));
+            } else {
+                files.insert(name, ScribantTest::readAll(entry.filePath()));
+            }
+        }
+        return files;
+    }
+
     QString dataPath(const QString& name) const { return m_home->path() + QStringLiteral("/config/.karnodex/") + name; }
     QStringList dataFiles() const
     {

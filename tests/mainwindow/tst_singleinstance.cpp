@@ -35,8 +35,11 @@ private slots:
     void startWithoutAnyLockFolderSaysWhy();
     void oneCopyPerDataFolder_data();
     void oneCopyPerDataFolder();
+    void lockFileThatIsNoFileStillKeepsOut_data();
+    void lockFileThatIsNoFileStillKeepsOut();
     void dataFolderWithoutLockFileStillStarts_data();
     void dataFolderWithoutLockFileStillStarts();
+    void noDataFolderStillStarts();
 
 private:
     QTemporaryDir m_runtime;
@@ -269,16 +272,69 @@ void TestSingleInstance::oneCopyPerDataFolder()
     QCOMPARE(prompt.messages.size(), refused ? 1 : 0);
 }
 
-void TestSingleInstance::dataFolderWithoutLockFileStillStarts_data()
+void TestSingleInstance::lockFileThatIsNoFileStillKeepsOut_data()
 {
     ScribantTest::addSpecialTargetRows();
+    QTest::addRow("a link to a file elsewhere (a dotfile manager's)") << "link to file";
+    QTest::addRow("a link that leads nowhere") << "link to nothing";
+}
+
+// Whatever stands at the lock file's name (a dotfile manager's link, a FIFO,
+// a folder), a copy of another login on the same data folder is kept out:
+// the link is followed to its file, anything else gives way to the name
+// beside it. What stands there is left as it is.
+void TestSingleInstance::lockFileThatIsNoFileStillKeepsOut()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir root(folder.path());
+    QVERIFY(root.mkdir(QStringLiteral("data")) && root.mkdir(QStringLiteral("dotfiles"))
+            && root.mkdir(QStringLiteral("run2")));
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("run2")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString data = root.filePath(QStringLiteral("data"));
+    const QString lockFile = data + QStringLiteral("/Scribant-settings.lock");
+    if (kind == QLatin1String("link to file")) {
+        QVERIFY(ScribantTest::writeBytes(root.filePath(QStringLiteral("dotfiles/Scribant-settings.lock")), ""));
+        QVERIFY(QFile::link(QStringLiteral("../dotfiles/Scribant-settings.lock"), lockFile));
+    } else if (kind == QLatin1String("link to nothing")) {
+        QVERIFY(QFile::link(QStringLiteral("../dotfiles/missing/Scribant-settings.lock"), lockFile));
+    } else {
+        QVERIFY(ScribantTest::makeSpecialTarget(lockFile, kind));
+    }
+    const QString found = ScribantTest::kindOf(lockFile);
+
+    ScribantTest::CScriptedPrompt prompt;
+    CSingleInstance first;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^No lock")));
+    QVERIFY(GuardStart(first, QStringLiteral("Scribant"), data, &prompt));
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(first.HoldsDataFolder());
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run2"))));
+    prompt.answers = {QMessageBox::Ok};
+    CSingleInstance second;
+    QTest::ignoreMessage(QtWarningMsg, "Start refused: Scribant is already active! Check the taskbar or find it by "
+                                       "pressing ALT+TAB.");
+    QVERIFY(!GuardStart(second, QStringLiteral("Scribant"), data, &prompt));
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages.first().text, AlreadyRunningText());
+    QCOMPARE(ScribantTest::kindOf(lockFile), found);
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("dotfiles/missing"))));
+}
+
+void TestSingleInstance::dataFolderWithoutLockFileStillStarts_data()
+{
+    QTest::addColumn<QString>("kind");
     QTest::addRow("the data folder is a file") << "data file";
     QTest::addRow("the data folder is missing") << "no data folder";
+    QTest::addRow("FIFOs at both lock file names") << "fifos";
 }
 
 // Where no lock file can be made in the data folder (a read-only folder, a
-// data folder that could not be made, something else in the lock file's
-// place), the reporter can still work: the start goes on, the log says why,
+// data folder that could not be made, no regular file at either lock file's
+// name), the reporter can still work: the start goes on, the log says why,
 // and the runtime folder's lock still keeps a second copy of this login out.
 void TestSingleInstance::dataFolderWithoutLockFileStillStarts()
 {
@@ -293,7 +349,9 @@ void TestSingleInstance::dataFolderWithoutLockFileStillStarts()
         data = folder.filePath(QStringLiteral("missing/data"));
     } else {
         QVERIFY(QDir().mkdir(data));
-        QVERIFY(ScribantTest::makeSpecialTarget(lockFile, kind));
+        QVERIFY(ScribantTest::makeSpecialTarget(lockFile, QStringLiteral("fifo")));
+        QVERIFY(ScribantTest::makeSpecialTarget(data + QStringLiteral("/.Scribant-settings.lock"),
+                                                QStringLiteral("fifo")));
     }
     const QString found = ScribantTest::kindOf(lockFile);
 
@@ -315,6 +373,19 @@ void TestSingleInstance::dataFolderWithoutLockFileStillStarts()
     QVERIFY(!GuardStart(second, QStringLiteral("Scribant"), data, &prompt));
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages.first().text, AlreadyRunningText());
+}
+
+// Without a data folder (none could be made) there is nothing to lock: the
+// start goes on and the log says so.
+void TestSingleInstance::noDataFolderStillStarts()
+{
+    ScribantTest::CScriptedPrompt prompt;
+    CSingleInstance instance;
+    QTest::ignoreMessage(QtWarningMsg, "No data folder, so a copy of another login is not kept out; no settings are "
+                                       "written");
+    QVERIFY(GuardStart(instance, QStringLiteral("Scribant"), QString(), &prompt));
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(!instance.HoldsDataFolder());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,8 +1,10 @@
 #include "mainwindow/unsavedtext.h"
 
+#include "tests/common/syncrecorder.h"
 #include "tests/common/testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,7 +56,7 @@ private slots:
         QTest::addColumn<bool>("folderIsAFile");
         QTest::addColumn<int>("limit"); // bytes a file may have (a full disk), or -1 for none
         QTest::addColumn<int>("textSize");
-        QTest::addColumn<int>("reason"); // errno of the reason given
+        QTest::addColumn<int>("reason"); // errno of the reason given for the folder
 
         QTest::addRow("folder is a file") << true << -1 << 4 << ENOTDIR;
         QTest::addRow("full disk: nothing fits") << false << 0 << 100 << EFBIG;
@@ -63,7 +65,8 @@ private slots:
         QTest::addRow("full disk: part of a long text fits") << false << 1024 << 64 * 1024 << EFBIG;
     }
 
-    // The first real reason is given, and no file is left, empty or cut short.
+    // When neither the folder nor the home folder takes the text, each real
+    // reason is given, and no file is left, empty or cut short.
     void failureGivesAReasonAndLeavesNothing()
     {
         QFETCH(bool, folderIsAFile);
@@ -75,6 +78,10 @@ private slots:
             QVERIFY(ScribantTest::writeBytes(m_dir->filePath("plain"), "x"));
             folder.setPath(m_dir->filePath("plain"));
         }
+        // A home folder that takes nothing either: below a file.
+        QVERIFY(ScribantTest::writeBytes(m_dir->filePath("homefile"), "x"));
+        const QString home = m_dir->filePath("homefile/home");
+        ScribantTest::CTemporaryVariable homeVariable("HOME", QFile::encodeName(home));
         QString path;
         QString error;
         {
@@ -86,9 +93,90 @@ private slots:
             path = WriteUnsavedText(folder, QString(textSize, QLatin1Char('x')), kNow, &error);
         }
         QVERIFY(path.isEmpty());
-        QCOMPARE(error, qt_error_string(reason));
+        QCOMPARE(error, QStringLiteral("%1: %2; %3: %4")
+                            .arg(folder.absolutePath(), qt_error_string(reason), home, qt_error_string(ENOTDIR)));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-                 folderIsAFile ? QStringList({"plain"}) : QStringList());
+                 folderIsAFile ? QStringList({"homefile", "plain"}) : QStringList({"homefile"}));
+    }
+
+    // A settings folder that takes no file (it could not be made: a link to
+    // a drive that is not there, a file in its place) does not lose the
+    // text: it goes into the home folder, and nothing is made through the
+    // link nor in the current folder.
+    //
+    //   config/.karnodex -> ../media/usb/karnodex
+    void unusableFolderGivesTheTextToTheHome_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addRow("a link to a drive that is not there") << "dangling link";
+        QTest::addRow("a file in its place") << "file";
+        QTest::addRow("missing") << "missing";
+        QTest::addRow("none at all (a relative path)") << "relative";
+    }
+
+    void unusableFolderGivesTheTextToTheHome()
+    {
+        QFETCH(QString, folder);
+        const QDir root(m_dir->path());
+        QVERIFY(root.mkpath("config") && root.mkpath("home") && root.mkpath("media") && root.mkpath("cwd"));
+        const QString data = root.filePath("config/.karnodex");
+        if (folder == QLatin1String("dangling link"))
+            QVERIFY(QFile::link("../media/usb/karnodex", data));
+        else if (folder == QLatin1String("file"))
+            QVERIFY(ScribantTest::writeBytes(data, "x"));
+        const QString home = root.filePath("home");
+        ScribantTest::CTemporaryVariable homeVariable("HOME", QFile::encodeName(home));
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root.filePath("cwd")));
+
+        QString error;
+        const QString path = WriteUnsavedText(folder == QLatin1String("relative") ? QDir(QString()) : QDir(data),
+                                              QStringLiteral("kept words"), kNow, &error);
+        QVERIFY(QDir::setCurrent(current));
+        QCOMPARE(path, home + "/Scribant-unsaved-20260304050607.txt");
+        QCOMPARE(ScribantTest::readAll(path), QByteArray("kept words"));
+        QCOMPARE(QDir(root.filePath("config")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                         | QDir::System),
+                 folder == QLatin1String("missing") || folder == QLatin1String("relative")
+                     ? QStringList()
+                     : QStringList({".karnodex"}));
+        QCOMPARE(QDir(root.filePath("media")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(root.filePath("cwd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // The text is on the disk when the function returns: the file, then its
+    // folder once the file is named there, so that a power cut right after a
+    // logout keeps it, wherever it went.
+    void textAndFolderAreSynced_data()
+    {
+        QTest::addColumn<bool>("folderUsable");
+        QTest::addRow("in the folder given") << true;
+        QTest::addRow("in the home folder") << false;
+    }
+
+    void textAndFolderAreSynced()
+    {
+        QFETCH(bool, folderUsable);
+        const QString real = QFileInfo(m_dir->path()).canonicalFilePath();
+        QVERIFY(QDir(real).mkpath("home") && QDir(real).mkpath("data"));
+        ScribantTest::CTemporaryVariable homeVariable("HOME", QFile::encodeName(real + "/home"));
+        const QString folder = folderUsable ? real + "/data" : real + "/missing";
+        const QString kept = folderUsable ? folder : real + "/home";
+
+        QString error;
+        QString path;
+        {
+            ScribantTest::CSyncRecording recording;
+            path = WriteUnsavedText(QDir(folder), QStringLiteral("words"), kNow, &error);
+        }
+        QCOMPARE(path, kept + "/Scribant-unsaved-20260304050607.txt");
+        const QList<ScribantTest::SSyncRecord> records = ScribantTest::syncRecords();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).path, path);
+        QVERIFY(!records.at(0).folder);
+        QCOMPARE(records.at(1).path, kept);
+        QVERIFY(records.at(1).folder);
+        QCOMPARE(records.at(1).entries, QStringList({"Scribant-unsaved-20260304050607.txt"}));
     }
 
 private:

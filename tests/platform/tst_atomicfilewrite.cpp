@@ -1,17 +1,33 @@
 #include "platform/atomicfilewrite.h"
 
+#include "tests/common/syncrecorder.h"
 #include "tests/common/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
+
+// The option that makes this program do one save and nothing else: the test
+// runs it so as another user.
+const char kSaveAsChild[] = "--save-as-child";
+// The user and group "nobody" of Debian.
+constexpr uid_t kNobody = 65534;
+// A user named in access lists; it need not exist.
+constexpr quint32 kNamedUser = 12345;
 
 QByteArray readFile(const QString& path)
 {
@@ -49,6 +65,100 @@ mode_t permissionBitsOf(const QString& path)
 {
     struct stat status {};
     return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// An access list in the system's binary form (acl(5)): entries of tag,
+// permissions and id, which must come in the system's order (owner, named
+// users, group, named groups, mask, others).
+struct SAccessEntry
+{
+    quint16 tag;
+    quint16 permissions;
+    quint32 id;
+};
+constexpr quint16 kOwner = 0x01, kUser = 0x02, kGroup = 0x04, kMask = 0x10, kOthers = 0x20;
+constexpr quint32 kNoId = 0xffffffff;
+
+QByteArray accessList(std::initializer_list<SAccessEntry> entries)
+{
+    QByteArray bytes("\x02\x00\x00\x00", 4);
+    for (const SAccessEntry& entry : entries) {
+        for (int shift = 0; shift < 16; shift += 8)
+            bytes.append(char((entry.tag >> shift) & 0xff));
+        for (int shift = 0; shift < 16; shift += 8)
+            bytes.append(char((entry.permissions >> shift) & 0xff));
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((entry.id >> shift) & 0xff));
+    }
+    return bytes;
+}
+
+// The list "chmod 640, then user 12345 may read and write" makes: the
+// group entry r, the mask rw (so the group's bits of the mode show rw).
+QByteArray namedUserAccessList()
+{
+    return accessList(
+        {{kOwner, 6, kNoId}, {kUser, 6, kNamedUser}, {kGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 0, kNoId}});
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value)
+{
+    return setxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+}
+
+// What a save must keep of a file besides its bytes.
+struct SRights
+{
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    QMap<QByteArray, QByteArray> attributes;
+
+    bool operator==(const SRights& other) const
+    {
+        return mode == other.mode && owner == other.owner && group == other.group && attributes == other.attributes;
+    }
+};
+
+SRights rightsOf(const QString& path)
+{
+    SRights rights;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (lstat(name.constData(), &status) != 0)
+        return rights;
+    rights.mode = status.st_mode & 07777;
+    rights.owner = status.st_uid;
+    rights.group = status.st_gid;
+    QByteArray list(65536, Qt::Uninitialized);
+    const ssize_t size = llistxattr(name.constData(), list.data(), size_t(list.size()));
+    for (const QByteArray& attribute : list.left(qMax<ssize_t>(size, 0)).split('\0')) {
+        if (attribute.isEmpty())
+            continue;
+        QByteArray value(65536, Qt::Uninitialized);
+        const ssize_t length = lgetxattr(name.constData(), attribute.constData(), value.data(), size_t(value.size()));
+        rights.attributes.insert(attribute, value.left(qMax<ssize_t>(length, 0)));
+    }
+    return rights;
+}
+
+// Whether the file system of folder takes user attributes and access lists;
+// otherwise why not.
+QString attributesUnsupported(const QString& folder)
+{
+    const QString probe = folder + QStringLiteral("/attribute-probe");
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.close();
+    QString why;
+    if (!setAttribute(probe, "user.probe", "x"))
+        why = QStringLiteral("no user attributes here: ") + qt_error_string(errno);
+    else if (!setAttribute(probe, "system.posix_acl_access",
+                           accessList({{kOwner, 6, kNoId}, {kGroup, 4, kNoId}, {kOthers, 0, kNoId}})))
+        why = QStringLiteral("no access lists here: ") + qt_error_string(errno);
+    QFile::remove(probe);
+    return why;
 }
 
 } // namespace
@@ -387,32 +497,315 @@ private slots:
         QCOMPARE(entriesIn(m_dir->path()), QStringList({"a.txt"}));
     }
 
-    // What a write cut off by a kill left goes at the next start; nothing
-    // else, not a folder, and a link goes without what it names.
-    void leftoverTemporaryFilesAreRemoved()
+    // The clean-up at a start removes what a save cut off by a kill left, and
+    // nothing a user could have named so: not the user's ".scribant-notes",
+    // not the shorter names of earlier versions (they cannot be told from a
+    // user's), not a link or a folder with a leftover's name.
+    void onlyWhatACutOffSaveLeftIsRemoved()
     {
         const QString folder = m_dir->path();
-        const QStringList leftovers = {".scribant-0", ".scribant-abc123", ".scribant-zzzzzzz"};
-        const QStringList kept = {".scribant-", ".scribant-ABC", ".scribant-ab.c", ".scribant-abcdefgh",
-                                  "notes.txt", "scribant-abc"};
-        for (const QString& name : leftovers + kept)
-            writeFile(m_dir->filePath(name), "bytes");
-        QVERIFY(QDir(folder).mkdir(".scribant-dir1"));
+        writeFile(m_dir->filePath("notes.txt"), "old");
+        const QStringList users = {".scribant-notes",
+                                   ".scribant-backup",
+                                   ".scribant-todo",
+                                   ".scribant-0",
+                                   ".scribant-1abc",
+                                   ".scribant-zzzzzzz",
+                                   ".scribant-unfinished-",
+                                   ".scribant-unfinished-notes",
+                                   ".scribant-unfinished-0123456789ABCDEF",
+                                   ".scribant-unfinished-0123456789abcde",
+                                   ".scribant-unfinished-0123456789abcdef0",
+                                   ".scribant-unfinished-0123456789abcdef.txt",
+                                   "scribant-unfinished-0123456789abcdef"};
+        for (const QString& name : users)
+            writeFile(m_dir->filePath(name), "the user's");
+        QVERIFY(makeLink("notes.txt", m_dir->filePath(".scribant-unfinished-00000000000000ff")));
         QVERIFY(makeLink("notes.txt", m_dir->filePath(".scribant-lnk")));
+        QVERIFY(QDir(folder).mkdir(".scribant-unfinished-0000000000000001"));
+        const QStringList before = entriesIn(folder);
+
+        // A save that stops before its rename, as a kill would stop it.
         QString error;
-        QVERIFY2(WriteFileAtomically(m_dir->filePath("notes.txt"), "notes", &error), qPrintable(error));
+        ScribantTest::cuttingOffRenames() = true;
+        const bool saved = WriteFileAtomically(m_dir->filePath("notes.txt"), "new", &error);
+        ScribantTest::cuttingOffRenames() = false;
+        QVERIFY2(saved, qPrintable(error));
+        QStringList left = entriesIn(folder);
+        for (const QString& name : before)
+            left.removeOne(name);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(".scribant-unfinished-"), qPrintable(left.first()));
+        QCOMPARE(readFile(m_dir->filePath(left.first())), QByteArray("new"));
 
         RemoveLeftoverTemporaryFiles(folder);
 
-        QStringList expected = kept + QStringList{".scribant-dir1"};
+        QCOMPARE(entriesIn(folder), before);
+        for (const QString& name : users)
+            QCOMPARE(readFile(m_dir->filePath(name)), QByteArray("the user's"));
+        QCOMPARE(readFile(m_dir->filePath("notes.txt")), QByteArray("old"));
+    }
+
+    // The system follows at most 40 links in a row: a longer chain is
+    // refused, as the system would refuse to open the file by that name.
+    //
+    //   link1 -> link2 -> ... -> linkN -> file.txt
+    void linkChainsAsLongAsTheSystemFollows_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("written");
+        QTest::addRow("40 links to a file: written") << 40 << true << true;
+        QTest::addRow("41 links to a file: refused") << 41 << true << false;
+        QTest::addRow("80 links to a file: refused") << 80 << true << false;
+        QTest::addRow("40 links to a file not there yet: made") << 40 << false << true;
+        QTest::addRow("41 links to a file not there yet: refused") << 41 << false << false;
+    }
+
+    void linkChainsAsLongAsTheSystemFollows()
+    {
+        QFETCH(int, links);
+        QFETCH(bool, fileExists);
+        QFETCH(bool, written);
+        const QString file = m_dir->filePath("file.txt");
+        if (fileExists)
+            writeFile(file, "old");
+        for (int link = 1; link <= links; ++link) {
+            const QString next = link == links ? QStringLiteral("file.txt") : QStringLiteral("link%1").arg(link + 1);
+            QVERIFY(makeLink(next, m_dir->filePath(QStringLiteral("link%1").arg(link))));
+        }
+        const QStringList before = entriesIn(m_dir->path());
+
+        QString error;
+        QCOMPARE(WriteFileAtomically(m_dir->filePath("link1"), "new", &error), written);
+        if (written) {
+            QCOMPARE(readFile(file), QByteArray("new"));
+            // The system now opens it by the name it was saved under.
+            QCOMPARE(readFile(m_dir->filePath("link1")), QByteArray("new"));
+        } else {
+            QCOMPARE(error, qt_error_string(ELOOP));
+            QCOMPARE(readFile(file), fileExists ? QByteArray("old") : QByteArray("<missing>"));
+        }
+        QStringList expected = before;
+        if (!fileExists && written)
+            expected.append("file.txt");
         expected.sort();
-        QCOMPARE(entriesIn(folder), expected);
-        QCOMPARE(readFile(m_dir->filePath("notes.txt")), QByteArray("notes"));
+        QCOMPARE(entriesIn(m_dir->path()), expected);
+        QCOMPARE(linkText(m_dir->filePath(QStringLiteral("link%1").arg(links))), QStringLiteral("file.txt"));
+    }
+
+    // A save keeps what the replaced file had besides its bytes: permission
+    // bits, owner and group (as root, another user's file stays that user's),
+    // its access list, whose mask is not taken for the group's bits, and its
+    // other attributes. A file without an access list does not get the
+    // folder's default one, which would give a named user rights the file
+    // never gave. Nothing is logged: everything was kept.
+    //
+    //   a.txt  0640 + access list "user 12345: rw" (so ls shows rw-rw----+),
+    //          user.origin, user.empty, user.binary
+    //   default/a.txt  0640, in a folder whose default list gives user 12345 rw
+    void rightsAreKept_data()
+    {
+        QTest::addColumn<bool>("ownAccessList");
+        QTest::addColumn<bool>("folderDefault");
+        QTest::addRow("an access list and attributes") << true << false;
+        QTest::addRow("no access list in a folder with a default one") << false << true;
+        QTest::addRow("both") << true << true;
+    }
+
+    void rightsAreKept()
+    {
+        QFETCH(bool, ownAccessList);
+        QFETCH(bool, folderDefault);
+        const QString why = attributesUnsupported(m_dir->path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString folder = m_dir->filePath("folder");
+        QVERIFY(QDir().mkpath(folder));
+        if (folderDefault) {
+            QVERIFY(setAttribute(folder, "system.posix_acl_default",
+                                 accessList({{kOwner, 7, kNoId},
+                                             {kUser, 6, kNamedUser},
+                                             {kGroup, 5, kNoId},
+                                             {kMask, 7, kNoId},
+                                             {kOthers, 5, kNoId}})));
+        }
+        const QString path = folder + "/a.txt";
+        writeFile(path, "old");
+        // Made without the list that the folder's default one gave it.
+        if (folderDefault)
+            QVERIFY(removexattr(QFile::encodeName(path).constData(), "system.posix_acl_access") == 0);
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        if (geteuid() == 0)
+            QVERIFY(chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
+        if (ownAccessList) {
+            QVERIFY(setAttribute(path, "system.posix_acl_access", namedUserAccessList()));
+            QVERIFY(setAttribute(path, "user.origin", "scan of 3 May"));
+            QVERIFY(setAttribute(path, "user.empty", QByteArray()));
+            QVERIFY(setAttribute(path, "user.binary", QByteArray("a\0b\xff", 4)));
+        }
+        const SRights before = rightsOf(path);
+        QCOMPARE(int(before.mode), ownAccessList ? 0660 : 0640);
+        QCOMPARE(before.attributes.contains("system.posix_acl_access"), ownAccessList);
+
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QString error;
+        QVERIFY2(WriteFileAtomically(path, "new", &error), qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("new"));
+        const SRights after = rightsOf(path);
+        QCOMPARE(after.attributes, before.attributes);
+        QCOMPARE(int(after.mode), int(before.mode));
+        QCOMPARE(after.owner, before.owner);
+        QCOMPARE(after.group, before.group);
+        QCOMPARE(entriesIn(folder), QStringList({"a.txt"}));
+    }
+
+    // Saved by another user (run as "nobody" through setpriv, which needs
+    // root: CI runs so), whatever that user may keep is kept; what it may not
+    // is logged, and nobody gets more rights than before: an owner that
+    // cannot be kept becomes this user with no more than it had, a group
+    // that cannot be kept gets no rights.
+    void rightsAreKeptForAnotherUser_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("withAccessList");
+        QTest::addColumn<int>("savedMode");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addRow("the user's own file with an access list and an attribute")
+            << uint(kNobody) << uint(kNobody) << 0640 << true << 0660 << QStringList();
+        QTest::addRow("root's file that the user's group may write")
+            << 0u << uint(kNobody) << 0660 << false << 0660 << QStringList({"the owner (user 0) could not be kept"});
+        QTest::addRow("root's file of root's group that the user may write as anybody")
+            << 0u << 0u << 0646 << false << 0606
+            << QStringList({"the owner (user 0) could not be kept", "the group (0) could not be kept"});
+    }
+
+    void rightsAreKeptForAnotherUser()
+    {
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(int, mode);
+        QFETCH(bool, withAccessList);
+        QFETCH(int, savedMode);
+        QFETCH(QStringList, logged);
+        if (geteuid() != 0)
+            QSKIP("Only root can run the save as another user");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("util-linux setpriv is not installed");
+        const QString why = attributesUnsupported(m_dir->path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        // The user's own folder, which it may enter through the test's folder.
+        QVERIFY(chmod(QFile::encodeName(m_dir->path()).constData(), 0711) == 0);
+        const QString folder = m_dir->filePath("users");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
+        const auto saveAsNobody = [&](const QString& path, QByteArray* log) {
+            QProcess child;
+            child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                  QCoreApplication::applicationFilePath(), QLatin1String(kSaveAsChild), path, "new"});
+            if (!child.waitForFinished(60000))
+                return false;
+            *log = child.readAllStandardError();
+            return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        };
+        QByteArray log;
+        if (!saveAsNobody(folder + "/probe.txt", &log))
+            QSKIP(qPrintable("The user nobody cannot run this program here: " + log));
+
+        const QString path = folder + "/a.txt";
+        writeFile(path, "old");
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(chown(name.constData(), owner, group) == 0);
+        QVERIFY(chmod(name.constData(), mode_t(mode)) == 0);
+        if (withAccessList) {
+            QVERIFY(setAttribute(path, "system.posix_acl_access", namedUserAccessList()));
+        }
+        QVERIFY(setAttribute(path, "user.origin", "scan of 3 May"));
+        const SRights before = rightsOf(path);
+
+        QVERIFY2(saveAsNobody(path, &log), log.constData());
+        QCOMPARE(readFile(path), QByteArray("new"));
+        const SRights after = rightsOf(path);
+        QCOMPARE(after.attributes, before.attributes);
+        QCOMPARE(int(after.mode), savedMode);
+        QCOMPARE(after.owner, kNobody);
+        QCOMPARE(after.group, kNobody);
+        for (const QString& line : logged)
+            QVERIFY2(log.contains(line.toUtf8()), log.constData());
+        if (logged.isEmpty())
+            QVERIFY2(log.isEmpty(), log.constData());
+    }
+
+    // What a save wrote is on the disk before it returns: the file, then the
+    // folder, once the file has its name there, so that a power cut right
+    // after a save (the end of a session) keeps it.
+    void fileAndFolderAreSynced_data()
+    {
+        QTest::addColumn<bool>("newFile"); // WriteNewFile instead of WriteFileAtomically
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("linkedFolder");
+        QTest::addRow("a file replaced") << false << true << false;
+        QTest::addRow("a new file") << false << false << false;
+        QTest::addRow("a file in a linked folder") << false << true << true;
+        QTest::addRow("a new file made exclusively") << true << false << false;
+    }
+
+    void fileAndFolderAreSynced()
+    {
+        QFETCH(bool, newFile);
+        QFETCH(bool, exists);
+        QFETCH(bool, linkedFolder);
+        const QString real = QFileInfo(m_dir->path()).canonicalFilePath() + "/real";
+        QVERIFY(QDir().mkpath(real));
+        QString folder = real;
+        if (linkedFolder) {
+            folder = m_dir->filePath("linked");
+            QVERIFY(makeLink("real", folder));
+        }
+        if (exists)
+            writeFile(real + "/a.txt", "old");
+
+        QString error;
+        {
+            ScribantTest::CSyncRecording recording;
+            const bool written = newFile ? WriteNewFile(folder + "/a.txt", "new", &error) == ENewFileWrite::Written
+                                         : WriteFileAtomically(folder + "/a.txt", "new", &error);
+            QVERIFY2(written, qPrintable(error));
+        }
+        QCOMPARE(readFile(real + "/a.txt"), QByteArray("new"));
+        const QList<ScribantTest::SSyncRecord> records = ScribantTest::syncRecords();
+        QCOMPARE(records.size(), 2);
+        QVERIFY(!records.at(0).folder);
+        if (newFile)
+            QCOMPARE(records.at(0).path, real + "/a.txt");
+        else
+            QVERIFY2(records.at(0).path.startsWith(real + "/.scribant-unfinished-"), qPrintable(records.at(0).path));
+        QVERIFY(records.at(1).folder);
+        QCOMPARE(records.at(1).path, real);
+        QCOMPARE(records.at(1).entries, QStringList({"a.txt"}));
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestAtomicFileWrite)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    // One save, its log on the error output: run by rightsAreKeptForAnotherUser as that user.
+    if (argc == 4 && qstrcmp(argv[1], kSaveAsChild) == 0) {
+        QString error;
+        if (WriteFileAtomically(QFile::decodeName(argv[2]), argv[3], &error))
+            return 0;
+        std::fprintf(stderr, "Not saved: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestAtomicFileWrite test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_atomicfilewrite.moc"

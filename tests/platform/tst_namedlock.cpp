@@ -316,12 +316,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("missing"))));
     }
 
-    // A lock file given by its path: only a regular file serves, and nothing
-    // that stands there instead is followed, opened for long or changed.
+    // A lock file given by its path, without a name beside it to fall back
+    // to: only a regular file (or a link to one) serves, and nothing that
+    // stands there instead is opened for long, changed, or made through a
+    // link that leads nowhere.
     void lockFileByPath_data()
     {
         ScribantTest::addSpecialTargetRows();
-        QTest::addRow("a link to a regular file") << "link to file";
         QTest::addRow("a link to nothing") << "link to nothing";
         QTest::addRow("the folder is a file") << "parent file";
     }
@@ -336,13 +337,10 @@ private slots:
             QVERIFY(ScribantTest::writeBytes(folder.filePath(QStringLiteral("data")), "not a folder"));
         } else {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("data")));
-            if (kind == QLatin1String("link to file") || kind == QLatin1String("link to nothing")) {
-                if (kind == QLatin1String("link to file"))
-                    QVERIFY(ScribantTest::writeBytes(path + QStringLiteral(".target"), ""));
+            if (kind == QLatin1String("link to nothing"))
                 QVERIFY(QFile::link(path + QStringLiteral(".target"), path));
-            } else {
+            else
                 QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
-            }
         }
         const QString found = ScribantTest::kindOf(path);
 
@@ -351,6 +349,106 @@ private slots:
         QVERIFY(!lock.IsHeld());
         QVERIFY2(lock.Problem().startsWith(path + QStringLiteral(": ")), qPrintable(lock.Problem()));
         QCOMPARE(ScribantTest::kindOf(path), found);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".target")) || kind != QLatin1String("link to nothing"));
+    }
+
+    // A dotfile manager links every file of a folder, the lock file too: the
+    // link is followed to the regular file, as the system would, and whoever
+    // locks that file, by the link or by its own path, sees it taken.
+    //
+    //   data/Scribant-settings.lock -> ../dotfiles/Scribant-settings.lock
+    void lockFileThroughALink_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a link to a regular file") << "../dotfiles/Scribant-settings.lock";
+        QTest::addRow("a link to a link to a regular file") << "../dotfiles/chain.lock";
+    }
+
+    void lockFileThroughALink()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir root(folder.path());
+        QVERIFY(root.mkdir(QStringLiteral("data")) && root.mkdir(QStringLiteral("dotfiles")));
+        const QString target = root.filePath(QStringLiteral("dotfiles/Scribant-settings.lock"));
+        QVERIFY(ScribantTest::writeBytes(target, ""));
+        QVERIFY(QFile::link(QStringLiteral("Scribant-settings.lock"),
+                            root.filePath(QStringLiteral("dotfiles/chain.lock"))));
+        const QString path = root.filePath(QStringLiteral("data/Scribant-settings.lock"));
+        const QString fallback = root.filePath(QStringLiteral("data/.Scribant-settings.lock"));
+        QVERIFY(QFile::link(text, path));
+
+        CNamedLock first;
+        QCOMPARE(first.CheckFile(path, true, fallback), 0);
+        QVERIFY(first.IsHeld());
+        CNamedLock second;
+        QCOMPARE(second.CheckFile(path, true, fallback), 1);
+        QCOMPARE(second.Problem(), QString());
+        CNamedLock byItsOwnPath;
+        QCOMPARE(byItsOwnPath.CheckFile(target, true), 1);
+        QCOMPARE(byItsOwnPath.Problem(), QString());
+        // The link is still a link, and nothing was made beside it.
+        QCOMPARE(ScribantTest::kindOf(path), QStringLiteral("link to ") + (text.endsWith(QLatin1String("chain.lock"))
+                                                                               ? QStringLiteral("link to file")
+                                                                               : QStringLiteral("file")));
+        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(everything),
+                 QStringList({QStringLiteral("Scribant-settings.lock")}));
+        first.Release();
+        QCOMPARE(second.CheckFile(path, true, fallback), 0);
+    }
+
+    // Something other than a regular file at the lock file's name (a FIFO, a
+    // folder, a link that leads nowhere or to such a thing) is no reason to
+    // go without a lock: the fixed name beside it is locked instead, the same
+    // by every copy, and what stands at the first name is left as it is.
+    // Only when that name is no regular file either is there no lock.
+    void lockFileFallsBackToTheNameBeside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fallbackUsable");
+        for (const char* kind : {"fifo", "link to fifo", "folder", "link to folder", "link to nothing"}) {
+            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, and a FIFO at the name beside it", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+
+    void lockFileFallsBackToTheNameBeside()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, fallbackUsable);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("Scribant-settings.lock"));
+        const QString fallback = folder.filePath(QStringLiteral(".Scribant-settings.lock"));
+        if (kind == QLatin1String("link to nothing"))
+            QVERIFY(QFile::link(path + QStringLiteral(".target"), path));
+        else
+            QVERIFY(ScribantTest::makeSpecialTarget(path, kind));
+        if (!fallbackUsable)
+            QVERIFY(ScribantTest::makeSpecialTarget(fallback, QStringLiteral("fifo")));
+        const QString found = ScribantTest::kindOf(path);
+
+        CNamedLock first;
+        CNamedLock second;
+        if (fallbackUsable) {
+            QCOMPARE(first.CheckFile(path, true, fallback), 0);
+            QCOMPARE(ScribantTest::kindOf(fallback), QStringLiteral("file"));
+            QCOMPARE(second.CheckFile(path, true, fallback), 1);
+            QCOMPARE(second.Problem(), QString());
+        } else {
+            QCOMPARE(first.CheckFile(path, true, fallback), 1);
+            QVERIFY(!first.IsHeld());
+            const QStringList lines = first.Problem().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).startsWith(path + QStringLiteral(": ")), qPrintable(first.Problem()));
+            QVERIFY2(lines.at(1).startsWith(fallback + QStringLiteral(": ")), qPrintable(first.Problem()));
+            QCOMPARE(ScribantTest::kindOf(fallback), QStringLiteral("fifo"));
+        }
+        QCOMPARE(ScribantTest::kindOf(path), found);
+        if (kind == QLatin1String("link to nothing"))
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral(".target")));
     }
 
     // Where the lock file can be made, it is held like a named lock: a second
