@@ -199,6 +199,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("applied");
         QTest::addRow("2147483647 six times") << QStringList(6, QStringLiteral("2147483647")) << false;
+        QTest::addRow("100000, 100, ...")
+            << QStringList{"100000", "100", "100", "100000", "100", "100"} << false;
         QTest::addRow("sizes that fit") << QStringList{"20", "500", "20", "20", "900", "20"} << true;
     }
 
