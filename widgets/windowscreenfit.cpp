@@ -237,9 +237,18 @@ void CWindowScreenFit::FitResizable(const QRect& room)
 {
     if (room.isEmpty())
         return;
-    const QLayout* layout = m_window->layout();
+    QLayout* layout = m_window->layout();
     const QSize least = layout ? layout->totalMinimumSize() : m_window->minimumSizeHint();
-    m_window->setMinimumSize(least.boundedTo(room.size()));
+    if (least.width() > room.width() || least.height() > room.height()) {
+        m_window->setMinimumSize(least.boundedTo(room.size()));
+        m_minimumBounded = true;
+    } else if (m_minimumBounded) {
+        // Room enough again: the layout keeps the minimum size itself.
+        m_minimumBounded = false;
+        m_window->setMinimumSize(0, 0);
+        if (layout)
+            layout->invalidate();
+    }
     if (!PlacedByState(m_window) && (m_window->width() > room.width() || m_window->height() > room.height()))
         m_window->resize(m_window->size().boundedTo(room.size()));
 }

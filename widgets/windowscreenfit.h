@@ -80,6 +80,9 @@ private:
     // The widget whose layout asks for the window's size.
     QWidget* m_contents = nullptr;
     QPointer<QScreen> m_screen;
+    // Whether a resizable window's minimum size is bounded by the room
+    // (instead of being kept by its layout).
+    bool m_minimumBounded = false;
     // The window system's frame at the last fit.
     QMargins m_margins;
 };
