@@ -5,6 +5,7 @@
 #include "mainwindow/textviewerdlg.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "widgets/screenarea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QCOMPARE(window->geometry().size(),
-                 (QGuiApplication::primaryScreen()->availableGeometry() - FrameMarginsOf(window.get())).size());
+                 (QGuiApplication::primaryScreen()->availableGeometry() - FrameMargins(window.get())).size());
         QVERIFY(window->close());
     }
 
@@ -281,14 +282,6 @@ private:
         auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
         window->slot_ShowWithActivate();
         return window;
-    }
-
-    static QMargins FrameMarginsOf(const QWidget* window)
-    {
-        const QRect frame = window->frameGeometry();
-        const QRect inner = window->geometry();
-        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                        frame.bottom() - inner.bottom());
     }
 
     // The sizes of the main text pane's vertical or horizontal splitter in
