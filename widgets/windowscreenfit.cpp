@@ -198,7 +198,7 @@ void CWindowScreenFit::Fit(Placement placement)
     if (m_fixed)
         FitFixed(room);
     else
-        FitResizable(room);
+        FitResizable(room, placement != Placement::Keep);
     // A window nobody placed yet is placed by the toolkit when it is shown.
     const bool placed = m_window->testAttribute(Qt::WA_Moved);
     if (!placed && (placement == Placement::MoveInWhenPlaced || !m_window->isVisible()))
@@ -233,7 +233,7 @@ void CWindowScreenFit::FitFixed(const QRect& room)
     m_window->setFixedSize(size);
 }
 
-void CWindowScreenFit::FitResizable(const QRect& room)
+void CWindowScreenFit::FitResizable(const QRect& room, bool sizeToo)
 {
     if (room.isEmpty())
         return;
@@ -249,7 +249,10 @@ void CWindowScreenFit::FitResizable(const QRect& room)
         if (layout)
             layout->invalidate();
     }
-    if (!PlacedByState(m_window) && (m_window->width() > room.width() || m_window->height() > room.height()))
+    // A window the user made larger (across two screens) stays so until it
+    // is shown again.
+    if (sizeToo && !PlacedByState(m_window)
+        && (m_window->width() > room.width() || m_window->height() > room.height()))
         m_window->resize(m_window->size().boundedTo(room.size()));
 }
 

@@ -30,8 +30,8 @@ bool IsContentsScrollArea(const QWidget* area);
 //   MakeContentsScrollable; a window without a layout only has its size
 //   kept within the room);
 // - a resizable window never needs more than that room (its minimum size is
-//   bounded by it), and when shown in its normal state it is no larger than
-//   the room and lies within it.
+//   bounded by it), and when shown in its normal state (or when its screen
+//   becomes smaller) it is no larger than the room and lies within it.
 // The object is a child of the window and lives as long as it does; it fits
 // the window again when the window is shown, moves to another screen, its
 // screen's available area changes, or its contents ask for another size.
@@ -69,7 +69,8 @@ private:
     void Fit(Placement placement);
     static CWindowScreenFit* Make(QWidget* window, bool fixed, QSize design);
     void FitFixed(const QRect& room);
-    void FitResizable(const QRect& room);
+    // sizeToo: a window in its normal state is made no larger than the room.
+    void FitResizable(const QRect& room, bool sizeToo);
     // Follows the available area of the screen that now holds the window.
     void WatchScreen(QScreen* screen);
 
