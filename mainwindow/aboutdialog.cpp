@@ -2,6 +2,7 @@
 
 #include "platform/productinfo.h"
 #include "services/httpupdatechecker.h"
+#include "widgets/windowfunctions.h"
 
 #include "ui_aboutdialog.h"
 
@@ -20,6 +21,8 @@ CAboutDialog::CAboutDialog(QWidget* parent, CSettings* settings)
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    // Fixed at the form's size where the screen has room for it.
+    SetFixedWindowSize(this, width(), height());
     ShowAboutText();
     m_ui->labelUpdateResult->clear();
     ShowWhenNoUpdateServer();

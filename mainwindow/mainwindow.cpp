@@ -10,33 +10,73 @@
 #include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
 #include "platform/productinfo.h"
+#include "widgets/screenarea.h"
 #include "widgets/userprompt.h"
+#include "widgets/windowfunctions.h"
+#include "widgets/windowscreenfit.h"
 
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
 
 namespace {
 
+// Whether sizes, as splitter takes them (as many leading values as it has
+// parts), fit a splitter no longer than extent: every part has some room,
+// and all of them with the handles between them no more than extent.
+bool SizesFit(const QSplitter* splitter, const QList<int>& sizes, int extent)
+{
+    const QList<int> used = sizes.mid(0, splitter->count());
+    if (used.size() < splitter->count() || std::any_of(used.cbegin(), used.cend(), [](int size) { return size <= 0; }))
+        return false;
+    qint64 length = qint64(splitter->handleWidth()) * (used.size() - 1);
+    for (int size : used)
+        length += size;
+    return length <= extent;
+}
+
 // Both splitters of a text pane from the INI list: the vertical one takes the
 // whole list (it uses as many leading values as it has children), the
 // horizontal one the list from the fourth entry on. Fewer than six entries
-// leave the pane as its form made it.
-void ApplyEditFrame(CMovablePlaintextWidget* pane, const QStringList& entries)
+// leave the pane as its form made it, and so do sizes that do not fit a pane
+// of room's size (hand-made, or from a larger screen): they would hide the
+// text or squeeze it into a corner. False when sizes were left out so.
+bool ApplyEditFrame(CMovablePlaintextWidget* pane, const QStringList& entries, QSize room)
 {
     if (entries.size() <= 5)
-        return;
+        return true;
     QList<int> sizes;
     sizes.reserve(entries.size());
     for (const QString& entry : entries)
         sizes.append(entry.toInt());
-    pane->GetSplitterVertical()->setSizes(sizes);
-    pane->GetSplitterHorizontal()->setSizes(sizes.mid(3));
+    bool applied = true;
+    QSplitter* vertical = pane->GetSplitterVertical();
+    if (SizesFit(vertical, sizes, room.height()))
+        vertical->setSizes(sizes);
+    else
+        applied = false;
+    QSplitter* horizontal = pane->GetSplitterHorizontal();
+    if (SizesFit(horizontal, sizes.mid(3), room.width()))
+        horizontal->setSizes(sizes.mid(3));
+    else
+        applied = false;
+    return applied;
+}
+
+// The widest and the highest of all screens: the mirror covers one of them.
+QSize LargestScreen()
+{
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->geometry().size());
+    return largest;
 }
 
 // The sizes of both splitters of a pane under key. The splitters never let a
@@ -67,6 +107,10 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     , m_prompt(prompt ? prompt : CUserPrompt::Default())
 {
     m_ui->setupUi(this);
+    // The appearance frame is the tallest part of the window: on a low
+    // screen (or at a large scale) its contents scroll, so that the window
+    // still fits.
+    MakeContentsScrollable(m_ui->frameAppearance);
     m_document.SetParent(this, true);
     m_document.SetPrompt(m_prompt);
     m_document.SetRecentFiles(m_settings.value(QLatin1String(kIniRecentFileList)).toStringList());
@@ -156,18 +200,34 @@ void MainWindow::RestoreWindowState()
 
     MainEditor()->setFocus(Qt::OtherFocusReason);
 
-    if (!restoreGeometry(m_settings.value(QLatin1String(kIniGeometry)).toByteArray()))
+    // Whatever the layout file says, the window needs no more room than its
+    // screen has, and lies on a screen that exists.
+    KeepWindowOnScreen(this);
+    if (!restoreGeometry(m_settings.value(QLatin1String(kIniGeometry)).toByteArray())) {
         showMaximized();
+    } else {
+        // Closed in full screen: back as it is after full screen, maximised
+        // (the normal geometry of a window that was only ever maximised is
+        // none the user chose).
+        if (windowState() & Qt::WindowFullScreen)
+            setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+        FitWindowToScreen(this);
+    }
     restoreState(m_settings.value(QLatin1String(kIniPositions)).toByteArray(), 0);
-    if (windowState() & Qt::WindowFullScreen)
-        showNormal();
 
     m_ui->splitterMainAndScriptplayer->setStretchFactor(0, 20);
     m_ui->splitterMainAndScriptplayer->setStretchFactor(1, 1);
     // The text pane takes the room the list frame does not need.
     m_ui->splitterMainAndShortforms->setStretchFactor(1, 1);
-    ApplyEditFrame(MainPane(), m_settings.value(QLatin1String(kIniEditFrame)).toStringList());
-    ApplyEditFrame(m_mirror->GetMovableWidget(), m_settings.value(QLatin1String(kIniEditFrameMirror)).toStringList());
+    // Sizes left out stay out of the file too: a mirror that is not shown
+    // would otherwise keep them there.
+    const QScreen* screen = ScreenForArea(frameGeometry());
+    const QSize room = screen ? screen->availableGeometry().size() : size();
+    if (!ApplyEditFrame(MainPane(), m_settings.value(QLatin1String(kIniEditFrame)).toStringList(), room))
+        m_settings.remove(QLatin1String(kIniEditFrame));
+    if (!ApplyEditFrame(m_mirror->GetMovableWidget(),
+                        m_settings.value(QLatin1String(kIniEditFrameMirror)).toStringList(), LargestScreen()))
+        m_settings.remove(QLatin1String(kIniEditFrameMirror));
 }
 
 void MainWindow::SaveWindowState(const QByteArray& geometry)

@@ -1,5 +1,8 @@
 #include "widgets/windowfunctions.h"
 
+#include "widgets/screenarea.h"
+#include "widgets/windowscreenfit.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -32,22 +35,27 @@ void setCustomTitle(QWidget* widget)
 }
 
 // Both sizes must be non-zero for an explicit size; otherwise the layout
-// decides and the window follows it when its contents change.
+// decides and the window follows it when its contents change. Either way
+// the size stays within the room on the window's screen.
 void applyFixedSize(QWidget* widget, int width, int height)
 {
     if (width != 0 && height != 0)
-        widget->setFixedSize(width, height);
-    else if (QLayout* layout = widget->layout())
-        layout->setSizeConstraint(QLayout::SetFixedSize);
+        CWindowScreenFit::FixSize(widget, QSize(width, height));
+    else if (widget->layout())
+        CWindowScreenFit::FixSize(widget, QSize());
 }
 
 // Resizable: resized only when both sizes are positive; otherwise fixed.
+// Either way the window keeps within the room on its screen.
 void applySize(QWidget* widget, bool resizable, int width, int height)
 {
-    if (!resizable)
+    if (!resizable) {
         applyFixedSize(widget, width, height);
-    else if (width > 0 && height > 0)
+        return;
+    }
+    if (width > 0 && height > 0)
         widget->resize(width, height);
+    CWindowScreenFit::KeepOnScreen(widget);
 }
 
 void applyDialogSize(QDialog* dialog, bool resizable, bool sizeGrip, int width, int height)
@@ -119,6 +127,45 @@ void SetupFixedSizeMainWindow(QMainWindow* window, bool minimizeButton, int widt
     setMainWindowFlags(window, minimizeButton, false);
     applyStatusBarRule(window, false);
     applyFixedSize(window, width, height);
+}
+
+void SetFixedWindowSize(QWidget* window, int width, int height)
+{
+    applyFixedSize(window, width, height);
+}
+
+void KeepWindowOnScreen(QWidget* window)
+{
+    CWindowScreenFit::KeepOnScreen(window);
+}
+
+void FitWindowToScreen(QWidget* window)
+{
+    const Qt::WindowStates states = window->windowState();
+    const Qt::WindowStates placed = states & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    // A maximised or full-screen window comes back to its normal geometry:
+    // that one must lie on a screen too.
+    const QRect normal = placed ? window->normalGeometry() : window->geometry();
+    const QMargins frame = FrameMargins(window);
+    QScreen* screen = ScreenForArea(normal + frame);
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry() - frame;
+    const QSize least = window->minimumSize().boundedTo(room.size());
+    if (least != window->minimumSize())
+        window->setMinimumSize(least);
+    const QRect fitted = FitIntoArea(normal, room);
+    if (!placed) {
+        if (fitted != normal)
+            window->setGeometry(fitted);
+        return;
+    }
+    if (fitted == normal && window->geometry() == normal)
+        return;
+    // The toolkit keeps the normal geometry only through a change of state.
+    window->setWindowState(states & ~placed);
+    window->setGeometry(fitted);
+    window->setWindowState(states);
 }
 
 void CenterOnScreen(QWidget* window)

@@ -8,6 +8,11 @@
 // Two size tests are part of the contract: a size is given for a resize when
 // width > 0 and height > 0, and for a fixed size when width != 0 and
 // height != 0. Pass 0, 0 to leave the size to the layout or the form.
+//
+// A fixed size is the window's design size only where it fits: on a smaller
+// screen (or at a larger scale) the window takes the room its screen has and
+// its contents scroll; a resizable window never needs more room than its
+// screen has (see CWindowScreenFit).
 
 class QDialog;
 class QMainWindow;
@@ -37,6 +42,23 @@ void SetupMainWindow(QMainWindow* window, bool resizable, bool minimizeButton, b
 
 // As SetupMainWindow for a window that is never resizable.
 void SetupFixedSizeMainWindow(QMainWindow* window, bool minimizeButton, int width, int height);
+
+// The fixed-size rule alone, for a window that needs no title-bar set-up or
+// whose fixed size changes after its set-up: fixed at width x height, or at
+// its layout's size when either is 0, within the room on its screen.
+void SetFixedWindowSize(QWidget* window, int width, int height);
+
+// Keeps a resizable window that needs no other set-up (the main window)
+// within the room on its screen: its minimum size never exceeds it, and
+// shown in its normal state it lies within it.
+void KeepWindowOnScreen(QWidget* window);
+
+// Moves a window whose geometry came from elsewhere (a saved layout) onto
+// the available area of the screen it lies on most, or of the primary
+// screen when it lies on none: its size reduced to that area, its position
+// moved in. A maximised or full-screen window gets its normal geometry
+// fitted, which it returns to later.
+void FitWindowToScreen(QWidget* window);
 
 // Centres the window's frame on the available area of the primary screen
 // (not the screen the window is on).

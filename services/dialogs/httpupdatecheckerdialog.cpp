@@ -101,14 +101,14 @@ void CHttpUpdateCheckerDialog::slot_WhatsnewHtml(const QString& VersionString, c
     const QPoint centre = frame.center();
     frame.setHeight(kWhatsnewHeight);
     const int innerHeight = kWhatsnewHeight - (frameGeometry().height() - height());
+    frame.moveCenter(centre);
+    move(frame.topLeft());
     if (minimumSize() == maximumSize()) {
-        // Still fixed in size, but at the taller height instead of the layout's.
-        layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        setFixedSize(width(), innerHeight);
+        // Still fixed in size, but at the taller height instead of the
+        // layout's, as far as the screen has room.
+        SetFixedWindowSize(this, width(), innerHeight);
     } else {
         resize(width(), innerHeight);
     }
-    frame.moveCenter(centre);
-    move(frame.topLeft());
     m_widget->slot_WhatsnewHtml(VersionString, Html);
 }

@@ -168,16 +168,19 @@ void CFullDisk::Lift()
     std::signal(SIGXFSZ, m_oldHandler);
 }
 
-bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens)
+bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens,
+                         const QList<qreal>& scales)
 {
     QJsonArray list;
-    for (const auto& [name, rect] : screens) {
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const auto& [name, rect] = screens.at(i);
         list.append(QJsonObject{{"name", name},
                                 {"x", rect.x()},
                                 {"y", rect.y()},
                                 {"width", rect.width()},
                                 {"height", rect.height()},
-                                {"logicalDpi", 96}});
+                                {"logicalDpi", 96},
+                                {"dpr", scales.value(i, 1.0)}});
     }
     QFile config(dir.filePath(QStringLiteral("screens.json")));
     const QByteArray json = QJsonDocument(QJsonObject{{"screens", list}}).toJson();

@@ -129,7 +129,10 @@ T* child(const QObject* parent, const QString& name)
 
 // Call before the application is made: the offscreen platform then shows
 // these screens (name and geometry, 96 dpi), described in a file inside dir.
-// False when that file cannot be written.
-bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens);
+// Each screen has the device pixel ratio at its index in scales (1 where
+// there is none): a 960 x 540 screen at 2 is a 1920 x 1080 screen scaled by
+// 2. False when that file cannot be written.
+bool useOffscreenScreens(const QTemporaryDir& dir, const QList<QPair<QString, QRect>>& screens,
+                         const QList<qreal>& scales = {});
 
 } // namespace ScribantTest

@@ -15,6 +15,7 @@
 #include "tests/mainwindow/programlanguage.h"
 #include "tests/support/versionfile.h"
 #include "widgets/enternamedialog.h"
+#include "widgets/windowscreenfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +25,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,17 +43,43 @@
 // Every window is shown in English and in each catalogue, each page of its
 // stacks and tabs in turn, and every button (check boxes and radio buttons
 // too), label, group-box title and tab bar must have the room its text asks
-// for.
+// for. Each is shown on a small screen, 1920 x 1080 at scale 2 (960 x 540
+// for the program), and on one of 1024 x 600: the window lies within the
+// screen, and every button can be seen there, scrolled into view where the
+// window's contents scroll.
 
 namespace {
 
-// Inside a scroll area the scroll bars bring the rest of a text into view.
+// The screens of this program (see main()).
+const char* const kScreens[] = {"960 x 540", "1024 x 600"};
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// Inside a scroll area the scroll bars bring the rest of a text into view;
+// not so in the areas that only scroll a window's contents, which keep the
+// room they need.
 bool InScrollArea(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-        if (qobject_cast<const QScrollArea*>(w))
+        if (qobject_cast<const QScrollArea*>(w) && !IsContentsScrollArea(w))
             return true;
     return false;
+}
+
+QString RectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QRect GlobalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 // The room widget's text asks for, and that text; an empty size for widgets
@@ -165,13 +194,77 @@ QStringList Shortfalls(QWidget* window, const QString& where)
     return found;
 }
 
-// Shows window as the user sees it and returns its shortfalls.
-QStringList ShownShortfalls(QWidget* window, const QString& where)
+// "where: frame x,y wxh beyond the screen" when window does not lie within
+// the available area of screen, and "where: object "text": ..." for each
+// button that cannot be seen whole on screen, even scrolled into view (each
+// page of the window's stacks in turn).
+QStringList OffScreen(QWidget* window, const QScreen* screen, const QString& where)
 {
+    QStringList found;
+    const QRect available = screen->availableGeometry();
+    if (!available.contains(window->frameGeometry()))
+        found << QStringLiteral("%1: frame %2 beyond the screen %3")
+                     .arg(where, RectText(window->frameGeometry()), RectText(available));
+    const auto check = [&] {
+        Settle(window);
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            // A button of no size shows nothing (one without room for its
+            // text is a shortfall above).
+            if (!button->isVisibleTo(window) || button->size().isEmpty())
+                continue;
+            for (QWidget* w = button->parentWidget(); w && w != window; w = w->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(w))
+                    area->ensureWidgetVisible(button, 0, 0);
+            const QRect rect = GlobalRect(button);
+            QString problem;
+            for (QWidget* w = button->parentWidget(); w; w = w->parentWidget()) {
+                const auto* area = qobject_cast<QScrollArea*>(w);
+                if (area && !GlobalRect(area->viewport()).contains(rect))
+                    problem = QStringLiteral("not in view");
+            }
+            if (!GlobalRect(window).contains(rect))
+                problem = QStringLiteral("beyond the window");
+            else if (!available.contains(rect))
+                problem = QStringLiteral("beyond the screen");
+            if (problem.isEmpty())
+                continue;
+            const QString text = QStringLiteral("%1: %2 \"%3\": %4 at %5")
+                                     .arg(where, button->objectName(), Shortened(button->text()), problem,
+                                          RectText(rect));
+            if (!found.contains(text))
+                found << text;
+        }
+    };
+    check();
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            ShowPage(stack->widget(i), window);
+            check();
+        }
+        ShowPage(stack->widget(shown), window);
+    }
+    return found;
+}
+
+// Shows window on screen as the user sees it (placed near the screen's top
+// left corner) and returns its shortfalls and what lies off the screen.
+QStringList ShownShortfalls(QWidget* window, const QScreen* screen, const QString& where)
+{
+    window->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return {where + QStringLiteral(": not shown")};
-    return Shortfalls(window, where);
+    return Shortfalls(window, where) + OffScreen(window, screen, where);
+}
+
+// The layout file's geometry of a window maximised on screen.
+QByteArray MaximisedOn(const QScreen* screen)
+{
+    QWidget probe;
+    probe.setGeometry(screen->availableGeometry().adjusted(40, 40, -40, -40));
+    probe.setWindowState(Qt::WindowMaximized);
+    return probe.saveGeometry();
 }
 
 } // namespace
@@ -207,6 +300,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("screen");
         const QStringList windows{"main window",
                                   "special symbols",
                                   "add abbreviation",
@@ -218,10 +312,13 @@ private slots:
                                   "update check, no answer",
                                   "name",
                                   "print preview"};
+        const QList<QPair<const char*, const char*>> languages{
+            {"English", "en_US"}, {"Dutch", "nl_NL"}, {"Swedish", "sv_SE"}};
         for (const QString& window : windows) {
-            QTest::addRow("%s, English", qPrintable(window)) << window << QStringLiteral("en_US");
-            QTest::addRow("%s, Dutch", qPrintable(window)) << window << QStringLiteral("nl_NL");
-            QTest::addRow("%s, Swedish", qPrintable(window)) << window << QStringLiteral("sv_SE");
+            for (const auto& [language, locale] : languages)
+                for (const char* screen : kScreens)
+                    QTest::addRow("%s, %s, %s", qPrintable(window), language, screen)
+                        << window << QString::fromLatin1(locale) << QString::fromLatin1(screen);
         }
     }
 
@@ -229,9 +326,12 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, locale);
+        QFETCH(QString, screen);
         m_language = std::make_unique<ScribantTest::CProgramLanguage>(locale);
+        const QScreen* target = ScreenNamed(screen);
+        QVERIFY(target);
 
-        const QStringList shortfalls = ShortfallsOf(window);
+        const QStringList shortfalls = ShortfallsOf(window, target);
         QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QLatin1Char('\n'))));
     }
 
@@ -274,7 +374,7 @@ private slots:
         area->setWidget(scrolled);
         layout->addWidget(area);
 
-        const QStringList found = ShownShortfalls(&window, QStringLiteral("test"));
+        const QStringList found = ShownShortfalls(&window, QGuiApplication::primaryScreen(), QStringLiteral("test"));
         QCOMPARE(found.size(), 4);
         for (const char* name : {"fixedButton", "narrowBox", "qt_tabwidget_tabbar", "squeezedLabel"})
             QVERIFY2(found.filter(QStringLiteral("test: %1 ").arg(QLatin1String(name))).size() == 1,
@@ -283,13 +383,20 @@ private slots:
     }
 
 private:
-    // The window named as in everyTextFits_data(), made as the program makes it.
-    QStringList ShortfallsOf(const QString& name)
+    // The window named as in everyTextFits_data(), made as the program
+    // makes it, on screen.
+    QStringList ShortfallsOf(const QString& name, const QScreen* screen)
     {
         ScribantTest::CScriptedPrompt prompt;
         CPresets presets;
         CSettings settings(m_home->filePath(QStringLiteral("window.ini")));
         if (name == QLatin1String("main window")) {
+            {
+                // Maximised on screen when it was closed last time.
+                QSettings layout(m_home->filePath(QStringLiteral("config/.karnodex/Scribant.ini")),
+                                 QSettings::IniFormat);
+                layout.setValue(QStringLiteral("GEOMETRY"), MaximisedOn(screen));
+            }
             MainWindow window(nullptr, &prompt);
             window.slot_ShowWithActivate();
             if (!QTest::qWaitForWindowExposed(&window))
@@ -298,14 +405,14 @@ private:
             for (const char* frame : {"frameShortforms", "frameScriptplayer", "frameAppearance"})
                 ScribantTest::child<QWidget>(&window, frame)->show();
             CFullscreenNotice::Show(&window, 60000);
-            const QStringList found = Shortfalls(&window, name);
+            const QStringList found = Shortfalls(&window, name) + OffScreen(&window, screen, name);
             window.close();
             return found;
         }
         std::unique_ptr<QWidget> window;
         CInsertSpecialSymbolsDialog symbols;
         if (name == QLatin1String("special symbols")) {
-            return ShownShortfalls(&symbols, name);
+            return ShownShortfalls(&symbols, screen, name);
         } else if (name == QLatin1String("add abbreviation")) {
             window = std::make_unique<CAddShortformDialog>(nullptr, &symbols);
         } else if (name == QLatin1String("import/export")) {
@@ -319,7 +426,7 @@ private:
                                                                 QStringLiteral("https://update.invalid/v.json"), true,
                                                                 &settings, 28, 14);
         } else if (name.startsWith(QLatin1String("update check, "))) {
-            return UpdateResultShortfalls(name, &settings);
+            return UpdateResultShortfalls(name, screen, &settings);
         } else if (name == QLatin1String("name")) {
             window = std::make_unique<CEnterNameDialog>(
                 nullptr,
@@ -332,12 +439,12 @@ private:
         }
         if (!window)
             return {name + QStringLiteral(": no such window")};
-        return ShownShortfalls(window.get(), name);
+        return ShownShortfalls(window.get(), screen, name);
     }
 
     // The start-up update window as the program makes it, once the check
     // has shown its result: a newer version, or no answer from the server.
-    static QStringList UpdateResultShortfalls(const QString& name, CSettings* settings)
+    static QStringList UpdateResultShortfalls(const QString& name, const QScreen* screen, CSettings* settings)
     {
         ScribantTest::LoopbackHttpServer server;
         if (!server.Listen())
@@ -359,6 +466,7 @@ private:
             QCoreApplication::translate("MainWindow", "Scribant also comes within the Karnodex tool collection; "
                                                       "download that instead if you need further Karnodex programs "
                                                       "too."));
+        dialog.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog))
             return {name + QStringLiteral(": not shown")};
@@ -367,12 +475,26 @@ private:
         page->StartAfter(0);
         if (!QTest::qWaitFor([stack] { return stack->currentIndex() != 0; }, 20000))
             return {name + QStringLiteral(": no result")};
-        return Shortfalls(&dialog, name);
+        return Shortfalls(&dialog, name) + OffScreen(&dialog, screen, name);
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<ScribantTest::CProgramLanguage> m_language;
 };
 
-QTEST_MAIN(TestMainWindowTextsFit)
+// Two small screens side by side: 1920 x 1080 at scale 2 (the primary one)
+// and 1024 x 600.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    if (!ScribantTest::useOffscreenScreens(dir,
+                                           {{QString::fromLatin1(kScreens[0]), QRect(0, 0, 960, 540)},
+                                            {QString::fromLatin1(kScreens[1]), QRect(960, 0, 1024, 600)}},
+                                           {2.0, 1.0}))
+        return 1;
+    QApplication app(argc, argv);
+    TestMainWindowTextsFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow_textsfit.moc"

@@ -1,14 +1,27 @@
 #include "widgets/windowfunctions.h"
 #include "tests/common/testsupport.h"
+#include "widgets/screenarea.h"
+#include "widgets/windowscreenfit.h"
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -27,6 +40,14 @@ void fillDialog(QDialog* dialog, bool withLayout = true)
         layout->addWidget(label);
     }
     dialog->resize(321, 234);
+}
+
+// The size the layout of a dialog filled by fillDialog() asks for.
+QSize layoutSizeOfFilledDialog()
+{
+    QDialog dialog;
+    fillDialog(&dialog);
+    return dialog.layout()->totalSizeHint();
 }
 
 bool isFixedAt(const QWidget& w, QSize size)
@@ -70,6 +91,94 @@ void fillMainWindow(QMainWindow* window, bool namedStatusBar)
         window->setStatusBar(bar);
     }
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | kTitleButtons);
+}
+
+// The screens of this program (see main()): "large" (1600 x 900) and, to
+// its right, "scaled" (1920 x 1080 at scale 2, so 960 x 540 for windows).
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    qFatal("no screen %s", qPrintable(name));
+    return nullptr;
+}
+
+// A dialog as a form makes one: a title, a part of the given minimum size
+// that takes the room, and an OK button at the bottom right, which is returned.
+QPushButton* fillFormDialog(QDialog* dialog, QSize part)
+{
+    auto* grid = new QGridLayout(dialog);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->addWidget(new QLabel(QStringLiteral("A title across the dialog"), dialog), 0, 0, 1, 2);
+    auto* middle = new QFrame(dialog);
+    middle->setObjectName(QStringLiteral("middle"));
+    middle->setMinimumSize(part);
+    grid->addWidget(middle, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("ok"));
+    grid->addWidget(ok, 2, 1);
+    return ok;
+}
+
+// The size the layout of a dialog filled by fillFormDialog() asks for.
+QSize layoutSizeOfFormDialog(QSize part)
+{
+    QDialog dialog;
+    fillFormDialog(&dialog, part);
+    return dialog.layout()->totalSizeHint();
+}
+
+// Shows window on screen, placed near its top left corner.
+bool showOn(QWidget* window, QScreen* screen)
+{
+    window->move(screen->availableGeometry().topLeft() + QPoint(40, 30));
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+QRect globalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// Why widget cannot be seen whole on screen, even when the scroll areas it
+// lies in are scrolled to it; empty when it can.
+QString hiddenPart(QWidget* widget, const QScreen* screen)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(widget, 0, 0);
+    const QRect rect = globalRect(widget);
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        const auto* area = qobject_cast<QScrollArea*>(w);
+        if (area && !globalRect(area->viewport()).contains(rect))
+            return QStringLiteral("outside the view of %1").arg(area->objectName());
+    }
+    if (!globalRect(widget->window()).contains(rect))
+        return QStringLiteral("outside its window");
+    if (!screen->availableGeometry().contains(rect))
+        return QStringLiteral("outside the screen");
+    return QString();
+}
+
+// What a window on screen must keep to: its frame, and the image it is
+// drawn into, within the available area of screen.
+void verifyWithinScreen(QWidget* window, const QScreen* screen)
+{
+    const QRect available = screen->availableGeometry();
+    QVERIFY2(available.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    const QBackingStore* store = window->backingStore();
+    QVERIFY(store);
+    // The image follows the window's size when it is next drawn.
+    QTRY_VERIFY(store->size().width() <= available.width() && store->size().height() <= available.height());
 }
 
 } // namespace
@@ -127,13 +236,12 @@ private slots:
         applySetup(DialogSetup(setup), &dialog, resizable, sizeGrip, width, height);
 
         if (expected == QLatin1String("layout")) {
-            QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
             QVERIFY(!isFixedAt(dialog, QSize(width, height)));
-            // The layout fixes the dialog at the size it needs once it is laid out.
+            // The dialog is fixed at the size its layout asks for.
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-            QCOMPARE(dialog.size(), dialog.layout()->totalSizeHint());
+            QCOMPARE(dialog.size(), layoutSizeOfFilledDialog());
         } else if (expected == QLatin1String("fixed")) {
             QVERIFY(isFixedAt(dialog, QSize(width, height)));
             QCOMPARE(dialog.size(), QSize(width, height));
@@ -163,7 +271,7 @@ private slots:
         QDialog dialog;
         fillDialog(&dialog);
         SetupFixedSizeWindow(&dialog, 0, 0);
-        QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
+        QVERIFY(isFixedAt(dialog, layoutSizeOfFilledDialog()));
         QVERIFY(!dialog.isSizeGripEnabled());
     }
 
@@ -276,7 +384,8 @@ private slots:
             QCOMPARE(window.size(), QSize(700, 500));
             QCOMPARE(window.layout()->sizeConstraint(), QLayout::SetDefaultConstraint);
         } else {
-            QCOMPARE(window.layout()->sizeConstraint(), QLayout::SetFixedSize);
+            // Fixed at the size the window's layout asks for.
+            QVERIFY(isFixedAt(window, window.layout()->totalSizeHint()));
         }
     }
 
@@ -287,6 +396,296 @@ private slots:
         SetupMainWindow(&window, false, false, true, false, 333, 222);
         QVERIFY(isFixedAt(window, QSize(333, 222)));
         QCOMPARE(window.layout()->sizeConstraint(), QLayout::SetDefaultConstraint);
+    }
+
+    // A fixed-size window keeps its design size (the layout's, or a size
+    // given) wherever it fits, and otherwise takes the room its screen has,
+    // with every button still in reach: its contents scroll.
+    void fixedWindowFitsItsScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("part");  // the minimum size of the dialog's middle part
+        QTest::addColumn<QSize>("given"); // a fixed size, or 0 x 0 for the layout's
+        QTest::addColumn<bool>("fits");
+
+        QTest::addRow("large screen: the layout's size") << "large" << QSize(600, 400) << QSize() << true;
+        QTest::addRow("large screen: the size given") << "large" << QSize(300, 200) << QSize(700, 500) << true;
+        QTest::addRow("large screen: layout taller than the screen")
+            << "large" << QSize(600, 1200) << QSize() << false;
+        QTest::addRow("scaled screen: the layout's size where it fits")
+            << "scaled" << QSize(500, 300) << QSize() << true;
+        QTest::addRow("scaled screen: a form of 796 x 709") << "scaled" << QSize(760, 640) << QSize() << false;
+        QTest::addRow("scaled screen: wider and taller than the screen")
+            << "scaled" << QSize(1500, 1200) << QSize() << false;
+        QTest::addRow("scaled screen: a size given larger than the screen")
+            << "scaled" << QSize(300, 200) << QSize(1200, 700) << false;
+    }
+
+    void fixedWindowFitsItsScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, part);
+        QFETCH(QSize, given);
+        QFETCH(bool, fits);
+        QScreen* target = screenNamed(screen);
+
+        QDialog dialog;
+        QPushButton* ok = fillFormDialog(&dialog, part);
+        if (given.isEmpty())
+            SetupDialogWindow(&dialog, false, false, 0, 0);
+        else
+            SetupFixedSizeWindow(&dialog, given.width(), given.height());
+        QVERIFY(showOn(&dialog, target));
+
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        verifyWithinScreen(&dialog, target);
+        if (QTest::currentTestFailed())
+            return;
+        const QString hidden = hiddenPart(ok, target);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+        const QSize design = given.isEmpty() ? layoutSizeOfFormDialog(part) : given;
+        if (fits) {
+            QCOMPARE(dialog.size(), design);
+            for (const QScrollBar* bar : dialog.findChildren<QScrollBar*>())
+                QVERIFY(!bar->isVisible());
+        } else {
+            QVERIFY(dialog.width() < design.width() || dialog.height() < design.height());
+        }
+    }
+
+    // A fixed-size window sized by its layout follows its contents, within
+    // the room of its screen.
+    void fixedWindowFollowsItsContents()
+    {
+        QScreen* target = screenNamed(QStringLiteral("scaled"));
+        QDialog dialog;
+        QPushButton* ok = fillFormDialog(&dialog, QSize(300, 200));
+        SetupDialogWindow(&dialog, false, false, 0, 0);
+        QVERIFY(showOn(&dialog, target));
+        QCOMPARE(dialog.size(), layoutSizeOfFormDialog(QSize(300, 200)));
+
+        auto* middle = dialog.findChild<QFrame*>(QStringLiteral("middle"));
+        middle->setMinimumSize(400, 250);
+        QTRY_COMPARE(dialog.size(), layoutSizeOfFormDialog(QSize(400, 250)));
+        middle->setMinimumSize(400, 900);
+        QTRY_VERIFY(dialog.height() < layoutSizeOfFormDialog(QSize(400, 900)).height());
+        verifyWithinScreen(&dialog, target);
+        if (QTest::currentTestFailed())
+            return;
+        const QString hidden = hiddenPart(ok, target);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+
+    // Moved to a smaller screen, a fixed-size window takes the room there;
+    // back on the large one it has its design size again.
+    void fixedWindowFitsItsNewScreen()
+    {
+        QScreen* large = screenNamed(QStringLiteral("large"));
+        QScreen* scaled = screenNamed(QStringLiteral("scaled"));
+        QDialog dialog;
+        QPushButton* ok = fillFormDialog(&dialog, QSize(300, 200));
+        SetupFixedSizeWindow(&dialog, 1200, 800);
+        QVERIFY(showOn(&dialog, large));
+        QCOMPARE(dialog.size(), QSize(1200, 800));
+
+        dialog.windowHandle()->setScreen(scaled);
+        dialog.move(scaled->availableGeometry().topLeft());
+        QTRY_VERIFY(dialog.height() <= scaled->availableGeometry().height());
+        verifyWithinScreen(&dialog, scaled);
+        if (QTest::currentTestFailed())
+            return;
+        const QString hidden = hiddenPart(ok, scaled);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+
+        dialog.windowHandle()->setScreen(large);
+        dialog.move(large->availableGeometry().topLeft());
+        QTRY_COMPARE(dialog.size(), QSize(1200, 800));
+    }
+
+    // A resizable window never needs more room than its screen has: its
+    // minimum size and, when shown, its size stay within the room.
+    void resizableWindowFitsItsScreen_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addRow("dialog resized by its set-up") << false;
+        QTest::addRow("main window") << true;
+    }
+
+    void resizableWindowFitsItsScreen()
+    {
+        QFETCH(bool, mainWindow);
+        QScreen* target = screenNamed(QStringLiteral("scaled"));
+        std::unique_ptr<QWidget> window;
+        QPushButton* ok = nullptr;
+        if (mainWindow) {
+            auto* main = new QMainWindow;
+            window.reset(main);
+            auto* central = new QDialog;
+            ok = fillFormDialog(central, QSize(1100, 700));
+            main->setCentralWidget(central);
+            main->resize(1300, 900);
+            KeepWindowOnScreen(main);
+        } else {
+            auto* dialog = new QDialog;
+            window.reset(dialog);
+            ok = fillFormDialog(dialog, QSize(1100, 700));
+            SetupDialogWindow(dialog, true, true, 1300, 900);
+        }
+        QVERIFY(showOn(window.get(), target));
+        const QSize room = (target->availableGeometry() - FrameMargins(window.get())).size();
+        QVERIFY(window->minimumWidth() <= room.width() && window->minimumHeight() <= room.height());
+        verifyWithinScreen(window.get(), target);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(target->availableGeometry().contains(globalRect(ok).topLeft()));
+    }
+
+    // A geometry from elsewhere comes onto the screen it lies on most (the
+    // primary one when it lies on none), reduced to it and moved in.
+    void fitWindowToScreen_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("sizeKept");
+
+        QTest::addRow("fits: left as it is") << QRect(100, 80, 800, 600) << false << "large" << true;
+        QTest::addRow("100,000 x 100,000") << QRect(0, 0, 100000, 100000) << false << "large" << false;
+        QTest::addRow("20,000 x 3,000") << QRect(0, 0, 20000, 3000) << false << "large" << false;
+        QTest::addRow("over the right edge, mostly on the scaled screen")
+            << QRect(1500, 100, 800, 400) << false << "scaled" << true;
+        QTest::addRow("on no screen: the primary one") << QRect(9000, 7000, 800, 600) << false << "large" << true;
+        QTest::addRow("before the left edge") << QRect(-3000, -50, 700, 500) << false << "large" << true;
+        QTest::addRow("maximised, its normal geometry too large")
+            << QRect(0, 0, 5000, 5000) << true << "large" << false;
+    }
+
+    void fitWindowToScreen()
+    {
+        QFETCH(QRect, geometry);
+        QFETCH(bool, maximised);
+        QFETCH(QString, screen);
+        QFETCH(bool, sizeKept);
+        const QRect available = screenNamed(screen)->availableGeometry();
+
+        QMainWindow window;
+        window.setGeometry(geometry);
+        if (maximised)
+            window.setWindowState(Qt::WindowMaximized);
+        FitWindowToScreen(&window);
+
+        QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximised);
+        const QRect normal = window.normalGeometry();
+        QVERIFY2(available.contains(normal), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(normal.x())
+                                                            .arg(normal.y())
+                                                            .arg(normal.width())
+                                                            .arg(normal.height())));
+        if (sizeKept)
+            QCOMPARE(normal.size(), geometry.size());
+        if (geometry == normal)
+            QCOMPARE(window.geometry(), geometry);
+        // Shown in its normal state, it keeps within the screen with its
+        // frame, which is known only then.
+        KeepWindowOnScreen(&window);
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        verifyWithinScreen(&window, screenNamed(screen));
+    }
+
+    void fitIntoArea_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("fitted");
+
+        const QRect area(100, 50, 800, 600);
+        QTest::addRow("within: unchanged") << QRect(200, 100, 300, 200) << area << QRect(200, 100, 300, 200);
+        QTest::addRow("the area exactly") << area << area << area;
+        QTest::addRow("beyond the right and bottom edges: moved in")
+            << QRect(700, 500, 300, 200) << area << QRect(600, 450, 300, 200);
+        QTest::addRow("before the left and top edges: moved in")
+            << QRect(-400, -300, 300, 200) << area << QRect(100, 50, 300, 200);
+        QTest::addRow("too wide: reduced and moved in") << QRect(300, 100, 5000, 200) << area << QRect(100, 100, 800, 200);
+        QTest::addRow("larger both ways: the area") << QRect(0, 0, 100000, 100000) << area << area;
+        QTest::addRow("no area: unchanged") << QRect(1, 2, 3, 4) << QRect() << QRect(1, 2, 3, 4);
+    }
+
+    void fitIntoArea()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(QRect, area);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitIntoArea(rect, area), fitted);
+    }
+
+    void screenForArea_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("screen");
+        QTest::addRow("inside the large screen") << QRect(10, 10, 100, 100) << "large";
+        QTest::addRow("across both, mostly on the large one") << QRect(1000, 0, 800, 400) << "large";
+        QTest::addRow("across both, mostly on the scaled one") << QRect(1500, 0, 800, 400) << "scaled";
+        QTest::addRow("on none: the primary one") << QRect(-5000, -5000, 10, 10) << "large";
+    }
+
+    void screenForArea()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(QString, screen);
+        QCOMPARE(ScreenForArea(rect)->name(), screen);
+    }
+
+    // The contents that move into the scroll area keep their places,
+    // stretches, names, margins and visibility.
+    void contentsMoveIntoTheScrollArea()
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("panel"));
+        auto* grid = new QGridLayout(&window);
+        grid->setObjectName(QStringLiteral("gridLayoutPanel"));
+        grid->setContentsMargins(7, 8, 9, 10);
+        grid->setHorizontalSpacing(11);
+        auto* across = new QLabel(QStringLiteral("across"), &window);
+        grid->addWidget(across, 0, 0, 1, 2);
+        auto* inner = new QVBoxLayout;
+        inner->setObjectName(QStringLiteral("inner"));
+        auto* inInner = new QLabel(QStringLiteral("inner"), &window);
+        inner->addWidget(inInner);
+        grid->addLayout(inner, 1, 1, Qt::AlignRight);
+        auto* hidden = new QLabel(QStringLiteral("hidden"), &window);
+        hidden->hide();
+        grid->addWidget(hidden, 2, 0);
+        grid->addItem(new QSpacerItem(10, 40), 3, 0);
+        grid->setRowStretch(3, 5);
+
+        QScrollArea* area = MakeContentsScrollable(&window);
+        QVERIFY(area);
+        QCOMPARE(area->parentWidget(), &window);
+        QWidget* contents = area->widget();
+        auto* moved = qobject_cast<QGridLayout*>(contents->layout());
+        QVERIFY(moved);
+        QCOMPARE(moved->objectName(), QStringLiteral("gridLayoutPanel"));
+        QCOMPARE(moved->contentsMargins(), QMargins(7, 8, 9, 10));
+        QCOMPARE(moved->horizontalSpacing(), 11);
+        QCOMPARE(moved->rowStretch(3), 5);
+        const auto position = [moved](int index) {
+            int row = -1, column = -1, rows = -1, columns = -1;
+            moved->getItemPosition(index, &row, &column, &rows, &columns);
+            return QList<int>{row, column, rows, columns};
+        };
+        QCOMPARE(position(moved->indexOf(across)), (QList<int>{0, 0, 1, 2}));
+        QCOMPARE(position(moved->indexOf(inner)), (QList<int>{1, 1, 1, 1}));
+        QCOMPARE(moved->itemAt(moved->indexOf(inner))->alignment(), Qt::AlignRight);
+        QCOMPARE(moved->count(), 4);
+        for (QWidget* widget : {across, inInner, hidden})
+            QCOMPARE(widget->parentWidget(), contents);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(across->isVisible());
+        QVERIFY(inInner->isVisible());
+        QVERIFY(!hidden->isVisible());
     }
 
     void centerOnScreen_data()
@@ -316,5 +715,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowFunctions)
+// Two screens side by side: "large" (the primary one) and "scaled", a
+// 1920 x 1080 screen at scale 2.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    if (!ScribantTest::useOffscreenScreens(dir,
+                                           {{QStringLiteral("large"), QRect(0, 0, 1600, 900)},
+                                            {QStringLiteral("scaled"), QRect(1600, 0, 960, 540)}},
+                                           {1.0, 2.0}))
+        return 1;
+    QApplication app(argc, argv);
+    TestWindowFunctions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_windowfunctions.moc"
