@@ -202,12 +202,15 @@ CUserPrompt* CShortformTable::Prompt() const
 }
 
 bool CShortformTable::AskReplaceEntry(CUserPrompt* prompt, QWidget* parent, const QString& title,
-                                      const QString& key, const QString& oldText, const QString& newText)
+                                      const QString& key, const QString& oldText,
+                                      const std::optional<QString>& newText)
 {
-    return prompt->AskYesNo(parent, title,
-                            tr("The abbreviation '%1' exists already, with the text '%2'.\n\nReplace that text "
-                               "with '%3'?")
-                                .arg(ShownInQuestion(key), ShownInQuestion(oldText), ShownInQuestion(newText)));
+    const QString text =
+        newText ? tr("The abbreviation '%1' exists already, with the text '%2'.\n\nReplace that text with '%3'?")
+                      .arg(ShownInQuestion(key), ShownInQuestion(oldText), ShownInQuestion(*newText))
+                : tr("The abbreviation '%1' exists already, with the text '%2'.\n\nReplace that text?")
+                      .arg(ShownInQuestion(key), ShownInQuestion(oldText));
+    return prompt->AskYesNo(parent, title, text);
 }
 
 void CShortformTable::ShowChangedEntries(const QStringList& keys)
@@ -284,9 +287,11 @@ void CShortformTable::AskPendingReplace(bool tabbed)
     m_pendingReplace.reset();
     const ShortformCellEdit& edit = pending.edit;
     CShortforms* const list = m_list;
+    // On the "New..." row the text that replaces the entry's own is typed afterwards.
     const bool replace =
         AskReplaceEntry(Prompt(), this, edit.promptRow ? tr("New abbreviation") : tr("Rename abbreviation"),
-                        pending.replacedKey, list->value(pending.replacedKey), edit.text);
+                        pending.replacedKey, list->value(pending.replacedKey),
+                        edit.promptRow ? std::nullopt : std::optional<QString>(edit.text));
     // While the box was open the table may have been given another list,
     // which it then shows afresh.
     if (m_list != list)

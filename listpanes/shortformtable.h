@@ -74,11 +74,11 @@ public:
     void AddSiblingList(const QString& name, CShortforms* list);
 
     // Asks whether the entry key, which holds oldText, may take newText in its
-    // place (a warning box titled title, Yes and No, default No); true for
-    // Yes. Every change that would replace an entry the user did not choose
-    // asks this first.
+    // place, or another text still to be typed when there is no newText (a
+    // warning box titled title, Yes and No, default No); true for Yes. Every
+    // change that would replace an entry the user did not choose asks this first.
     static bool AskReplaceEntry(CUserPrompt* prompt, QWidget* parent, const QString& title, const QString& key,
-                                const QString& oldText, const QString& newText);
+                                const QString& oldText, const std::optional<QString>& newText);
 
 signals:
     void sig_ShortformChanged();

@@ -265,8 +265,7 @@ private slots:
             << abc << 3 << 0 << "B" << none << "" << "B -> \na -> alpha\nb -> beta\nc -> gamma";
         QTest::addRow("prompt row with an existing abbreviation, No: it keeps its long form")
             << abc << 3 << 0 << "b" << int(QMessageBox::No)
-            << "New abbreviation|The abbreviation 'b' exists already, with the text 'beta'.\n\nReplace that text "
-               "with ''?"
+            << "New abbreviation|The abbreviation 'b' exists already, with the text 'beta'.\n\nReplace that text?"
             << abc;
         QTest::addRow("prompt row with an abbreviation of an empty long form asks nothing")
             << "b -> " << 1 << 0 << "b" << none << "" << "b -> ";
@@ -359,7 +358,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key(endKey));
         QTRY_COMPARE(m_prompt.messages.size(), 1);
         QCOMPARE(askedQuestion(), QStringLiteral("New abbreviation|The abbreviation 'aa' exists already, with the "
-                                                 "text 'apple'.\n\nReplace that text with ''?"));
+                                                 "text 'apple'.\n\nReplace that text?"));
         QCOMPARE(ScribantTest::ListToText(m_list), entries);
         QCOMPARE(TableDump(table), entries + QStringLiteral("\nNew... -> "));
         QCOMPARE(changed.count(), 0);
