@@ -128,8 +128,10 @@ private slots:
     void cleanup()
     {
         m_host.reset();
-        QVERIFY2(m_prompt.AllAnswered(), "a scripted answer was not used");
+        // Left-over answers must not spill into the next test.
+        const bool allAnswered = m_prompt.AllAnswered();
         m_prompt = CScriptedPrompt();
+        QVERIFY2(allAnswered, "a scripted answer was not used");
     }
 
     // ---- FillShortformTable and the row functions ----
