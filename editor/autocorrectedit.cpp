@@ -21,6 +21,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QChar kParagraphSeparator(0x2029);
@@ -242,12 +245,37 @@ QString CAutoCorrectEdit::GetLastWords(int count, bool select)
     cursor.movePosition(QTextCursor::StartOfWord);
     cursor.movePosition(QTextCursor::EndOfWord);
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, count);
-    QString words = cursor.selectedText();
+    QString words = TypedText(cursor.selectionStart(), cursor.selectionEnd());
     words.remove(kSoftHyphen);
     words.remove(kWordJoiner);
     if (select)
         setTextCursor(cursor);
     return words;
+}
+
+QString CAutoCorrectEdit::TypedText(int start, int end) const
+{
+    QTextCursor range(document());
+    range.setPosition(start);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    QString text = range.selectedText();
+    start = range.selectionStart();
+    // Each capital that still stands as made, from the back of the text, so
+    // that a typed form of another length (ß for SS) moves none still to come.
+    QList<std::pair<int, const AutomaticCapital*>> standing;
+    for (const AutomaticCapital& made : m_automaticCapitals) {
+        const int from = made.capital.anchor() - start;
+        const int length = made.capital.position() - made.capital.anchor();
+        const QString upper = made.typed.toUpper();
+        if (from >= 0 && length == upper.size() && from + length <= text.size()
+            && QStringView(text).sliced(from, length) == upper)
+            standing.append({from, &made});
+    }
+    std::sort(standing.begin(), standing.end(),
+              [](const auto& left, const auto& right) { return left.first > right.first; });
+    for (const auto& [from, made] : standing)
+        text.replace(from, made->typed.toUpper().size(), made->typed);
+    return text;
 }
 
 void CAutoCorrectEdit::slot_AutoCorrect()
@@ -688,8 +716,21 @@ void CAutoCorrectEdit::UpperCaseInserted(int start, const QString& text)
         return;
     cursor.setPosition(start, QTextCursor::KeepAnchor);
     const QString upper = text.toUpper();
-    if (upper != text && cursor.selectedText() == text)
+    if (upper != text && cursor.selectedText() == text) {
         cursor.insertText(upper);
+        RememberAutomaticCapital(start, int(upper.size()), text);
+    }
+}
+
+void CAutoCorrectEdit::RememberAutomaticCapital(int start, int length, const QString& typed)
+{
+    QTextCursor capital(document());
+    capital.setPosition(start);
+    capital.setPosition(start + length, QTextCursor::KeepAnchor);
+    capital.setKeepPositionOnInsert(true);
+    if (m_automaticCapitals.size() >= kAutomaticCapitalsKept)
+        m_automaticCapitals.removeFirst();
+    m_automaticCapitals.append({capital, typed});
 }
 
 void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)

@@ -84,9 +84,16 @@ public:
     // Reports through sig_ShortformMatch what the next expansion would insert;
     // returns at once while nothing listens or the test is switched off.
     bool TestForShortformMatch();
-    // The count words that end at or before the cursor, without soft hyphens
-    // and word joiners; select makes their selection the editor's cursor.
+    // The count words that end at or before the cursor, as TypedText gives
+    // them, without soft hyphens and word joiners; select makes their
+    // selection the editor's cursor.
     QString GetLastWords(int count, bool select);
+    // The text from start to end as the reporter typed it: each capital that
+    // the capital rules made there, and that still stands as made, in the
+    // case it was typed (the newest kAutomaticCapitalsKept are known).
+    // Paragraph breaks come as U+2029, as in a cursor's selected text.
+    QString TypedText(int start, int end) const;
+    static constexpr int kAutomaticCapitalsKept = 64;
 
     // The locked region: all but the last count words are kept from editing;
     // 0 or less means no locked region.
@@ -209,6 +216,8 @@ private:
     // Upper-cases the one character that a key or an input method has just
     // inserted at start, when the cursor stands right behind it.
     void UpperCaseInserted(int start, const QString& text);
+    // Notes the capital just made of typed at [start, start + length), for TypedText.
+    void RememberAutomaticCapital(int start, int length, const QString& typed);
     void HandleMouseStep();
     // Editable words are set and the lock has been placed.
     bool HasLock() const { return m_iEditableWords > 0 && m_iLockPosition >= 0; }
@@ -245,4 +254,15 @@ private:
     // Set while the toolkit handles a key or a mouse button, which may hand
     // the selection to the X11 selection clipboard.
     bool m_selectingByUser = false;
+    // The capitals the rules made lately, oldest first: each a cursor that
+    // selects it, which the document keeps on it through later edits (text
+    // typed right behind it stays outside; deleting or retyping it leaves the
+    // cursor empty or reversed), and the character as it was typed. A few
+    // cursors cost the document next to nothing per edit.
+    struct AutomaticCapital
+    {
+        QTextCursor capital;
+        QString typed;
+    };
+    QList<AutomaticCapital> m_automaticCapitals;
 };

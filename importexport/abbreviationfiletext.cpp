@@ -65,6 +65,13 @@ std::optional<SAbbreviationFileText> AbbreviationFileLines(const QByteArray& byt
 {
     const auto encoding = QStringConverter::encodingForData(bytes);
     if (!encoding) {
+        // Without a mark, bytes that are valid UTF-8 are read as UTF-8 (a list
+        // saved by a Linux editor), everything else as Windows-1252, the
+        // products' own encoding. Plain ASCII reads the same either way, and
+        // Windows-1252 text with letters beyond it is almost never valid UTF-8.
+        QString utf8;
+        if (DecodeExactly(QStringConverter::Utf8, bytes, &utf8))
+            return SAbbreviationFileText{SplitLines(utf8), {}};
         const std::optional<QString> text = DecodeWindows1252(bytes);
         if (!text)
             return std::nullopt;

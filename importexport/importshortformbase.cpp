@@ -45,6 +45,17 @@ bool CImportShortformBase::ImportFile(const QString& path, CShortforms* out, Par
     return parse(bytes, out, &m_damaged);
 }
 
+void CImportShortformBase::InsertEntry(CShortforms* out, DamagedEntries* damaged, qsizetype line,
+                                       const QString& abbreviation, const QString& longForm)
+{
+    if (abbreviation.isEmpty()) {
+        if (damaged)
+            damaged->append({line, abbreviation});
+        return;
+    }
+    out->insert(abbreviation, longForm);
+}
+
 bool CImportShortformBase::IsPlainName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")

@@ -27,7 +27,8 @@ using DamagedEntries = QList<SDamagedEntry>;
 // read earlier from the same file, takes the later long form. Strings are
 // inserted exactly as decoded. A damaged file keeps its complete entries. An
 // entry whose bytes are not valid text is never inserted: it is left out and
-// named in GetDamagedEntries, for the caller to tell the user.
+// named in GetDamagedEntries, for the caller to tell the user; so is an entry
+// without an abbreviation, which could never expand.
 // Readers only read: they never change another product's files or settings.
 class CImportShortformBase
 {
@@ -61,6 +62,12 @@ protected:
     // file. Each Import of a reader that reads files runs this exactly once,
     // so GetReadError and GetDamagedEntries always belong to the last Import.
     bool ImportFile(const QString& path, CShortforms* out, Parser parse) const;
+
+    // Inserts one entry that a parse read into out, or, when its abbreviation
+    // is empty, leaves it out and appends it to damaged (when given) under
+    // its line (from 1; 0 in a list without lines).
+    static void InsertEntry(CShortforms* out, DamagedEntries* damaged, qsizetype line, const QString& abbreviation,
+                            const QString& longForm);
 
     // Whether a name from outside (an environment variable, a folder listing
     // handed back by the wizard) may become one path component: not empty,

@@ -101,7 +101,7 @@ bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out,
                 damaged->append({0, abbreviation});
             continue;
         }
-        out->insert(abbreviation, longForm);
+        InsertEntry(out, damaged, 0, abbreviation, longForm);
     }
     return true;
 }

@@ -21,7 +21,7 @@ bool CImportShortformNoteed::Parse(const QByteArray& bytes, CShortforms* out, Da
                 damaged->append({i + 1, lines.at(i)});
             continue;
         }
-        out->insert(lines.at(i), lines.at(i + 1));
+        InsertEntry(out, damaged, i + 1, lines.at(i), lines.at(i + 1));
     }
     return true;
 }

@@ -77,10 +77,7 @@ bool CImportShortformProtype::Import(CShortforms* out, const QString& user, cons
     const QString users = UsersFolder();
     if (!users.isEmpty() && IsPlainName(user) && IsPlainName(list))
         path = ChildPath(QDir(QDir(users).filePath(user)).filePath(list), kWordlist);
-    // Windows-1252 gives every byte a character: a word list has no damaged entries.
-    return ImportFile(path, out, [](const QByteArray& bytes, CShortforms* entries, DamagedEntries* /*damaged*/) {
-        return ParseWordlist(bytes, entries);
-    });
+    return ImportFile(path, out, ParseWordlist);
 }
 
 QString CImportShortformProtype::GetInstallFolder() const
@@ -102,7 +99,7 @@ QString CImportShortformProtype::InstallFolderFromCommand(const QString& command
     return folder + QLatin1Char('\\');
 }
 
-bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms* out)
+bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged)
 {
     if (!out || bytes.size() < 2)
         return false;
@@ -138,7 +135,7 @@ bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms
         const std::optional<QString> longFormText = DecodeWindows1252(longForm);
         if (!abbreviationText || !longFormText)
             return false;
-        out->insert(*abbreviationText, *longFormText);
+        InsertEntry(out, damaged, 0, *abbreviationText, *longFormText);
     }
     return true;
 }

@@ -26,7 +26,7 @@ bool CImportShortformSpeedtext::Parse(const QByteArray& bytes, CShortforms* out,
                 damaged->append({i + 1, line.left(separator)});
             continue;
         }
-        out->insert(line.left(separator), line.mid(separator + 1));
+        InsertEntry(out, damaged, i + 1, line.left(separator), line.mid(separator + 1));
     }
     return true;
 }

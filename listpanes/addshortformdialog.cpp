@@ -2,6 +2,7 @@
 
 #include "editor/autocorrectedit.h"
 #include "editor/insertspecialsymbolsdialog.h"
+#include "presets/shortformedit.h"
 #include "ui_addshortformdialog.h"
 
 #include <QAction>
@@ -105,7 +106,9 @@ void CAddShortformDialog::TakeWordsFromEditor()
     QTextCursor cursor = m_editor->textCursor();
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, m_wordCount);
-    SetText(cursor.selectedText().trimmed());
+    // What the reporter typed: a capital the editor made at a sentence start
+    // is no part of the long form.
+    SetText(m_editor->TypedText(cursor.selectionStart(), cursor.selectionEnd()).trimmed());
 }
 
 void CAddShortformDialog::on_pushButtonAddShortform_clicked()
@@ -131,7 +134,7 @@ void CAddShortformDialog::on_pushButtonCancel_clicked()
 void CAddShortformDialog::Finish(Result result)
 {
     // An empty abbreviation still ends the dialog; the caller then adds nothing.
-    m_abbreviation = m_ui->lineEditShortformAbbr->text().trimmed();
+    m_abbreviation = AbbreviationFromInput(m_ui->lineEditShortformAbbr->text());
     m_text = m_ui->lineEditShortformText->text();
     done(result);
 }

@@ -54,7 +54,8 @@ private slots:
     void slot_ShowInsertSpecialSymbolDlg();
 
 private:
-    // The long form becomes the last m_wordCount words before the editor's cursor.
+    // The long form becomes the last m_wordCount words before the editor's
+    // cursor, as typed (without the editor's automatic capitals).
     void TakeWordsFromEditor();
     void Finish(Result result);
 

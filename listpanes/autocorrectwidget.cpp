@@ -5,6 +5,7 @@
 #include "listpanes/shortformtable.h"
 #include "listpanes/textdocumentviewerdialog.h"
 #include "presets/listsoverviewheading.h"
+#include "presets/shortformedit.h"
 #include "widgets/userprompt.h"
 #include "ui_autocorrectwidget.h"
 
@@ -157,7 +158,8 @@ void CAutoCorrectWidget::on_toolButtonPresetMenu_clicked()
 
 void CAutoCorrectWidget::MarkDuplicate(QLineEdit* field)
 {
-    const bool duplicate = m_section && m_section->m_list.contains(field->text());
+    // Red for the entry that adding would replace: the abbreviation as it is added.
+    const bool duplicate = m_section && m_section->m_list.contains(AbbreviationFromInput(field->text()));
     field->setStyleSheet(duplicate ? kDuplicateStyle : QString());
 }
 
@@ -187,7 +189,7 @@ void CAutoCorrectWidget::on_lineEditNewShortformAbbr_textEdited(const QString&)
 
 void CAutoCorrectWidget::AddEntry(QLineEdit* keyField, QLineEdit* textField)
 {
-    const QString key = keyField->text().trimmed();
+    const QString key = AbbreviationFromInput(keyField->text());
     if (!key.isEmpty()) {
         m_section->m_list.insert(key, textField->text());
         m_ui->tableWidgetShortform->ShowChangedEntries({key});
@@ -223,6 +225,7 @@ void CAutoCorrectWidget::on_lineEditNewAutocorrectOut_returnPressed()
 void CAutoCorrectWidget::SetPrompt(CUserPrompt* prompt)
 {
     m_prompt = prompt;
+    m_ui->tableWidgetShortform->SetPrompt(prompt);
 }
 
 CUserPrompt* CAutoCorrectWidget::Prompt() const

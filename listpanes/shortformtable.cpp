@@ -1,6 +1,7 @@
 #include "listpanes/shortformtable.h"
 
 #include "presets/shortformedit.h"
+#include "widgets/userprompt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,6 +12,10 @@
 #include <utility>
 
 namespace {
+
+// A question names at most this many characters of an abbreviation or a long
+// form, so that a long one still leaves the box on the screen.
+constexpr qsizetype kShownTextLength = 200;
 
 QString PromptText()
 {
@@ -57,6 +62,11 @@ int EntryRowNotBelow(const QTableWidget* table, const QString& key)
             high = middle;
     }
     return low;
+}
+
+QString ShownInQuestion(const QString& text)
+{
+    return text.size() > kShownTextLength ? text.left(kShownTextLength) + QChar(0x2026) : text;
 }
 
 } // namespace
@@ -122,18 +132,17 @@ bool ShortformKeyOfRow(const CShortforms& list, const QTableWidget* table, int r
     return true;
 }
 
-QStringList ApplyShortformCellEdit(CShortforms* list, const QString& rememberedKey, QTableWidget* table,
-                                   int row, int column)
+bool ShortformCellEditOfRow(const QTableWidget* table, const QString& rememberedKey, int row, int column,
+                            ShortformCellEdit* edit)
 {
-    if (!list || !table || !table->item(row, kAbbreviationColumn) || !table->item(row, kTextColumn))
-        return {};
-    ShortformCellEdit edit;
-    edit.oldKey = rememberedKey;
-    edit.key = table->item(row, kAbbreviationColumn)->text();
-    edit.text = table->item(row, kTextColumn)->text();
-    edit.column = column == kAbbreviationColumn ? kAbbreviationColumn : kTextColumn;
-    edit.promptRow = IsShortformPromptRow(table, row);
-    return ApplyShortformEdit(list, edit);
+    if (!table || !edit || !table->item(row, kAbbreviationColumn) || !table->item(row, kTextColumn))
+        return false;
+    edit->oldKey = rememberedKey;
+    edit->key = table->item(row, kAbbreviationColumn)->text();
+    edit->text = table->item(row, kTextColumn)->text();
+    edit->column = column == kAbbreviationColumn ? kAbbreviationColumn : kTextColumn;
+    edit->promptRow = IsShortformPromptRow(table, row);
+    return true;
 }
 
 void UpdateShortformRows(const CShortforms& list, QTableWidget* table, const QStringList& keys)
@@ -177,8 +186,31 @@ void CShortformTable::SetShortforms(CShortforms* list)
     m_resetPrompt = false;
     m_refillPending = false;
     m_longFormToEdit.clear();
+    m_pendingReplace.reset();
     const QSignalBlocker blocker(this);
     FillShortformTable(m_list, this, false);
+}
+
+void CShortformTable::SetPrompt(CUserPrompt* prompt)
+{
+    m_prompt = prompt;
+}
+
+CUserPrompt* CShortformTable::Prompt() const
+{
+    return m_prompt ? m_prompt : CUserPrompt::Default();
+}
+
+bool CShortformTable::AskReplaceEntry(CUserPrompt* prompt, QWidget* parent, const QString& title,
+                                      const QString& key, const QString& oldText,
+                                      const std::optional<QString>& newText)
+{
+    const QString text =
+        newText ? tr("The abbreviation '%1' exists already, with the text '%2'.\n\nReplace that text with '%3'?")
+                      .arg(ShownInQuestion(key), ShownInQuestion(oldText), ShownInQuestion(*newText))
+                : tr("The abbreviation '%1' exists already, with the text '%2'.\n\nReplace that text?")
+                      .arg(ShownInQuestion(key), ShownInQuestion(oldText));
+    return prompt->AskYesNo(parent, title, text);
 }
 
 void CShortformTable::ShowChangedEntries(const QStringList& keys)
@@ -210,18 +242,27 @@ void CShortformTable::on_cellChanged(int row, int column)
     if (item(row, kAbbreviationColumn)) {
         const bool prompt = IsShortformPromptRow(this, row);
         QString oldKey;
+        ShortformCellEdit edit;
         if (!prompt && !ShortformKeyOfRow(*m_list, this, row, &oldKey)) {
             // The rows no longer tell which entry was edited (the list was
             // changed behind the table's back): show the list as it is rather
             // than guess and touch the wrong entry. An open cell editor must
             // close before its row may go.
             ScheduleRedraw({}, -1, false, true);
-        } else {
-            const QStringList touched = ApplyShortformCellEdit(m_list, oldKey, this, row, column);
+        } else if (ShortformCellEditOfRow(this, oldKey, row, column, &edit)) {
+            const QString replaced = ShortformEditReplaces(*m_list, edit);
+            if (!replaced.isEmpty()) {
+                m_pendingReplace =
+                    SPendingReplace{edit, replaced, QPersistentModelIndex(model()->index(row, kAbbreviationColumn))};
+                if (state() != QAbstractItemView::EditingState)
+                    AskPendingReplace(false);
+                return;
+            }
+            const QStringList touched = ApplyShortformEdit(m_list, edit);
             if (column == kAbbreviationColumn) {
                 // Should Tab end this edit, it leads to the long form of the
                 // entry this abbreviation names now.
-                const QString key = item(row, kAbbreviationColumn)->text();
+                const QString key = AbbreviationFromInput(edit.key);
                 if (m_list->contains(key))
                     m_longFormToEdit = key;
             }
@@ -237,6 +278,41 @@ void CShortformTable::on_cellChanged(int row, int column)
                 ScheduleRedraw(touched, row, false);
         }
     }
+    emit sig_ShortformChanged();
+}
+
+void CShortformTable::AskPendingReplace(bool tabbed)
+{
+    const SPendingReplace pending = *m_pendingReplace;
+    m_pendingReplace.reset();
+    const ShortformCellEdit& edit = pending.edit;
+    CShortforms* const list = m_list;
+    // On the "New..." row the text that replaces the entry's own is typed afterwards.
+    const bool replace =
+        AskReplaceEntry(Prompt(), this, edit.promptRow ? tr("New abbreviation") : tr("Rename abbreviation"),
+                        pending.replacedKey, list->value(pending.replacedKey),
+                        edit.promptRow ? std::nullopt : std::optional<QString>(edit.text));
+    // While the box was open the table may have been given another list,
+    // which it then shows afresh.
+    if (m_list != list)
+        return;
+    const int row = pending.row.isValid() ? pending.row.row() : -1;
+    if (edit.promptRow) {
+        // The list stays as it is either way; Yes leads to the long form of
+        // the entry, for the text that replaces its own.
+        ScheduleRedraw({}, -1, true);
+        if (replace)
+            EditLongForm(pending.replacedKey);
+        return;
+    }
+    if (!replace) {
+        // The row shows its entry again.
+        ScheduleRedraw({edit.oldKey}, row, false);
+        return;
+    }
+    ScheduleRedraw(ApplyShortformEdit(m_list, edit), row, false);
+    if (tabbed)
+        EditLongForm(pending.replacedKey);
     emit sig_ShortformChanged();
 }
 
@@ -258,7 +334,12 @@ void CShortformTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     // entry, and the entry's row moves to its sorted place anyway.
     const QString key = std::exchange(m_longFormToEdit, QString());
     const bool toLongForm = hint == QAbstractItemDelegate::EditNextItem && !key.isEmpty();
-    QTableWidget::closeEditor(editor, toLongForm ? QAbstractItemDelegate::NoHint : hint);
+    const bool asking = m_pendingReplace.has_value();
+    QTableWidget::closeEditor(editor, toLongForm || asking ? QAbstractItemDelegate::NoHint : hint);
+    if (asking) {
+        AskPendingReplace(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
     RedrawPendingRows();
     if (toLongForm)
         EditLongForm(key);
@@ -346,6 +427,12 @@ void CShortformTable::slot_ContextActionMoveToList()
     if (!target || target == m_list)
         return;
     CloseEditorOfCurrentRow();
+    // The action's text names the target list: it titles the question.
+    CShortforms* const list = m_list;
+    if (MoveReplacesEntry(*list, key, *target)
+        && (!AskReplaceEntry(Prompt(), this, action->text(), key, target->value(key), list->value(key))
+            || m_list != list))
+        return;
     MoveShortform(m_list, key, target);
     ScheduleRedraw({key}, -1, false);
     emit sig_SiblingShortformChanged(target);

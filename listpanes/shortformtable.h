@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/shortformedit.h"
 #include "presets/shortforms.h"
 
 #include <QMap>
@@ -7,6 +8,9 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <optional>
+
+class CUserPrompt;
 class QKeyEvent;
 
 // (Re)builds all rows of a table from a list: column 0 the abbreviation,
@@ -26,11 +30,11 @@ bool IsShortformPromptRow(const QTableWidget* table, int row);
 // when the row is no entry row or the table does not mirror the list.
 bool ShortformKeyOfRow(const CShortforms& list, const QTableWidget* table, int row, QString* key);
 
-// Applies the committed cell (row, column) of an editable table to the list;
-// rememberedKey is the abbreviation the row showed before the edit. Returns the
-// abbreviations whose rows must be redrawn. A row without both items does nothing.
-QStringList ApplyShortformCellEdit(CShortforms* list, const QString& rememberedKey, QTableWidget* table,
-                                   int row, int column);
+// The committed cell (row, column) of an editable table as an edit for
+// ApplyShortformEdit; rememberedKey is the abbreviation the row showed before
+// the edit. False for a row without both items.
+bool ShortformCellEditOfRow(const QTableWidget* table, const QString& rememberedKey, int row, int column,
+                            ShortformCellEdit* edit);
 
 // Brings the rows of the given abbreviations in line with the list (row added
 // at its sorted place, long form updated, or row removed) and leaves all other
@@ -44,6 +48,9 @@ void UpdateShortformRows(const CShortforms& list, QTableWidget* table, const QSt
 // of its entry) and moves entries to the other two lists through its
 // context menu. Every change of its own list is announced with
 // sig_ShortformChanged, a move with sig_SiblingShortformChanged(target list).
+// An edit or a move that would replace an entry the user did not choose (a
+// rename onto an existing abbreviation, "New..." given one, a move onto one)
+// asks first; No leaves the lists as they were.
 // Neither its list nor the sibling lists belong to it. Between calls the entry
 // rows always mirror the list; the table redraws only the rows an edit touches.
 class CShortformTable : public QTableWidget
@@ -55,6 +62,8 @@ public:
 
     // Binds the table to a list and shows it (editable), without any signal.
     void SetShortforms(CShortforms* list);
+    // Questions go through prompt (not owned); nullptr restores the real boxes.
+    void SetPrompt(CUserPrompt* prompt);
 
     // Redraws the rows of these abbreviations after the list was changed from
     // outside (an entry added in the pane), without rebuilding the other rows.
@@ -63,6 +72,13 @@ public:
     // Registers or replaces a move target; the context menu reads "Remove"
     // followed by the targets' names in ascending order.
     void AddSiblingList(const QString& name, CShortforms* list);
+
+    // Asks whether the entry key, which holds oldText, may take newText in its
+    // place, or another text still to be typed when there is no newText (a
+    // warning box titled title, Yes and No, default No); true for Yes. Every
+    // change that would replace an entry the user did not choose asks this first.
+    static bool AskReplaceEntry(CUserPrompt* prompt, QWidget* parent, const QString& title, const QString& key,
+                                const QString& oldText, const std::optional<QString>& newText);
 
 signals:
     void sig_ShortformChanged();
@@ -94,6 +110,10 @@ private:
     void RedrawPendingRows();
     // Makes the long-form cell of key's entry current and opens its editor.
     void EditLongForm(const QString& key);
+    // Asks about the edit that waits in m_pendingReplace and applies it (Yes)
+    // or shows the list as it was (No); tabbed: the edit ended with Tab.
+    void AskPendingReplace(bool tabbed);
+    CUserPrompt* Prompt() const;
 
     CShortforms* m_list = nullptr;
     QMap<QString, CShortforms*> m_siblings;
@@ -106,4 +126,15 @@ private:
     bool m_refillPending = false;
     // The abbreviation just committed in column 0 whose long form Tab leads to.
     QString m_longFormToEdit;
+    // A committed edit that would replace an entry the user did not choose,
+    // waiting for its question until the cell editor has closed: a box over
+    // the open editor would take its focus and have it commit once more.
+    struct SPendingReplace
+    {
+        ShortformCellEdit edit;
+        QString replacedKey;
+        QPersistentModelIndex row;
+    };
+    std::optional<SPendingReplace> m_pendingReplace;
+    CUserPrompt* m_prompt = nullptr;
 };

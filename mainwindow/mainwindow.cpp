@@ -153,6 +153,9 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     m_ui->widgetAutoCorrectShortform->SetTitle(tr("Shortforms"));
     m_ui->widgetAutoCorrectSpelling->SetTitle(tr("Auto-correction"));
     m_ui->widgetAutoCorrectMeeting->SetTitle(tr("Speakers"));
+    for (CAutoCorrectWidget* pane : {m_ui->widgetAutoCorrectShortform, m_ui->widgetAutoCorrectSpelling,
+                                     m_ui->widgetAutoCorrectMeeting})
+        pane->SetPrompt(m_prompt);
     ConnectPanes();
 
     slot_ApplyPresetGeneral();

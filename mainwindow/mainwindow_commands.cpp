@@ -5,8 +5,10 @@
 #include "editor/autocorrectedit.h"
 #include "listpanes/addshortformdialog.h"
 #include "listpanes/autocorrectwidget.h"
+#include "listpanes/shortformtable.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/fontsize.h"
+#include "presets/shortformedit.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
@@ -247,7 +249,13 @@ void MainWindow::AddShortformQuickly()
         list = &m_presets.m_autocorrect.m_list;
         pane = m_ui->widgetAutoCorrectSpelling;
     }
-    list->insert(dialog.Abbreviation(), dialog.Text());
+    const QString& key = dialog.Abbreviation();
+    // An entry of that abbreviation goes only when the reporter says so.
+    if (ReplacesLongForm(*list, key, dialog.Text())
+        && !CShortformTable::AskReplaceEntry(m_prompt, this, dialog.windowTitle(), key, list->value(key),
+                                             dialog.Text()))
+        return;
+    list->insert(key, dialog.Text());
     // Shows the list again and hands all lists to the editor.
     pane->slot_ApplyPresetChange();
 }

@@ -492,7 +492,7 @@ bool CPresetBase::SaveToFile(const QString& path)
     }
 
     // What is written must load again at the next start.
-    const QByteArray json = SettingsMapToJson(*m_root, m_lastFileSize, m_maxFileBytes, m_maxFileValues);
+    const QByteArray json = SettingsTextWithinLimits(*m_root);
     if (json.isEmpty()) {
         m_saveError = BeyondTheLimitsError(target);
         return false;
@@ -508,6 +508,16 @@ bool CPresetBase::SaveToFile(const QString& path)
     if (SamePathKey(target) == SamePathKey(m_settingsFilePath))
         m_pendingUtf8Rewrite.clear();
     return true;
+}
+
+QByteArray CPresetBase::SettingsTextWithinLimits(const QVariantMap& root) const
+{
+    return SettingsMapToJson(root, m_lastFileSize, m_maxFileBytes, m_maxFileValues);
+}
+
+bool CPresetBase::FitsFileLimits(const QVariantMap& root) const
+{
+    return !SettingsTextWithinLimits(root).isEmpty();
 }
 
 QString CPresetBase::BeyondTheLimitsError(const QString& target) const

@@ -97,6 +97,12 @@ public:
     // The limits of a load and of every write (kMaxSettingsFileBytes and
     // kMaxSettingsFileValues); tests lower them.
     void SetFileLimits(qint64 maxBytes, qint64 maxValues);
+    qint64 GetMaxFileBytes() const { return m_maxFileBytes; }
+    qint64 GetMaxFileValues() const { return m_maxFileValues; }
+    // Whether settings of this root map would be saved: the limit check of
+    // every save, for a change to be refused before it is made (an import
+    // whose result could never be saved).
+    bool FitsFileLimits(const QVariantMap& root) const;
 
     QString m_selectedPresetName;
     QVariantMap m_selectedValues;
@@ -121,6 +127,9 @@ private:
     bool KeepDamagedFile(const QString& target);
     // The reason a write of target was refused for going beyond the limits.
     QString BeyondTheLimitsError(const QString& target) const;
+    // The settings file's text of root, or an empty one when it would go
+    // beyond the limits.
+    QByteArray SettingsTextWithinLimits(const QVariantMap& root) const;
     void MarkUnusable(const QString& error, ELoadedFile state);
 
     QString m_settingsFilePath;

@@ -53,6 +53,11 @@ public:
     void SetClock(CPresetBase::Clock clock) { m_file.SetClock(std::move(clock)); }
     // Tests lower the limits of loads and writes.
     void SetFileLimits(qint64 maxBytes, qint64 maxValues) { m_file.SetFileLimits(maxBytes, maxValues); }
+    qint64 GetMaxFileBytes() const { return m_file.GetMaxFileBytes(); }
+    qint64 GetMaxFileValues() const { return m_file.GetMaxFileValues(); }
+    // Whether this store would save settings of that root map (its file
+    // limits), so that a change can be refused before it is made.
+    bool FitsFileLimits(const QVariantMap& root) const { return m_file.FitsFileLimits(root); }
     const QVariantMap& GetRootMap() const { return m_root; }
 
 private:

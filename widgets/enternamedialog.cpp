@@ -18,6 +18,11 @@ CEnterNameDialog::~CEnterNameDialog()
     delete m_ui;
 }
 
+QString CEnterNameDialog::NameFromInput(const QString& typed)
+{
+    return typed.trimmed();
+}
+
 void CEnterNameDialog::showEvent(QShowEvent* event)
 {
     // The title is the caller's, every time the dialog is shown; the base
@@ -30,6 +35,6 @@ void CEnterNameDialog::on_buttonBox_accepted()
 {
     // Connected after accept(), but still within the same signal: both values
     // are in place when exec() returns.
-    m_name = m_ui->lineEditName->text();
+    m_name = NameFromInput(m_ui->lineEditName->text());
     m_ticked = m_ui->checkBoxOptionalCheckbox->isChecked();
 }

@@ -7,7 +7,10 @@
 #include "ui_CImportExportPresetsDialog.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -124,8 +127,27 @@ void CImportExportPresetsDialog::on_pushButtonImportSelected_clicked()
     sections.setFlag(Section::Shortforms, m_ui->checkBoxImportShortforms->isChecked());
     sections.setFlag(Section::Autocorrect, m_ui->checkBoxImportAutocorrect->isChecked());
     sections.setFlag(Section::Speakers, m_ui->checkBoxImportSpeakers->isChecked());
+    // What the main store would hold, tried on a copy first.
+    CPresets result;
+    result.CopyFrom(*m_mainPresets);
+    SettingsTransfer::ImportSections(result, m_ownPresets, sections);
+    if (RefuseBeyondFileLimits(result.GetRootMap()))
+        return;
     SettingsTransfer::ImportSections(*m_mainPresets, m_ownPresets, sections);
     accept();
+}
+
+bool CImportExportPresetsDialog::RefuseBeyondFileLimits(const QVariantMap& root)
+{
+    if (m_mainPresets->FitsFileLimits(root))
+        return false;
+    m_prompt->Message(this, QMessageBox::Critical, tr("Import failed"),
+                      tr("With this import the settings would take more than %1 or hold more than %2 values (list "
+                         "entries and settings), more than Scribant can save. Nothing was imported.")
+                          .arg(QLocale().formattedDataSize(m_mainPresets->GetMaxFileBytes(), 0),
+                               QLocale().toString(m_mainPresets->GetMaxFileValues())),
+                      QMessageBox::Ok, QMessageBox::NoButton);
+    return true;
 }
 
 bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how)
@@ -133,11 +155,16 @@ bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase
     const DamagedEntries& damaged = reader.GetDamagedEntries();
     if (damaged.isEmpty())
         return true;
+    const bool withoutAbbreviation = std::any_of(damaged.cbegin(), damaged.cend(), [](const SDamagedEntry& entry) {
+        return entry.abbreviation.isEmpty();
+    });
     QStringList names;
     for (qsizetype i = 0; i < qMin(damaged.size(), kDamagedEntriesNamed); ++i) {
         const SDamagedEntry& entry = damaged.at(i);
         QString name = entry.abbreviation;
-        if (name.size() > kDamagedNameLength)
+        if (name.isEmpty())
+            name = tr("(no abbreviation)");
+        else if (name.size() > kDamagedNameLength)
             name = name.left(kDamagedNameLength) + QChar(0x2026);
         names << (entry.line > 0 ? tr("line %1: %2").arg(QString::number(entry.line), name) : name);
     }
@@ -145,7 +172,10 @@ bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase
         names << tr("and %n more", nullptr, int(damaged.size() - kDamagedEntriesNamed));
     const QString title = tr("Damaged list");
     const QString text =
-        tr("The list holds bytes that are not valid text. These entries are affected and are left out:\n\n%1")
+        (withoutAbbreviation
+             ? tr("These entries of the list are damaged (without an abbreviation, which can never expand, or with "
+                  "bytes that are not valid text) and are left out:\n\n%1")
+             : tr("The list holds bytes that are not valid text. These entries are affected and are left out:\n\n%1"))
             .arg(names.join(QLatin1Char('\n')));
     if (how == EDamagedEntries::Tell) {
         m_prompt->ShowInformation(this, title, text);

@@ -96,6 +96,9 @@ private:
     void FileViewerBack(EListStep step);
     // Hands the own store's lists to the main store and closes accepted.
     void FinishListImport();
+    // Refuses, with a box that says why, settings of this root map that the
+    // main store could not save (beyond its file limits); true when refused.
+    bool RefuseBeyondFileLimits(const QVariantMap& root);
     void ShowCritical(const QString& title, const QString& text);
 
     // How the user learns of the entries that a reader left out because their

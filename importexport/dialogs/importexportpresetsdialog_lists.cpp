@@ -7,6 +7,7 @@
 #include "importexport/listmerge.h"
 #include "listpanes/autocorrectwidget.h"
 #include "listpanes/shortformtable.h"
+#include "widgets/enternamedialog.h"
 #include "widgets/userprompt.h"
 
 #include "ui_CImportExportPresetsDialog.h"
@@ -180,7 +181,7 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
 
     QString name;
     if (destination == ListMerge::Destination::NewList) {
-        name = step.newName->text();
+        name = CEnterNameDialog::NameFromInput(step.newName->text());
         const QString invalidName = tr("Invalid name");
         if (name.isEmpty()) {
             ShowCritical(invalidName, tr(step.nameText));
@@ -207,12 +208,20 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
     }
     if (!AcceptDamagedEntries(step.reader, EDamagedEntries::AskToImport))
         return false;
+    // The own store as it was, should the list make the settings too large to be saved.
+    CPresets before;
+    before.CopyFrom(m_ownPresets);
     if (!ListMerge::MergeIntoList(step.section, destination, name, imported)) {
         // Only a list that vanished from the section gets here.
         ShowCritical(tr(kImportFailed), tr(step.selectText));
         return false;
     }
-    return true;
+    if (!RefuseBeyondFileLimits(m_ownPresets.GetRootMap()))
+        return true;
+    m_ownPresets.CopyFrom(before);
+    QString selected;
+    step.section.SelectPreset(selected);
+    return false;
 }
 
 void CImportExportPresetsDialog::FinishListImport()

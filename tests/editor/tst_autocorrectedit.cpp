@@ -179,6 +179,9 @@ private slots:
 
     void getLastWords_data();
     void getLastWords();
+    void typedTextWithoutAutomaticCapitals_data();
+    void typedTextWithoutAutomaticCapitals();
+    void onlyTheNewestAutomaticCapitalsAreKnown();
     void spacingKey_data();
     void spacingKey();
     void altKeys_data();
@@ -1041,6 +1044,64 @@ void TestAutoCorrectEdit::getLastWords()
     QCOMPARE(editor->toPlainText(), text);
     editor->GetLastWords(count, true);
     QCOMPARE(editor->textCursor().selectedText().remove(QChar(0xad)).remove(QChar(0x2060)), words);
+}
+
+void TestAutoCorrectEdit::typedTextWithoutAutomaticCapitals_data()
+{
+    QTest::addColumn<QString>("keys"); // typed with both capital rules on
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed"); // TypedText of the whole text
+
+    QTest::addRow("line start") << "alpha beta" << "Alpha beta" << "alpha beta";
+    QTest::addRow("after a full stop") << "one. two three" << "One. Two three" << "one. two three";
+    QTest::addRow("over a line break") << "one<Ret>two" << "One\nTwo" << "one\u2029two";
+    QTest::addRow("a capital the reporter typed stays") << "Paris is" << "Paris is" << "Paris is";
+    QTest::addRow("the made capital deleted and typed again by the reporter")
+        << "alpha<Home><Del>A" << "Alpha" << "Alpha";
+    QTest::addRow("the made capital deleted and a small letter typed") << "alpha<Home><Del>b" << "blpha" << "blpha";
+    QTest::addRow("text typed in front of the capital") << "alpha<Home>the " << "the Alpha" << "the alpha";
+    QTest::addRow("letters typed right behind the capital") << "ab<Left>x" << "Axb" << "axb";
+    QTest::addRow("a capital of two letters") << "\u00dfa b" << "SSa b" << "\u00dfa b";
+}
+
+// The words before the cursor as the reporter typed them: quick add takes
+// these, not the capitals that the editor made.
+void TestAutoCorrectEdit::typedTextWithoutAutomaticCapitals()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+
+    auto editor = makeEditor();
+    editor->SetAutoCapital(true, true);
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), shown);
+    QCOMPARE(editor->TypedText(0, int(shown.size())), typed);
+    // The last words are given as typed too.
+    const QTextCursor cursor = editor->textCursor();
+    const QString lastWords = editor->GetLastWords(2, false);
+    editor->GetLastWords(2, true);
+    QCOMPARE(lastWords, editor->TypedText(editor->textCursor().selectionStart(), editor->textCursor().selectionEnd()));
+    editor->setTextCursor(cursor);
+    // A range that ends inside a made capital of two letters leaves it as shown.
+    if (shown.startsWith(QLatin1String("SS")))
+        QCOMPARE(editor->TypedText(0, 1), QStringLiteral("S"));
+}
+
+// The editor remembers the newest of the capitals it made, never all of them.
+void TestAutoCorrectEdit::onlyTheNewestAutomaticCapitalsAreKnown()
+{
+    auto editor = makeEditor();
+    editor->SetAutoCapital(false, true);
+    const int sentences = CAutoCorrectEdit::kAutomaticCapitalsKept + 6;
+    for (int i = 0; i < sentences; ++i)
+        typeKeys(editor.get(), QStringLiteral(". a"));
+    const QString shown = editor->toPlainText();
+    QCOMPARE(shown.count(QLatin1Char('A')), sentences);
+    const QString typed = editor->TypedText(0, int(shown.size()));
+    QCOMPARE(typed.count(QLatin1Char('A')), 6);
+    QVERIFY(typed.startsWith(QStringLiteral(". A. A")));
+    QVERIFY(typed.endsWith(QStringLiteral(". a. a")));
 }
 
 void TestAutoCorrectEdit::spacingKey_data()

@@ -55,8 +55,10 @@ private slots:
         QTest::addRow("Note-Ed: empty file") << int(Noteed) << true << QByteArray("") << true << kCallersList;
         QTest::addRow("Note-Ed: truncated") << int(Noteed) << true << Hex("6e6577 0d0a 6f6e65 0d0a 73616d65") << true
             << truncated;
-        QTest::addRow("Note-Ed: UTF-8 without mark read as Windows-1252") << int(Noteed) << true
-            << Hex("c3a9 0d0a c3bc 0d0a") << true << QStringLiteral("earlier -> kept\nsame -> caller's\nÃ© -> Ã¼");
+        QTest::addRow("Note-Ed: UTF-8 without mark read as UTF-8") << int(Noteed) << true
+            << Hex("c3a9 0d0a c3bc 0d0a") << true << QStringLiteral("earlier -> kept\nsame -> caller's\né -> ü");
+        QTest::addRow("Note-Ed: no UTF-8 and no mark read as Windows-1252") << int(Noteed) << true
+            << Hex("e9 0d0a fc 0d0a") << true << QStringLiteral("earlier -> kept\nsame -> caller's\né -> ü");
         QTest::addRow("Note-Ed: missing file") << int(Noteed) << false << QByteArray() << false << kCallersList;
 
         QTest::addRow("Speedtext: complete") << int(Speedtext) << true
@@ -64,8 +66,10 @@ private slots:
         QTest::addRow("Speedtext: empty file") << int(Speedtext) << true << QByteArray("") << true << kCallersList;
         QTest::addRow("Speedtext: truncated") << int(Speedtext) << true << Hex("6e6577 3d 6f6e65 0d0a 73616d65")
             << true << truncated;
-        QTest::addRow("Speedtext: UTF-8 without mark read as Windows-1252") << int(Speedtext) << true
-            << Hex("c3a9 3d c3bc 0d0a") << true << QStringLiteral("earlier -> kept\nsame -> caller's\nÃ© -> Ã¼");
+        QTest::addRow("Speedtext: UTF-8 without mark read as UTF-8") << int(Speedtext) << true
+            << Hex("c3a9 3d c3bc 0d0a") << true << QStringLiteral("earlier -> kept\nsame -> caller's\né -> ü");
+        QTest::addRow("Speedtext: no UTF-8 and no mark read as Windows-1252") << int(Speedtext) << true
+            << Hex("e9 3d fc 0d0a") << true << QStringLiteral("earlier -> kept\nsame -> caller's\né -> ü");
         QTest::addRow("Speedtext: missing file") << int(Speedtext) << false << QByteArray() << false << kCallersList;
 
         const char* header = "0000000000000000000000000000000000000000";

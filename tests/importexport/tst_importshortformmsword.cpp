@@ -54,11 +54,11 @@ private slots:
         // n + 1 is counted in 16 bits: 0xFFFF gives no units, and the next word is read in step.
         QTest::addRow("length 0xFFFF is an empty string, reading goes on")
             << header + Hex("ffff 0100 6200 0000 0100 6300 0000 ffff 0100 6400 0000 0100 6500 0000") << true
-            << QStringLiteral(" -> b\nc -> \nd -> e");
+            << QStringLiteral("c -> \nd -> e");
         QTest::addRow("length 0xFFFF as the last long form") << header + Hex("0100 6100 0000 ffff") << true
                                                              << QStringLiteral("a -> ");
         QTest::addRow("length 1 with two zero units is an empty string too")
-            << header + Hex("0100 0000 0000 0100 6200 0000") << true << QStringLiteral(" -> b");
+            << header + Hex("0100 6100 0000 0100 0000 0000") << true << QStringLiteral("a -> ");
         QByteArray longest = header + Hex("feff");
         for (int unit = 0; unit < 65534; ++unit)
             longest += Hex("7800");
@@ -111,6 +111,9 @@ private slots:
             << header + Hex("0200 6100 00dc 0000 0100 7800 0000") << QString() << QStringLiteral("0: a\ufffd");
         QTest::addRow("surrogates in the wrong order") << header + Hex("0200 00dc 00d8 0000 0100 7800 0000") << QString()
                                                        << QStringLiteral("0: \ufffd\ufffd");
+        QTest::addRow("an empty abbreviation is left out and named")
+            << header + Hex("ffff 0100 6200 0000 0100 6300 0000 0100 6400 0000") << QStringLiteral("c -> d")
+            << QStringLiteral("0: ");
         QTest::addRow("a pair of surrogates is text") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000")
                                                       << QStringLiteral("\U0001F600 -> b") << QString();
     }

@@ -29,7 +29,7 @@ private slots:
         QTest::addRow("no line end at the end") << QByteArray("a\r\nalpha") << QStringLiteral("a -> alpha");
         QTest::addRow("abbreviation, empty line, one more line")
             << QByteArray("a\r\n\r\nb\r\n") << QStringLiteral("a -> ");
-        QTest::addRow("two empty lines are an entry") << QByteArray("\n\n") << QStringLiteral(" -> ");
+        QTest::addRow("two empty lines are an entry without abbreviation: left out") << QByteArray("\n\n") << QString();
         QTest::addRow("one line alone") << QByteArray("a") << QString();
         QTest::addRow("blanks and case kept") << QByteArray(" A \n b \n") << QStringLiteral(" A  ->  b ");
         QTest::addRow("lone carriage return stays") << QByteArray("a\rb\nc\n") << QStringLiteral("a\rb -> c");
@@ -38,6 +38,11 @@ private slots:
         QTest::addRow("carriage return at the very end stays") << QByteArray("a\nb\r") << QStringLiteral("a -> b\r");
 
         QTest::addRow("0x80 without mark is the euro sign") << Hex("80 0a 45 55 52") << QStringLiteral("€ -> EUR");
+        QTest::addRow("UTF-8 without mark, as a Linux editor saves it")
+            << QByteArray("mfg\nmit freundlichen Gr\xc3\xbc\xc3\x9f" "en\n") << QStringLiteral("mfg -> mit freundlichen Grüßen");
+        QTest::addRow("UTF-8 without mark, a 4-byte character") << Hex("f09f9880 0a 78") << QStringLiteral("\U0001F600 -> x");
+        QTest::addRow("valid UTF-8 but one byte: all of it Windows-1252")
+            << Hex("c3bc 0a 78 0a e9 0a 79") << QStringLiteral("Ã¼ -> x\né -> y");
         QTest::addRow("Windows-1252 letters") << Hex("e9 0d0a c4d6dc 0d0a") << QStringLiteral("é -> ÄÖÜ");
         QTest::addRow("half a UTF-8 mark is Windows-1252") << Hex("efbb 0a 78") << QStringLiteral("ï» -> x");
         QTest::addRow("UTF-8 mark never reaches the first key") << Hex("efbbbf c3a9 0d0a 78 0d0a")
@@ -98,6 +103,10 @@ private slots:
                                                        << QString() << QStringLiteral("1: \ufffd");
         QTest::addRow("UTF-32LE cut off in its last character") << Hex("fffe0000 61000000 0a000000 7800")
                                                                 << QString() << QStringLiteral("1: a");
+        QTest::addRow("a file ending in blank lines: no abbreviation, left out and named")
+            << QByteArray("a\r\nfile a\r\n\r\n\r\n") << QStringLiteral("a -> file a") << QStringLiteral("3: ");
+        QTest::addRow("a blank abbreviation line among others")
+            << QByteArray("\nlost\nb\nbeta\n") << QStringLiteral("b -> beta") << QStringLiteral("1: ");
         QTest::addRow("valid UTF-16 names nothing") << Hex("fffe 6100 0a00 3dd8 00de") << QStringLiteral("a -> \U0001F600")
                                                     << QString();
     }

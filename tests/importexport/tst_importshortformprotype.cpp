@@ -38,7 +38,8 @@ private slots:
             << Hex("0300 01 61 01 62 02 6364 03 656667 01 68") << true << QStringLiteral("a -> b\ncd -> efg");
         QTest::addRow("bytes after the last counted entry are ignored") << Hex("0100 01 61 01 62 01 63 01 64") << true
                                                                          << QStringLiteral("a -> b");
-        QTest::addRow("empty abbreviation") << Hex("0100 00 01 61") << true << QStringLiteral(" -> a");
+        QTest::addRow("empty abbreviation: left out, the next entry read") << Hex("0200 00 01 61 01 62 01 63") << true
+                                                                            << QStringLiteral("b -> c");
         QTest::addRow("empty long form") << Hex("0100 01 61 00") << true << QStringLiteral("a -> ");
         QTest::addRow("blanks and case kept") << Hex("0200 02 2041 02 6220 02 2061 01 43") << true
                                               << QStringLiteral(" A -> b \n a -> C");
@@ -82,6 +83,16 @@ private slots:
         QCOMPARE(CImportShortformProtype::ParseWordlist(bytes, &list), result);
         QCOMPARE(ScribantTest::ListToText(list), expected);
         QVERIFY(!CImportShortformProtype::ParseWordlist(bytes, nullptr));
+    }
+
+    // An entry without an abbreviation could never expand: it is left out and named.
+    void emptyAbbreviationIsNamedAsDamaged()
+    {
+        CShortforms list;
+        DamagedEntries damaged;
+        QVERIFY(CImportShortformProtype::ParseWordlist(Hex("0200 00 01 61 01 62 01 63"), &list, &damaged));
+        QCOMPARE(ScribantTest::ListToText(list), QStringLiteral("b -> c"));
+        QCOMPARE(DamagedToText(damaged), QStringLiteral("0: "));
     }
 
     // The five bytes that Windows-1252 leaves undefined pass through as the

@@ -31,6 +31,8 @@ private slots:
         QTest::addRow("blanks and case kept") << QByteArray(" A = b \n") << QStringLiteral(" A  ->  b ");
         QTest::addRow("carriage return inside a line stays") << QByteArray("a=b\rc\n") << QStringLiteral("a -> b\rc");
         QTest::addRow("0x80 without mark is the euro sign") << Hex("45 3d 80 0d0a") << QStringLiteral("E -> €");
+        QTest::addRow("UTF-8 without mark, as a Linux editor saves it")
+            << QByteArray("mfg=mit freundlichen Gr\xc3\xbc\xc3\x9f" "en\r\n") << QStringLiteral("mfg -> mit freundlichen Grüßen");
         QTest::addRow("UTF-16LE with mark") << Hex("fffe 6100 3d00 0d01 0d000a00") << QStringLiteral("a -> č");
     }
 

@@ -158,6 +158,42 @@ private slots:
         QVERIFY(!editor.textCursor().hasSelection());
     }
 
+    // The words come as the reporter typed them: a capital that the editor
+    // made at a sentence start is no part of the long form, one the reporter
+    // typed is.
+    void wordsLeaveOutTheEditorsCapitals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("oneMore"); // the long form after "+1 word"
+
+        QTest::addRow("line start") << "alpha beta" << "Alpha beta" << "alpha beta";
+        QTest::addRow("sentence start") << "it is. alpha beta" << "It is. Alpha beta" << "alpha beta";
+        QTest::addRow("the reporter's own capital") << "Alpha beta" << "Alpha beta" << "Alpha beta";
+    }
+
+    void wordsLeaveOutTheEditorsCapitals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, oneMore);
+
+        CAutoCorrectEdit editor;
+        editor.SetAutoCapital(true, true);
+        typeText(&editor, typed);
+        QCOMPARE(editor.toPlainText(), shown);
+
+        QWidget parent;
+        CAddShortformDialog dialog(&parent, nullptr);
+        dialog.SetSource(&editor, editor.GetLastWords(1, false));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(textField(dialog)->text(), QStringLiteral("beta"));
+        QTest::keyClick(abbrField(dialog), Qt::Key_Up);
+        QCOMPARE(textField(dialog)->text(), oneMore);
+        QCOMPARE(editor.toPlainText(), shown);
+    }
+
     void finish_data()
     {
         QTest::addColumn<QString>("abbreviation");

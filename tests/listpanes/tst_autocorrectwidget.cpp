@@ -12,6 +12,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -339,7 +340,7 @@ private slots:
         QTest::addRow("unticked: a new empty list") << "new list" << false << "new list" << QString() << false;
         QTest::addRow("ticked: a copy of the shown list, edits included")
             << "copy" << true << "copy" << "a -> alpha\nb -> edited" << false;
-        QTest::addRow("name kept as typed, blanks included") << " spaced " << false << " spaced " << QString() << false;
+        QTest::addRow("name with a blank inside") << "spaced name" << false << "spaced name" << QString() << false;
         QTest::addRow("existing name is refused, unticked")
             << "<default>" << false << "work" << "a -> alpha\nb -> edited" << true;
         QTest::addRow("existing name is refused, ticked")
@@ -385,6 +386,71 @@ private slots:
         } else {
             QVERIFY(combo()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0);
         }
+    }
+
+    // Through the real name dialog: the name is taken without blanks at its
+    // ends, and one of blanks alone is refused like an empty one, so no list
+    // shows as an empty line in the chooser.
+    void createWithANameTypedIntoTheDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("active");
+        QTest::addRow("blanks around the name go") << "  Court " << "Court";
+        QTest::addRow("blanks alone are refused") << "   " << "work";
+    }
+
+    void createWithANameTypedIntoTheDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, active);
+        QVERIFY(showPane(0));
+        class CRealNameDialog : public ScribantTest::CScriptedPrompt
+        {
+        public:
+            QString typed;
+            bool EnterName(QWidget* parent, const QString& title, const QString& checkboxText, QString* name,
+                           bool* checked) override
+            {
+                QTimer::singleShot(0, parent, [this] {
+                    QWidget* dialog = QApplication::activeModalWidget();
+                    auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("lineEditName")) : nullptr;
+                    QVERIFY(field);
+                    QTest::keyClicks(field, typed);
+                    QTest::keyClick(field, Qt::Key_Return);
+                });
+                return CUserPrompt::EnterName(parent, title, checkboxText, name, checked);
+            }
+        } prompt;
+        prompt.typed = typed;
+        const bool refused = active == QLatin1String("work");
+        if (refused)
+            prompt.answers = {QMessageBox::Ok};
+        m_pane->SetPrompt(&prompt);
+        menuAction(QStringLiteral("&Create && duplicate"))->trigger();
+        m_pane->SetPrompt(&m_prompt);
+
+        QCOMPARE(prompt.messages.size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(prompt.messages.first().text, QStringLiteral("Please enter a name for the new list."));
+        QCOMPARE(combo()->currentText(), active);
+        QStringList names;
+        for (int i = 0; i < combo()->count(); ++i)
+            names << combo()->itemText(i);
+        QCOMPARE(names, refused ? QStringList({"<b>bold</b>", "<default>", "work"})
+                                : QStringList({"<b>bold</b>", "<default>", "Court", "work"}));
+    }
+
+    // The table asks through the pane's prompt before an edit replaces an entry.
+    void tableAsksThroughThePanesPrompt()
+    {
+        QVERIFY(showPane(0));
+        QSignalSpy changed(m_pane.get(), &CAutoCorrectWidget::sig_ShortformChanged);
+        m_prompt.answers = {QMessageBox::No};
+        QVERIFY(TypeIntoCell(table(), 0, 0, "b"));
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.first().title, QStringLiteral("Rename abbreviation"));
+        QCOMPARE(ScribantTest::ListToText(m_section->m_list), QStringLiteral("a -> alpha\nb -> beta"));
+        QCOMPARE(changed.count(), 0);
     }
 
     void cancelledCreateChangesNothing()
@@ -490,8 +556,11 @@ private slots:
         QTest::addColumn<bool>("red");
 
         QTest::addRow("row page: existing abbreviation") << 0 << "lineEditNewShortformAbbr" << "a" << true;
-        QTest::addRow("row page: a blank in front is another abbreviation")
-            << 0 << "lineEditNewShortformAbbr" << " a" << false;
+        // Adding takes the abbreviation without blanks at its ends, so it would replace that entry.
+        QTest::addRow("row page: a blank in front names it too")
+            << 0 << "lineEditNewShortformAbbr" << " a" << true;
+        QTest::addRow("row page: a blank inside is another abbreviation")
+            << 0 << "lineEditNewShortformAbbr" << "a b" << false;
         QTest::addRow("row page: case counts") << 0 << "lineEditNewShortformAbbr" << "A" << false;
         QTest::addRow("row page: new abbreviation") << 0 << "lineEditNewShortformAbbr" << "c" << false;
         QTest::addRow("column page: existing abbreviation") << 1 << "lineEditNewAutocorrectIn" << "b" << true;

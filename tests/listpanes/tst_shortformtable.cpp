@@ -1,9 +1,12 @@
 #include "presets/shortformedit.h"
 #include "listpanes/shortformtable.h"
 #include "tests/listpanes/shortformtablehelpers.h"
+#include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -14,8 +17,30 @@
 #include <QVBoxLayout>
 
 using namespace ShortformTest;
+using ScribantTest::CScriptedPrompt;
 
 namespace {
+
+// Answers every question at random, Yes or No, and counts them.
+class CRandomAnswers : public CUserPrompt
+{
+public:
+    explicit CRandomAnswers(QRandomGenerator* random)
+        : m_random(random)
+    {
+    }
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton, Qt::TextFormat,
+                                        const ButtonTexts&) override
+    {
+        ++asked;
+        return m_random->bounded(2) == 0 ? QMessageBox::Yes : QMessageBox::No;
+    }
+    int asked = 0;
+
+private:
+    QRandomGenerator* m_random;
+};
 
 // The table inside a window, with a line edit after it for focus moves, and a
 // parent that records the keys the table passes on.
@@ -49,11 +74,25 @@ class TestShortformTable : public QObject
 private:
     std::unique_ptr<Host> m_host;
     CShortforms m_list;
+    CScriptedPrompt m_prompt;
+
+    // The one question asked so far: "title|text", with Yes and No and No as the default.
+    QString askedQuestion() const
+    {
+        if (m_prompt.messages.size() != 1)
+            return QStringLiteral("%1 questions").arg(m_prompt.messages.size());
+        const CScriptedPrompt::MessageCall& box = m_prompt.messages.first();
+        if (box.buttons != (QMessageBox::Yes | QMessageBox::No) || box.defaultButton != QMessageBox::No
+            || box.icon != QMessageBox::Warning || box.format != Qt::PlainText || box.parent != m_host->table)
+            return QStringLiteral("not a warning with Yes and No, default No, over the table");
+        return box.title + QLatin1Char('|') + box.text;
+    }
 
     CShortformTable* showList(const QString& entries)
     {
         m_list = ScribantTest::ListFromText(entries);
         m_host = std::make_unique<Host>();
+        m_host->table->SetPrompt(&m_prompt);
         m_host->table->SetShortforms(&m_list);
         m_host->show();
         m_host->activateWindow();
@@ -86,7 +125,14 @@ private slots:
         // An editor pulled away from under the view shows up as this warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^QAbstractItemView::")));
     }
-    void cleanup() { m_host.reset(); }
+    void cleanup()
+    {
+        m_host.reset();
+        // Left-over answers must not spill into the next test.
+        const bool allAnswered = m_prompt.AllAnswered();
+        m_prompt = CScriptedPrompt();
+        QVERIFY2(allAnswered, "a scripted answer was not used");
+    }
 
     // ---- FillShortformTable and the row functions ----
 
@@ -195,25 +241,46 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");     // to the question; NoButton: none may be asked
+        QTest::addColumn<QString>("question"); // "title|text"
         QTest::addColumn<QString>("listAfter");
 
+        const int none = QMessageBox::NoButton;
         const QString abc = QStringLiteral("a -> alpha\nb -> beta\nc -> gamma");
-        QTest::addRow("long form changed") << abc << 1 << 1 << "BETA" << "a -> alpha\nb -> BETA\nc -> gamma";
-        QTest::addRow("rename keeps the long form") << abc << 0 << 0 << "d" << "b -> beta\nc -> gamma\nd -> alpha";
-        QTest::addRow("rename onto an existing abbreviation")
-            << abc << 0 << 0 << "c" << "b -> beta\nc -> alpha";
-        QTest::addRow("emptied abbreviation removes the entry") << abc << 1 << 0 << "" << "a -> alpha\nc -> gamma";
+        const QString renameOntoC =
+            QStringLiteral("Rename abbreviation|The abbreviation 'c' exists already, with the text 'gamma'.\n\n"
+                           "Replace that text with 'alpha'?");
+        QTest::addRow("long form changed") << abc << 1 << 1 << "BETA" << none << "" << "a -> alpha\nb -> BETA\nc -> gamma";
+        QTest::addRow("rename keeps the long form")
+            << abc << 0 << 0 << "d" << none << "" << "b -> beta\nc -> gamma\nd -> alpha";
+        QTest::addRow("rename onto an existing abbreviation, Yes: it takes the long form")
+            << abc << 0 << 0 << "c" << int(QMessageBox::Yes) << renameOntoC << "b -> beta\nc -> alpha";
+        QTest::addRow("rename onto an existing abbreviation, No: both stay")
+            << abc << 0 << 0 << "c" << int(QMessageBox::No) << renameOntoC << abc;
+        QTest::addRow("rename onto it with blanks around it, No: both stay")
+            << abc << 0 << 0 << " c " << int(QMessageBox::No) << renameOntoC << abc;
+        QTest::addRow("rename onto an abbreviation of the same long form asks nothing")
+            << "a -> alpha\nb -> alpha" << 0 << 0 << "b" << none << "" << "b -> alpha";
+        QTest::addRow("emptied abbreviation removes the entry")
+            << abc << 1 << 0 << "" << none << "" << "a -> alpha\nc -> gamma";
         QTest::addRow("prompt row adds an entry with an empty long form")
-            << abc << 3 << 0 << "B" << "B -> \na -> alpha\nb -> beta\nc -> gamma";
-        QTest::addRow("prompt row with an existing abbreviation keeps its long form")
-            << abc << 3 << 0 << "b" << abc;
+            << abc << 3 << 0 << "B" << none << "" << "B -> \na -> alpha\nb -> beta\nc -> gamma";
+        QTest::addRow("prompt row with an existing abbreviation, No: it keeps its long form")
+            << abc << 3 << 0 << "b" << int(QMessageBox::No)
+            << "New abbreviation|The abbreviation 'b' exists already, with the text 'beta'.\n\nReplace that text?"
+            << abc;
+        QTest::addRow("prompt row with an abbreviation of an empty long form asks nothing")
+            << "b -> " << 1 << 0 << "b" << none << "" << "b -> ";
         QTest::addRow("prompt row leaves a real entry called New... alone")
-            << "New... -> keep me\nz -> zeta" << 2 << 0 << "x" << "New... -> keep me\nx -> \nz -> zeta";
+            << "New... -> keep me\nz -> zeta" << 2 << 0 << "x" << none << "" << "New... -> keep me\nx -> \nz -> zeta";
         QTest::addRow("a real entry called New... is renamed like any other")
-            << "New... -> keep me\nz -> zeta" << 0 << 0 << "n" << "n -> keep me\nz -> zeta";
-        QTest::addRow("blanks are kept") << abc << 2 << 0 << " c " << " c  -> gamma\na -> alpha\nb -> beta";
+            << "New... -> keep me\nz -> zeta" << 0 << 0 << "n" << none << "" << "n -> keep me\nz -> zeta";
+        QTest::addRow("blanks around a renamed abbreviation go")
+            << abc << 0 << 0 << " nb " << none << "" << "b -> beta\nc -> gamma\nnb -> alpha";
+        QTest::addRow("blanks around a new abbreviation go")
+            << abc << 3 << 0 << "  d " << none << "" << abc + "\nd -> ";
         QTest::addRow("prompt row: a long form alone adds nothing and the row reads New... again")
-            << abc << 3 << 1 << "delta" << abc;
+            << abc << 3 << 1 << "delta" << none << "" << abc;
     }
 
     void editCell()
@@ -222,21 +289,98 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
         QFETCH(QString, listAfter);
 
         CShortformTable* table = showList(entries);
         QVERIFY(table);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QSignalSpy moved(table, &CShortformTable::sig_SiblingShortformChanged);
+        if (answer != QMessageBox::NoButton)
+            m_prompt.answers = {QMessageBox::StandardButton(answer)};
 
         QVERIFY(TypeIntoCell(table, row, column, typed));
 
+        QCOMPARE(askedQuestion(), answer == QMessageBox::NoButton ? QStringLiteral("0 questions") : question);
         QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter.isEmpty() ? QStringLiteral("New... -> ")
                                                        : listAfter + QStringLiteral("\nNew... -> "));
-        QCOMPARE(changed.count(), 1);
+        // A No changes nothing and so announces nothing.
+        QCOMPARE(changed.count(), answer == QMessageBox::No ? 0 : 1);
         QCOMPARE(moved.count(), 0);
         QVERIFY(!OpenEditor(table));
+    }
+
+    // An abbreviation pasted with a tab before it and a line break after it
+    // is stored as it can be typed; the long form keeps both.
+    void pastedTextKeepsLineBreaksOnlyInTheLongForm()
+    {
+        CShortformTable* table = showList("a -> alpha");
+        QVERIFY(table);
+        for (int column : {1, 0}) {
+            QLineEdit* editor = ClickCell(table, 0, column);
+            QVERIFY(editor);
+            QGuiApplication::clipboard()->setText(QStringLiteral("\tyy\n"));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->text(), QStringLiteral("\tyy\n"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!OpenEditor(table));
+        }
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("yy -> \tyy\n"));
+        QCOMPARE(TableDump(table), QStringLiteral("yy -> \tyy\n\nNew... -> "));
+    }
+
+    // "New..." given an abbreviation the list holds: Yes leads to that
+    // entry's long form, whose text the user then replaces (Return or Tab
+    // alike); No leaves the list and the prompt as they were.
+    void promptGivenAnExistingAbbreviation_data()
+    {
+        QTest::addColumn<int>("endKey");
+        QTest::addColumn<bool>("yes");
+        QTest::addRow("Return, Yes") << int(Qt::Key_Return) << true;
+        QTest::addRow("Tab, Yes") << int(Qt::Key_Tab) << true;
+        QTest::addRow("Return, No") << int(Qt::Key_Return) << false;
+        QTest::addRow("Tab, No") << int(Qt::Key_Tab) << false;
+    }
+
+    void promptGivenAnExistingAbbreviation()
+    {
+        QFETCH(int, endKey);
+        QFETCH(bool, yes);
+        const QString entries = QStringLiteral("aa -> apple\nbb -> banana");
+        CShortformTable* table = showList(entries);
+        QVERIFY(table);
+        QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
+        m_prompt.answers = {yes ? QMessageBox::Yes : QMessageBox::No};
+        QLineEdit* editor = ClickCell(table, 2, 0);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("aa"));
+        QTest::keyClick(editor, Qt::Key(endKey));
+        QTRY_COMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(askedQuestion(), QStringLiteral("New abbreviation|The abbreviation 'aa' exists already, with the "
+                                                 "text 'apple'.\n\nReplace that text?"));
+        QCOMPARE(ScribantTest::ListToText(m_list), entries);
+        QCOMPARE(TableDump(table), entries + QStringLiteral("\nNew... -> "));
+        QCOMPARE(changed.count(), 0);
+        if (!yes) {
+            QTest::qWait(50);
+            QVERIFY(!OpenEditor(table));
+            return;
+        }
+        QLineEdit* longForm = nullptr;
+        QTRY_VERIFY((longForm = OpenEditor(table)) != nullptr);
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->currentColumn(), 1);
+        QCOMPARE(longForm->text(), QStringLiteral("apple"));
+        QTRY_VERIFY(longForm->hasFocus());
+        QTest::keyClick(longForm, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(longForm, QStringLiteral("avocado"));
+        QTest::keyClick(longForm, Qt::Key_Return);
+        QTRY_VERIFY(!OpenEditor(table));
+        QCOMPARE(ScribantTest::ListToText(m_list), QStringLiteral("aa -> avocado\nbb -> banana"));
+        QCOMPARE(changed.count(), 1);
     }
 
     void editsFollowEachOther()
@@ -305,15 +449,18 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shownLongForm"); // what the long-form cell opens with
+        QTest::addColumn<bool>("asked");            // and answered Yes
         QTest::addColumn<QString>("listAfter");
 
-        QTest::addRow("new abbreviation in an empty list") << QString() << 0 << "xy" << "" << "xy -> xylophone";
+        QTest::addRow("new abbreviation in an empty list") << QString() << 0 << "xy" << "" << false << "xy -> xylophone";
         QTest::addRow("new abbreviation sorted between entries")
-            << "a -> alpha\nz -> zeta" << 2 << "xy" << "" << "a -> alpha\nxy -> xylophone\nz -> zeta";
+            << "a -> alpha\nz -> zeta" << 2 << "xy" << "" << false << "a -> alpha\nxy -> xylophone\nz -> zeta";
         QTest::addRow("renamed abbreviation")
-            << "a -> alpha\nz -> zeta" << 0 << "xy" << "alpha" << "xy -> xylophone\nz -> zeta";
-        QTest::addRow("abbreviation the list holds, typed into the prompt")
-            << "xy -> xylo\nz -> zeta" << 2 << "xy" << "xylo" << "xy -> xylophone\nz -> zeta";
+            << "a -> alpha\nz -> zeta" << 0 << "xy" << "alpha" << false << "xy -> xylophone\nz -> zeta";
+        QTest::addRow("abbreviation the list holds, typed into the prompt, Yes")
+            << "xy -> xylo\nz -> zeta" << 2 << "xy" << "xylo" << true << "xy -> xylophone\nz -> zeta";
+        QTest::addRow("renamed onto an abbreviation the list holds, Yes")
+            << "a -> alpha\nxy -> xylo" << 0 << "xy" << "alpha" << true << "xy -> xylophone";
     }
 
     void tabLeadsToTheLongFormOfTheTypedAbbreviation()
@@ -322,10 +469,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, key);
         QFETCH(QString, shownLongForm);
+        QFETCH(bool, asked);
         QFETCH(QString, listAfter);
 
         CShortformTable* table = showList(entries);
         QVERIFY(table);
+        if (asked)
+            m_prompt.answers = {QMessageBox::Yes};
         // A click on the cell opens it with its text selected, so typing replaces it.
         QLineEdit* editor = ClickCell(table, row, 0);
         QVERIFY(editor);
@@ -343,6 +493,7 @@ private slots:
         QTest::keyClick(longForm, Qt::Key_Enter);
         QTRY_VERIFY(!OpenEditor(table));
 
+        QCOMPARE(m_prompt.messages.size(), asked ? 1 : 0);
         QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(TableDump(table), listAfter + QStringLiteral("\nNew... -> "));
     }
@@ -374,6 +525,9 @@ private slots:
         QVERIFY(table);
         CShortforms sibling;
         table->AddSiblingList(QStringLiteral("Move to Speakers"), &sibling);
+        // Renames and moves onto an abbreviation that is there ask; either answer is an end.
+        CRandomAnswers answers(&random);
+        table->SetPrompt(&answers);
         auto fullFill = [this] {
             QTableWidget fresh;
             FillShortformTable(&m_list, &fresh, false);
@@ -387,7 +541,11 @@ private slots:
             case 0:
             case 1:
                 what = QStringLiteral("type '%1' into %2,0").arg(text).arg(row);
-                QVERIFY2(TypeIntoCell(table, row, 0, text), qPrintable(what));
+                // "New..." given an abbreviation that is there, answered Yes,
+                // opens that entry's long form: left with Escape.
+                if (!TypeIntoCell(table, row, 0, text) && OpenEditor(table))
+                    QTest::keyClick(OpenEditor(table), Qt::Key_Escape);
+                QVERIFY2(QTest::qWaitFor([table] { return !OpenEditor(table); }), qPrintable(what));
                 break;
             case 2:
                 what = QStringLiteral("type '%1' into %2,1").arg(text).arg(row);
@@ -462,6 +620,8 @@ private slots:
                                     .arg(step)
                                     .arg(what, TableDump(table), fullFill())));
         }
+        QVERIFY(answers.asked > 0);
+        table->SetPrompt(nullptr);
     }
 
     void deleteKey_data()
@@ -671,18 +831,27 @@ private slots:
         QTest::addColumn<QString>("targetAfter");
         QTest::addColumn<int>("announced");
         QTest::addColumn<bool>("editorOpen"); // the row's text cell is being edited meanwhile
+        QTest::addColumn<int>("answer");      // to the question; NoButton: none may be asked
 
+        const int none = QMessageBox::NoButton;
         const QString ab = QStringLiteral("a -> alpha\nb -> beta");
-        QTest::addRow("moves the entry") << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1 << false;
-        QTest::addRow("replaces the long form in the target")
-            << ab << "a -> other" << 0 << "b -> beta" << "a -> alpha" << 1 << false;
-        QTest::addRow("does nothing on the prompt row") << ab << "x -> ex" << 2 << ab << "x -> ex" << 0 << false;
+        QTest::addRow("moves the entry")
+            << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1 << false << none;
+        QTest::addRow("onto an abbreviation the target holds, Yes: replaces its long form")
+            << ab << "a -> other" << 0 << "b -> beta" << "a -> alpha" << 1 << false << int(QMessageBox::Yes);
+        QTest::addRow("onto an abbreviation the target holds, No: both lists stay")
+            << ab << "a -> other" << 0 << ab << "a -> other" << 0 << false << int(QMessageBox::No);
+        QTest::addRow("with the row's editor open, No: both lists stay")
+            << ab << "a -> other" << 0 << ab << "a -> other" << 0 << true << int(QMessageBox::No);
+        QTest::addRow("onto the same long form asks nothing")
+            << ab << "a -> alpha" << 0 << "b -> beta" << "a -> alpha" << 1 << false << none;
+        QTest::addRow("does nothing on the prompt row") << ab << "x -> ex" << 2 << ab << "x -> ex" << 0 << false << none;
         QTest::addRow("on the prompt row adds no entry called New... to the target")
-            << "New... -> real" << QString() << 1 << "New... -> real" << QString() << 0 << false;
+            << "New... -> real" << QString() << 1 << "New... -> real" << QString() << 0 << false << none;
         QTest::addRow("moves a real entry called New...")
-            << "New... -> real" << QString() << 0 << QString() << "New... -> real" << 1 << false;
+            << "New... -> real" << QString() << 0 << QString() << "New... -> real" << 1 << false << none;
         QTest::addRow("with the row's editor open, the row goes at once")
-            << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1 << true;
+            << ab << "x -> ex" << 1 << "a -> alpha" << "b -> beta\nx -> ex" << 1 << true << none;
     }
 
     void moveToSibling()
@@ -694,6 +863,7 @@ private slots:
         QFETCH(QString, targetAfter);
         QFETCH(int, announced);
         QFETCH(bool, editorOpen);
+        QFETCH(int, answer);
 
         CShortformTable* table = editorOpen ? showList(entries) : showListAt(entries, currentRow);
         QVERIFY(table);
@@ -702,9 +872,17 @@ private slots:
         table->AddSiblingList(QStringLiteral("Move to Speakers"), &targetList);
         QSignalSpy changed(table, &CShortformTable::sig_ShortformChanged);
         QSignalSpy moved(table, &CShortformTable::sig_SiblingShortformChanged);
+        if (answer != QMessageBox::NoButton)
+            m_prompt.answers = {QMessageBox::StandardButton(answer)};
 
         table->actions().at(1)->trigger();
         QVERIFY(!OpenEditor(table));
+        // The question's title names the list; its text the entry and both long forms.
+        QCOMPARE(askedQuestion(),
+                 answer == QMessageBox::NoButton
+                     ? QStringLiteral("0 questions")
+                     : QStringLiteral("Move to Speakers|The abbreviation 'a' exists already, with the text "
+                                      "'other'.\n\nReplace that text with 'alpha'?"));
 
         QCOMPARE(ScribantTest::ListToText(m_list), listAfter);
         QCOMPARE(ScribantTest::ListToText(targetList), targetAfter);

@@ -1612,14 +1612,21 @@ void TestMainWindow::quickAdd_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("abbreviation");
     QTest::addColumn<QString>("pane"); // the pane of the list it lands in; empty: none
+    QTest::addColumn<int>("answer");   // to the question before an entry is replaced; NoButton: none asked
 
-    QTest::addRow("to the shortforms") << "pushButtonAddShortform" << "qbf" << "widgetAutoCorrectShortform";
-    QTest::addRow("to the auto-corrections") << "pushButtonAddAutoCorrection" << "qbf" << "widgetAutoCorrectSpelling";
-    QTest::addRow("to the speakers") << "pushButtonAddSpeaker" << "qbf" << "widgetAutoCorrectMeeting";
-    QTest::addRow("an existing abbreviation gets the new long form")
-        << "pushButtonAddShortform" << "old" << "widgetAutoCorrectShortform";
-    QTest::addRow("cancel changes nothing") << "pushButtonCancel" << "qbf" << QString();
-    QTest::addRow("an empty abbreviation changes nothing") << "pushButtonAddShortform" << "  " << QString();
+    const int none = QMessageBox::NoButton;
+    QTest::addRow("to the shortforms") << "pushButtonAddShortform" << "qbf" << "widgetAutoCorrectShortform" << none;
+    QTest::addRow("to the auto-corrections")
+        << "pushButtonAddAutoCorrection" << "qbf" << "widgetAutoCorrectSpelling" << none;
+    QTest::addRow("to the speakers") << "pushButtonAddSpeaker" << "qbf" << "widgetAutoCorrectMeeting" << none;
+    QTest::addRow("an existing abbreviation, Yes: it gets the new long form")
+        << "pushButtonAddShortform" << "old" << "widgetAutoCorrectShortform" << int(QMessageBox::Yes);
+    QTest::addRow("an existing abbreviation, No: it keeps its long form")
+        << "pushButtonAddShortform" << "old" << QString() << int(QMessageBox::No);
+    QTest::addRow("an abbreviation of another list is no question")
+        << "pushButtonAddAutoCorrection" << "old" << "widgetAutoCorrectSpelling" << none;
+    QTest::addRow("cancel changes nothing") << "pushButtonCancel" << "qbf" << QString() << none;
+    QTest::addRow("an empty abbreviation changes nothing") << "pushButtonAddShortform" << "  " << QString() << none;
 }
 
 // F9 offers the last word before the cursor; Up twice widens it to three
@@ -1630,6 +1637,7 @@ void TestMainWindow::quickAdd()
     QFETCH(QString, button);
     QFETCH(QString, abbreviation);
     QFETCH(QString, pane);
+    QFETCH(int, answer);
 
     seedSettings(R"({"general": {"<default>": {"openingtext": "", "autocapital": false}},
                      "shortform": {"<default>": {"shortforms": {"old": "old long form"}}}})");
@@ -1647,8 +1655,20 @@ void TestMainWindow::quickAdd()
         QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
         return dialog->result();
     }};
+    if (answer != QMessageBox::NoButton)
+        m_prompt.answers = {QMessageBox::StandardButton(answer)};
     QTest::keyClick(editor(window.get()), Qt::Key_F9);
     QCOMPARE(offered, QStringLiteral("fox"));
+    if (answer != QMessageBox::NoButton) {
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.first().title, QStringLiteral("Add abbreviation"));
+        QCOMPARE(m_prompt.messages.first().text,
+                 QStringLiteral("The abbreviation 'old' exists already, with the text 'old long form'.\n\n"
+                                "Replace that text with 'quick brown fox'?"));
+        QCOMPARE(m_prompt.messages.first().defaultButton, QMessageBox::No);
+    } else {
+        QVERIFY(m_prompt.messages.isEmpty());
+    }
 
     if (!abbreviation.trimmed().isEmpty()) {
         for (const char* name : {"widgetAutoCorrectShortform", "widgetAutoCorrectSpelling", "widgetAutoCorrectMeeting"}) {
@@ -1663,8 +1683,12 @@ void TestMainWindow::quickAdd()
     }
     const QString typed = QStringLiteral(" ") + abbreviation + QStringLiteral(" ");
     type(window.get(), typed);
+    // The shortform wins over an auto-correction of the same abbreviation.
+    const bool shortformStays = abbreviation == QLatin1String("old") && pane != QLatin1String("widgetAutoCorrectShortform");
     QCOMPARE(editor(window.get())->toPlainText(),
-             words + (pane.isEmpty() ? typed : QStringLiteral(" quick brown fox ")));
+             words + (shortformStays ? QStringLiteral(" old long form ")
+                      : pane.isEmpty() ? typed
+                                       : QStringLiteral(" quick brown fox ")));
 }
 
 void TestMainWindow::secondScreenOnOneScreen_data()

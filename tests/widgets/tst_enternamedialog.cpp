@@ -53,8 +53,10 @@ private slots:
             << duplicate << QString() << "Specify name for new shortform list" << "Copy" << true << "ok" << 1 << "Copy" << true;
         QTest::addRow("unticked check box")
             << duplicate << QString() << "Specify name for new shortform list" << "Copy" << false << "ok" << 1 << "Copy" << false;
-        QTest::addRow("blanks before and after are kept")
-            << QString() << QString() << "Specify name for new speaker list" << "  Court  " << false << "ok" << 1 << "  Court  " << false;
+        QTest::addRow("blanks before and after go, blanks inside stay")
+            << QString() << QString() << "Specify name for new speaker list" << "  Court  2 " << false << "ok" << 1 << "Court  2" << false;
+        QTest::addRow("blanks alone give an empty name")
+            << QString() << QString() << "Specify name for new speaker list" << "   " << false << "ok" << 1 << QString() << false;
         QTest::addRow("OK with an empty name")
             << QString() << QString() << "Specify name for new auto-correction list" << QString() << false << "ok" << 1 << QString() << false;
         QTest::addRow("Return in the name field accepts")

@@ -2,6 +2,7 @@
 #include "platform/registry.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/importexport/dialogs/settingslimits.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -86,6 +87,8 @@ private slots:
     void failedLoadCanBeCorrected_data();
     void failedLoadCanBeCorrected();
     void cancelLeavesMainStore();
+    void selectPageSaysSectionsAreReplacedWhole();
+    void importBeyondTheFileLimitsIsRefused();
 
 private:
     QString path(const QString& name) const { return m_home->filePath(name); }
@@ -375,6 +378,71 @@ void TestImportExportPresetsDialog::cancelLeavesMainStore()
     QTest::keyClick(wizard.get(), Qt::Key_Escape);
     QCOMPARE(wizard->result(), int(QDialog::Rejected));
     QCOMPARE(m_main->GetRootMap(), before);
+}
+
+// Before "Import selected items" the page says what an import does: each
+// chosen section replaces this computer's as a whole.
+void TestImportExportPresetsDialog::selectPageSaysSectionsAreReplacedWhole()
+{
+    QVERIFY(writeBytes(path(QStringLiteral("exported.json")), kExportedFile));
+    auto wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    click(wizard.get(), "pushButtonImport");
+    child<QLineEdit>(wizard.get(), "lineEditFilenameImport")->setText(path(QStringLiteral("exported.json")));
+    click(wizard.get(), "pushButtonReadFile");
+    auto* notice = child<QLabel>(wizard.get(), "labelImportSelectReplaces");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Each chosen section replaces the same section of this computer as a "
+                                            "whole: its lists, or its appearance configurations, that the file does "
+                                            "not hold are gone afterwards. Sections not chosen stay as they are."));
+    QCOMPARE(notice->textFormat(), Qt::PlainText);
+    QVERIFY(notice->wordWrap());
+    // The whole text fits the page it stands on, above the button.
+    QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    auto* button = child<QPushButton>(wizard.get(), "pushButtonImportSelected");
+    QVERIFY(notice->mapTo(wizard.get(), QPoint(0, notice->height())).y() <= button->mapTo(wizard.get(), QPoint()).y());
+
+    // And so it is: the main store's shortform list "<default>" is gone, the file has only "Court".
+    click(wizard.get(), "pushButtonImportSelected");
+    const QVariantMap shortforms = m_main->GetRootMap().value(QStringLiteral("shortform")).toMap();
+    QCOMPARE(shortforms.keys(), QStringList{QStringLiteral("Court")});
+}
+
+// Sections that would take the settings beyond what a save writes are
+// refused before anything changes; fewer sections may still be taken.
+void TestImportExportPresetsDialog::importBeyondTheFileLimitsIsRefused()
+{
+    QByteArray exported = R"({"shortform": {"Court": {"shortforms": {)";
+    for (int i = 0; i < 50; ++i)
+        exported += (i ? ", " : "") + QByteArray("\"k%1\": \"v%1\"").replace("%1", QByteArray::number(i));
+    exported += R"(}}}, "appearance": {"imported": {"fontsize": 44}}})";
+    QVERIFY(writeBytes(path(QStringLiteral("exported.json")), exported));
+    // 20 values more than the main store holds now: the 50 entries do not fit.
+    SettingsLimits::LimitToMoreValues(*m_main, 20);
+    const QVariantMap before = m_main->GetRootMap();
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonImport");
+    child<QLineEdit>(wizard.get(), "lineEditFilenameImport")->setText(path(QStringLiteral("exported.json")));
+    click(wizard.get(), "pushButtonReadFile");
+    m_prompt.answers = {QMessageBox::Ok};
+    click(wizard.get(), "pushButtonImportSelected");
+
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_prompt.messages.first().title, QStringLiteral("Import failed"));
+    QCOMPARE(m_prompt.messages.first().text, SettingsLimits::BeyondTheLimits(*m_main));
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetImportScribant")->currentIndex(), 1);
+    QCOMPARE(m_main->GetRootMap(), before);
+
+    // The appearance alone fits.
+    QTest::mouseClick(child<QCheckBox>(wizard.get(), "checkBoxImportShortforms"), Qt::LeftButton);
+    click(wizard.get(), "pushButtonImportSelected");
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(m_main->GetRootMap().value(QStringLiteral("appearance")).toMap().keys(),
+             QStringList{QStringLiteral("imported")});
+    QCOMPARE(m_main->GetRootMap().value(QStringLiteral("shortform")), before.value(QStringLiteral("shortform")));
+    QVERIFY(m_main->SaveToFile());
 }
 
 QTEST_MAIN(TestImportExportPresetsDialog)

@@ -6,6 +6,7 @@
 #include "tests/common/markingtranslator.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/importexport/dialogs/settingslimits.h"
 #include "tests/importexport/readerfixture.h"
 
 #include <QComboBox>
@@ -155,6 +156,9 @@ private slots:
     void viewerHeadingsAreTranslated_data();
     void viewerHeadingsAreTranslated();
     void cancelAfterSeveralImportsLeavesMainStore();
+    void importBeyondTheFileLimitsIsRefused_data();
+    void importBeyondTheFileLimitsIsRefused();
+    void refusedProtypeListLeavesTheEarlierOne();
 
 private:
     QString path(const QString& name) const { return m_home->filePath(name); }
@@ -409,6 +413,9 @@ void TestImportExportPresetsDialogLists::refusalsReadNothingAndKeepThePage_data(
     QTest::addRow("Speedtext, new list without a name")
         << "Speedtext" << "Createnew" << QString() << QString() << QStringLiteral("Invalid name")
         << nameAutocorrect;
+    QTest::addRow("Speedtext, new list named with blanks alone")
+        << "Speedtext" << "Createnew" << QString() << QStringLiteral("   ") << QStringLiteral("Invalid name")
+        << nameAutocorrect;
     QTest::addRow("Speedtext, file gone") << "Speedtext" << "Append" << QStringLiteral("<default>") << QString()
                                           << failed << readWordlist;
     QTest::addRow("Note-Ed, append without a destination row")
@@ -572,6 +579,18 @@ void TestImportExportPresetsDialogLists::fileImport_data()
     QTest::addRow("Note-Ed into a new list named after the file")
         << "Noteed" << noteed << "Createnew" << QString() << QString() << QStringLiteral("Noteed")
         << QStringLiteral("a -> file a\nq -> n\u00e9");
+    QTest::addRow("Note-Ed into a new list, its name typed with blanks around it")
+        << "Noteed" << noteed << "Createnew" << QString() << QStringLiteral(" Fresh  ") << QStringLiteral("Fresh")
+        << QStringLiteral("a -> file a\nq -> n\u00e9");
+    // Saved by a Linux editor: UTF-8 without a byte-order mark.
+    QTest::addRow("Speedtext in UTF-8 without mark")
+        << "Speedtext" << QByteArray("mfg=mit freundlichen Gr\xc3\xbc\xc3\x9f" "en\nzz=zz\n") << "Overwrite"
+        << QStringLiteral("<default>") << QString() << QStringLiteral("<default>")
+        << QStringLiteral("mfg -> mit freundlichen Grüßen\nzz -> zz");
+    QTest::addRow("Note-Ed in UTF-8 without mark")
+        << "Noteed" << QByteArray("mfg\nmit freundlichen Gr\xc3\xbc\xc3\x9f" "en\nzz\nzz\n") << "Overwrite"
+        << QStringLiteral("<default>") << QString() << QStringLiteral("<default>")
+        << QStringLiteral("mfg -> mit freundlichen Grüßen\nzz -> zz");
 }
 
 void TestImportExportPresetsDialogLists::fileImport()
@@ -726,6 +745,7 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
 {
     QTest::addColumn<QByteArray>("content"); // a Note-Ed file
     QTest::addColumn<int>("rowsShown");     // by the viewer
+    QTest::addColumn<QString>("intro");      // what the boxes say first
     QTest::addColumn<QString>("named");      // the entries the boxes name
     QTest::addColumn<bool>("importOthers");  // the answer to the question
     QTest::addColumn<QString>("expected");   // "<default>" in the main store afterwards
@@ -734,9 +754,20 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
     // main store's "<default>" has a b of its own, which must stay.
     const QByteArray content = "\xef\xbb\xbf" "a\nfile a\nb\nbad \xff\nc\nfile c\n";
     const QString unchanged = QStringLiteral("a -> main a\nb -> main b\np -> para\u00b6graph");
-    QTest::addRow("No: nothing is imported") << content << 2 << QStringLiteral("line 3: b") << false << unchanged;
+    const QString notText = QStringLiteral("The list holds bytes that are not valid text. These entries are affected and "
+                                           "are left out:\n\n");
+    const QString damagedEntries = QStringLiteral("These entries of the list are damaged (without an abbreviation, which "
+                                                  "can never expand, or with bytes that are not valid text) and are left "
+                                                  "out:\n\n");
+    QTest::addRow("No: nothing is imported") << content << 2 << notText << QStringLiteral("line 3: b") << false
+                                             << unchanged;
     QTest::addRow("Yes: the others are imported")
-        << content << 2 << QStringLiteral("line 3: b") << true
+        << content << 2 << notText << QStringLiteral("line 3: b") << true
+        << QStringLiteral("a -> file a\nb -> main b\nc -> file c\np -> paragraph");
+    // A file ending in blank lines: the last two make an entry without abbreviation.
+    QTest::addRow("blank lines at the end, Yes: the others are imported")
+        << QByteArray("a\r\nfile a\r\nc\r\nfile c\r\n\r\n\r\n") << 2 << damagedEntries
+        << QStringLiteral("line 5: (no abbreviation)") << true
         << QStringLiteral("a -> file a\nb -> main b\nc -> file c\np -> paragraph");
 
     // Each entry damaged by a lone surrogate; the boxes name the first 20.
@@ -753,7 +784,7 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
     }
     named << QStringLiteral("and 5 more");
     // Nothing is added, but the merge still cleans the list of U+2029.
-    QTest::addRow("25 damaged entries, Yes") << many << 0 << named.join(QLatin1Char('\n')) << true
+    QTest::addRow("25 damaged entries, Yes") << many << 0 << notText << named.join(QLatin1Char('\n')) << true
                                              << QStringLiteral("a -> main a\nb -> main b\np -> paragraph");
 }
 
@@ -764,6 +795,7 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, rowsShown);
+    QFETCH(QString, intro);
     QFETCH(QString, named);
     QFETCH(bool, importOthers);
     QFETCH(QString, expected);
@@ -776,9 +808,7 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
     child<QLineEdit>(w, QStringLiteral("lineEditFilenameNoteed"))->setText(file);
     click(w, QStringLiteral("pushButtonNoteedNext"));
 
-    const QString told = QStringLiteral("The list holds bytes that are not valid text. These entries are affected and "
-                                        "are left out:\n\n")
-                         + named;
+    const QString told = intro + named;
     m_prompt.answers = {QMessageBox::Ok};
     click(w, QStringLiteral("pushButtonNoteedView"));
     expectBox(QMessageBox::Information, QStringLiteral("Damaged list"), told);
@@ -859,6 +889,88 @@ void TestImportExportPresetsDialogLists::cancelAfterSeveralImportsLeavesMainStor
     click(w, QStringLiteral("pushButtonCancel"));
     QCOMPARE(wizard->result(), int(QDialog::Rejected));
     QCOMPARE(Serialised(*m_main), before);
+}
+
+void TestImportExportPresetsDialogLists::importBeyondTheFileLimitsIsRefused_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("radio");
+    QTest::addRow("Speedtext appended") << "Speedtext" << "Append";
+    QTest::addRow("Speedtext overwriting") << "Speedtext" << "Overwrite";
+    QTest::addRow("Note-Ed into a new list") << "Noteed" << "Createnew";
+}
+
+// A list that would take the settings beyond what a save writes is refused
+// before anything changes: the main store could never be saved again, and
+// every list change of the session would be lost with it.
+void TestImportExportPresetsDialogLists::importBeyondTheFileLimitsIsRefused()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, radio);
+    SettingsLimits::LimitToMoreValues(*m_main, 20);
+    const QByteArray before = Serialised(*m_main);
+    QByteArray content;
+    for (int i = 0; i < 50; ++i)
+        content += product == QStringLiteral("Speedtext") ? QByteArray("k%1=v%1\n").replace("%1", QByteArray::number(i))
+                                                          : QByteArray("k%1\nv%1\n").replace("%1", QByteArray::number(i));
+    const QString file = path(QStringLiteral("large.abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImport") + product);
+    child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    clickRadio(w, QStringLiteral("radioButton") + product + radio);
+    if (radio != QStringLiteral("Createnew"))
+        clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), QStringLiteral("<default>"));
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("ImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"), SettingsLimits::BeyondTheLimits(*m_main));
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImport") + product), kFileSelect);
+    QCOMPARE(Serialised(*m_main), before);
+    QVERIFY(m_main->SaveToFile());
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(Serialised(*m_main), before);
+}
+
+// A ProType situation list that would take the settings beyond the limits is
+// refused, and Done hands over the lists imported before it, without it.
+void TestImportExportPresetsDialogLists::refusedProtypeListLeavesTheEarlierOne()
+{
+    installProtype();
+    QList<std::pair<QByteArray, QByteArray>> many;
+    for (int i = 0; i < 50; ++i)
+        many.append({"k" + QByteArray::number(i), "v" + QByteArray::number(i)});
+    QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("ProType/Users/Anna/Court/wordlist.dat")), Wordlist(many)));
+    SettingsLimits::LimitToMoreValues(*m_main, 20);
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    openStep(w, QStringLiteral("ProtypeStandard"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeStandardAppend"));
+    clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
+    click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+
+    clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), QStringLiteral("Court"));
+    clickRadio(w, QStringLiteral("radioButtonProtypeShortformAppend"));
+    clickRow(w, QStringLiteral("listWidgetProtypeShortformLists"), QStringLiteral("Court"));
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonProtypeShortformNext"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"), SettingsLimits::BeyondTheLimits(*m_main));
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+
+    click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")),
+             QStringLiteral("a -> standard a\nb -> main b\np -> paragraph\ns -> standard s"));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
+             QStringLiteral("c -> main court\nx -> main x"));
+    QVERIFY(m_main->SaveToFile());
 }
 
 QTEST_MAIN(TestImportExportPresetsDialogLists)
