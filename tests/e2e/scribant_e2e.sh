@@ -424,7 +424,11 @@ rm -f "$data"
 mv "$data.moved" "$data"
 [ "$code" = 1 ] || fail "exit code $code when nothing could be written"
 grep -q 'Settings not saved: ' "$sandbox/unwritable.log" || fail "the settings failure was not logged"
-grep -q 'Unsaved text could not be kept: ' "$sandbox/unwritable.log" || fail "the text failure was not logged"
+# The unsaved text goes to the home folder instead.
+kept="$(ls "$HOME" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
+[ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files in the home folder: '$kept'"
+[ "$(cat "$HOME/$kept")" = "Words" ] || fail "text kept in the home folder: $(od -c "$HOME/$kept")"
+rm -f "$HOME/$kept"
 export DISPLAY="$main_display"
 
 echo "== a Wayland compositor that goes away ends the session as a logout does"

@@ -47,10 +47,12 @@ geometry() {
     xdotool getwindowgeometry "$1" | awk '/Position:/ {p = $2} /Geometry:/ {g = $2} END {print p " " g}'
 }
 
-# Waits at most 10 s for window $1 to stand at "x,y wxh" $2.
+# Waits at most 10 s for window $1 to stand at "x,y wxh" $2 (a pattern: "*"
+# stands for what the check leaves open).
 wait_geometry() {
     for _ in $(seq 100); do
-        [ "$(geometry "$1")" = "$2" ] && return 0
+        # shellcheck disable=SC2053
+        [[ "$(geometry "$1")" == $2 ]] && return 0
         sleep 0.1
     done
     fail "window $1 at $(geometry "$1"), not at $2 ($3)"
@@ -77,7 +79,8 @@ win="$(wait_window Scribant)"
 # once the start is over (the splash gone, the window shown for good).
 sleep 2
 xdotool windowmove --sync "$win" 1300 20
-wait_geometry "$win" "1300,20 799x585" "moved onto the desk"
+# Its size is the window's own default: only the place is checked.
+wait_geometry "$win" "1300,20 *" "moved onto the desk"
 sleep 0.5
 focus "$win"
 
