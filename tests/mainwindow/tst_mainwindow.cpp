@@ -1482,9 +1482,9 @@ void TestMainWindow::fontSizeKeys_data()
     QTest::addRow("Ctrl+Shift++ one larger") << 26 << int(Qt::Key_Plus) << ctrlShift << 27;
     QTest::addRow("Ctrl+- one smaller") << 26 << int(Qt::Key_Minus) << ctrl << 25;
     // Where "=" needs Shift (German, Nordic, Dutch layouts) the keypad is at hand.
-    QTest::addRow("Ctrl with the keypad's + one larger") << 26 << int(Qt::Key_Plus) << (ctrl | Qt::KeypadModifier) << 27;
-    QTest::addRow("Ctrl with the keypad's - one smaller") << 26 << int(Qt::Key_Minus) << (ctrl | Qt::KeypadModifier)
-                                                          << 25;
+    const int ctrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::addRow("Ctrl with the keypad's + one larger") << 26 << int(Qt::Key_Plus) << ctrlKeypad << 27;
+    QTest::addRow("Ctrl with the keypad's - one smaller") << 26 << int(Qt::Key_Minus) << ctrlKeypad << 25;
     QTest::addRow("200 stays 200") << 200 << int(Qt::Key_Equal) << ctrl << 200;
     QTest::addRow("10 stays 10") << 10 << int(Qt::Key_Minus) << ctrl << 10;
     QTest::addRow("a damaged 0 becomes 10, not 1") << 0 << int(Qt::Key_Equal) << ctrl << 10;
