@@ -83,7 +83,7 @@ QString BaseText()
 
 // Three lists of 1,000 entries, loaded as the settings file loads them, with
 // the two keys of the shapes in the shortforms.
-const std::array<CShortforms, 3>& Lists()
+std::array<CShortforms, 3>& Lists()
 {
     static std::array<CShortforms, 3> lists;
     if (!lists[0].isEmpty())
@@ -128,7 +128,7 @@ void BM_CommitOrPaste(benchmark::State& state, Shape shape, WayIn way, int chars
     editor.SetAutoCapital(true, true);
     editor.SetTriggerKey(true, Qt::ControlModifier, Qt::Key_Space);
     editor.SetAvoidKey(true, Qt::NoModifier, Qt::Key_Tab);
-    auto& lists = const_cast<std::array<CShortforms, 3>&>(Lists());
+    std::array<CShortforms, 3>& lists = Lists();
     editor.SetAutoCorrectLists(&lists[0], &lists[1], &lists[2]);
     editor.resize(900, 600);
     editor.show();

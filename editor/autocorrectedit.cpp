@@ -747,7 +747,7 @@ void CAutoCorrectEdit::TypeCommittedText(const QString& committed)
     // lock and the signals of that key; nothing on that way lays the text out
     // while an edit is open. "\r\n" breaks the line once, as in a paste.
     for (qsizetype i = 0; i < committed.size();) {
-        if (committed.at(i) == QLatin1Char('\r') && i + 1 < committed.size() && committed.at(i + 1) == QLatin1Char('\n'))
+        if (QStringView(committed).mid(i, 2) == u"\r\n")
             ++i;
         const qsizetype length = CharacterLength(committed, i);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed.mid(i, length));

@@ -131,9 +131,8 @@ void CBoundedTextEdit::InsertOutsideText(const QString& text)
 {
     // Inserted as typed text is: the toolkit's own insertion first builds
     // the text as a document of its own and then copies it, which doubles
-    // the cost that follows the number of paragraphs.
-    // An edit block of its own: the text never joins the typing before it in
-    // one undo step.
+    // the cost that follows the number of paragraphs. An edit block of its
+    // own keeps it from joining the typing before it in one undo step.
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.insertText(text);

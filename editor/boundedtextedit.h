@@ -14,9 +14,10 @@ class QMimeData;
 // Data without text inserts nothing and never reaches the toolkit's own
 // insertion (Debian 12's Qt crashes on it); text over a bound inserts nothing
 // and is reported by sig_OutsideTextRefused, which the owner turns into a
-// message; a commit over a bound inserts nothing, while its preedit is shown. A drag over the editor asks only whether the data offers text,
-// never for the text itself; a drop that inserts nothing is ignored, so that
-// the source never takes it as moved and deletes its text.
+// message (an input method's preedit is still shown). A drag over the editor
+// asks only whether the data offers text, never for the text itself; a drop
+// that inserts nothing is ignored, so that the source never takes it as moved
+// and deletes its text.
 //
 // Data that another program owns (the X11 clipboard and selection) is asked
 // for its list of formats once and for its text in one format once: the
