@@ -36,7 +36,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
-#include <QPaintEvent>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWindow>
@@ -100,19 +99,6 @@ std::array<CShortforms, 3>& Lists()
     return lists;
 }
 
-// Whether the viewport has painted since the flag was cleared.
-class CPaintWatch : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-    bool m_painted = false;
-};
-
 void BM_CommitOrPaste(benchmark::State& state, Shape shape, WayIn way, int chars)
 {
     CShortcutTable table;
@@ -149,7 +135,7 @@ void BM_CommitOrPaste(benchmark::State& state, Shape shape, WayIn way, int chars
             QGuiApplication::clipboard()->setText(text);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        CPaintWatch watch;
+        CPaintFlag watch;
         editor.viewport()->installEventFilter(&watch);
         bool answered = false;
         QTimer::singleShot(0, &editor, [&answered] { answered = true; });
