@@ -169,19 +169,6 @@ qsizetype BoundOf(Shape shape)
     }
 }
 
-// Whether the viewport has painted since the flag was cleared.
-class CPaintWatch : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-    bool m_painted = false;
-};
-
 // Sends the editor's viewport a click of the middle button at its cursor.
 void MiddleClick(CAutoCorrectEdit& editor)
 {
@@ -258,7 +245,7 @@ void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, double shar
             clipboard->setText(text, QClipboard::Selection);
         auto* dragged = new QMimeData;
         dragged->setText(text);
-        CPaintWatch watch;
+        CPaintFlag watch;
         editor.viewport()->installEventFilter(&watch);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();

@@ -1,9 +1,25 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+// Installed as an event filter: whether the watched widget has painted since
+// the flag was cleared.
+class CPaintFlag : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+    bool m_painted = false;
+};
 
 // The largest resident size this process has had so far, in MiB.
 inline double PeakResidentMiB()

@@ -162,6 +162,31 @@ auto lowerBound(Copy& copy, const QString& abbreviation)
     });
 }
 
+// The text before a position, from a word boundary on that lies at least
+// `words` words back (or from the start): read in growing pieces, so that a
+// word end costs what its words are long, not what the paragraph is.
+struct WordsBefore
+{
+    WordsBefore(const QTextDocument* document, int position, int words)
+    {
+        QTextCursor cursor(const_cast<QTextDocument*>(document));
+        for (int piece = 256;; piece *= 4) {
+            start = qMax(0, position - piece);
+            // Never half a surrogate pair.
+            if (start > 0 && document->characterAt(start).isLowSurrogate())
+                --start;
+            cursor.setPosition(position);
+            cursor.setPosition(start, QTextCursor::KeepAnchor);
+            text = cursor.selectedText();
+            // A word that reaches the piece's start may go on before it.
+            if (start == 0 || StartOfWordsBefore(text, text.size(), words) > 0)
+                return;
+        }
+    }
+    int start = 0; // the document position of text's first character
+    QString text;
+};
+
 } // namespace
 
 int AbbreviationWordCount(const QString& abbreviation)
@@ -510,23 +535,27 @@ CAbbreviationDictionary::Match CAbbreviationDictionary::FindMatch(const QTextDoc
     Match match;
     if (!document || m_wordCounts.empty())
         return match;
+    if (position < 0 || position >= document->characterCount())
+        return match;
+    // A paragraph break is a word of its own: a key of several words never
+    // matches across one unless it holds one itself.
+    const WordsBefore before(document, position, m_wordCounts.back());
     // One selection grows word by word from the position; at each word count that
     // some abbreviation has, the selected text is looked up once.
-    QTextCursor cursor(const_cast<QTextDocument*>(document));
-    cursor.setPosition(position);
+    qsizetype start = before.text.size();
     int selectedWords = 0;
     quint32 best = 0;
     for (const int wordCount : m_wordCounts) {
-        cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, wordCount - selectedWords);
+        start = StartOfWordsBefore(before.text, start, wordCount - selectedWords);
         selectedWords = wordCount;
-        const QString typed = cursor.selectedText();
-        if (typed.isEmpty())
-            continue;
+        if (start < 0)
+            break;
+        const QString typed = before.text.mid(start);
         const quint32 found = findTyped(wordCount, typed);
         if (found != 0 && (best == 0 || matchLess(found, best))) {
             best = found;
-            match.start = cursor.selectionStart();
-            match.end = cursor.selectionEnd();
+            match.start = before.start + int(start);
+            match.end = position;
         }
     }
     if (best == 0)

@@ -29,8 +29,8 @@ inline constexpr int kMaxAbbreviationWords = 32;
 // An abbreviation of more than kMaxAbbreviationWords words stays in its list
 // but is not indexed, so it never expands; the log says so once for each.
 //
-// A look-up costs one word selection per distinct word count of the
-// abbreviations and one hash probe for each, whatever the size of the lists:
+// A look-up reads the words before the cursor once and costs one hash probe
+// per distinct word count of the abbreviations, whatever the size of the lists:
 // every abbreviation is indexed under the upper-case text of its case forms
 // (one key for most), and the few abbreviations under the typed text's upper
 // case are then compared exactly.
@@ -59,7 +59,9 @@ public:
     bool IsEmpty() const;
 
     // The abbreviation that stands before `position` (a position without a
-    // selection), found as the editor's previous-word movement selects words.
+    // selection): the words compared with a key of n words are the n words
+    // before the position (StartOfWordsBefore), so they end wherever a word
+    // ends.
     Match FindMatch(const QTextDocument* document, int position) const;
 
 private:
@@ -134,6 +136,6 @@ private:
     std::set<QString> m_reportedTooLong;   // abbreviations already logged as too long
 };
 
-// The number of words an abbreviation spans for the previous-word movement: its
-// word and non-word runs, not counting a run that is exactly one blank.
+// The number of words an abbreviation spans: its word and non-word runs, not
+// counting a run that is exactly one blank ("the car" 2, "a, b" 3, "a  b" 3).
 int AbbreviationWordCount(const QString& abbreviation);

@@ -47,12 +47,6 @@ bool IsNavigationKey(int key)
     }
 }
 
-// One user-perceived character: one UTF-16 unit or one surrogate pair.
-bool IsOneCharacter(const QString& text)
-{
-    return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
-}
-
 QString SelectedPlainText(const QTextCursor& cursor)
 {
     QString text = cursor.selectedText();
@@ -601,7 +595,7 @@ void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
     // it is no longer what matched: change nothing.
     const QTextCursor current = textCursor();
     const int keyEnd = current.position();
-    if (current.hasSelection() || (keyEnd != match.end + 1 && keyEnd != match.end))
+    if (current.hasSelection() || (keyEnd != match.end + pending.keyLength && keyEnd != match.end))
         return;
     if (DocumentText(document(), match.start, match.end) != pending.typed)
         return;
@@ -668,7 +662,10 @@ void CAutoCorrectEdit::JoinWordsBeforeCursor()
 
 void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise, bool committed)
 {
-    m_bCapitaliseNext = false;
+    // A modifier key, alone or pressed inside a chord, leaves a capital that
+    // is due at the start of a text.
+    if (!IsModifierKey(event->key()))
+        m_bCapitaliseNext = false;
     // Without a context menu nothing may leave the editor; the toolkit's copy
     // would empty the clipboard (and cut would delete the text as well).
     if (contextMenuPolicy() == Qt::NoContextMenu
@@ -685,16 +682,29 @@ void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise, bool c
 
 void CAutoCorrectEdit::ToolkitKey(QKeyEvent* event, bool committed)
 {
-    if (!committed) {
-        CBoundedTextEdit::keyPressEvent(event);
+    if (committed) {
+        // The toolkit's key handling goes by the key code and drops a
+        // committed line break or control character; committed text goes in
+        // as the input method committed it, at the editor's cursor, which
+        // moves on behind it. Inside a commit's one edit (TypeCommittedText)
+        // nothing here lays the text out.
+        QTextCursor cursor = textCursor();
+        cursor.insertText(event->text());
         return;
     }
-    // The toolkit's key handling goes by the key code and drops a committed
-    // line break or control character; committed text goes in as the input
-    // method committed it.
-    QInputMethodEvent commit;
-    commit.setCommitString(event->text());
-    CBoundedTextEdit::inputMethodEvent(&commit);
+    // A chord with Ctrl types nothing: the toolkit still gets its key (Ctrl+A
+    // selects all, Ctrl+Left moves a word), but not its text, which it would
+    // insert for Ctrl with a keypad key or with Alt. (Ctrl+Return has become
+    // a plain Return before.)
+    if ((event->modifiers() & Qt::ControlModifier) && !event->text().isEmpty()) {
+        QKeyEvent chord(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                        event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                        quint16(event->count()), event->device());
+        CBoundedTextEdit::keyPressEvent(&chord);
+        event->setAccepted(chord.isAccepted());
+        return;
+    }
+    CBoundedTextEdit::keyPressEvent(event);
 }
 
 bool CAutoCorrectEdit::StepCapitalRules(const QString& text)
@@ -733,11 +743,11 @@ void CAutoCorrectEdit::RememberAutomaticCapital(int start, int length, const QSt
     m_automaticCapitals.append({capital, typed});
 }
 
-void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
+void CAutoCorrectEdit::TakeInputMethodEvent(QInputMethodEvent* event)
 {
     const QString committed = event->commitString();
     if (committed.isEmpty()) {
-        CBoundedTextEdit::inputMethodEvent(event);
+        CBoundedTextEdit::TakeInputMethodEvent(event);
         return;
     }
     if (event->replacementStart() != 0 || event->replacementLength() != 0) {
@@ -747,32 +757,45 @@ void CAutoCorrectEdit::inputMethodEvent(QInputMethodEvent* event)
         const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
         m_bCapitaliseNext = false;
         const int start = textCursor().selectionStart();
-        CBoundedTextEdit::inputMethodEvent(event);
+        CBoundedTextEdit::TakeInputMethodEvent(event);
         if (capitalise)
             UpperCaseInserted(start, committed);
         return;
     }
-    // Text that an input method commits (a dead key and a blank, compose) is
-    // typed text: each character goes through the key handler as that key
-    // would, so a mark ends the word before it and expands it. The preedit
-    // shown until now goes first (the toolkit does nothing when none is
-    // shown); a new one stands behind the committed text.
+    // Text that an input method commits (a dead key and a blank, compose, a
+    // phrase of a dictation or CJK method) is typed text, and one edit of the
+    // document: the preedit shown until now goes (the toolkit changes no text
+    // for that), then the characters are typed. The text is laid out once, at
+    // the end, and one undo takes the whole commit back, as for a paste. A new
+    // preedit stands behind the committed text.
+    QTextCursor edit(document());
+    edit.beginEditBlock();
     QInputMethodEvent endPreedit;
-    CBoundedTextEdit::inputMethodEvent(&endPreedit);
+    CBoundedTextEdit::TakeInputMethodEvent(&endPreedit);
+    TypeCommittedText(committed);
+    edit.endEditBlock();
+    if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        CBoundedTextEdit::TakeInputMethodEvent(&preedit);
+    }
+    ensureCursorVisible();
+    event->accept();
+}
+
+void CAutoCorrectEdit::TypeCommittedText(const QString& committed)
+{
+    // Each character goes through the key handler as its key would, so that a
+    // mark ends the word before it and expands it, with the capitals, the
+    // lock and the signals of that key; nothing on that way lays the text out
+    // while an edit is open. "\r\n" breaks the line once, as in a paste.
     for (qsizetype i = 0; i < committed.size();) {
-        const qsizetype length =
-            (committed.at(i).isHighSurrogate() && i + 1 < committed.size() && committed.at(i + 1).isLowSurrogate())
-                ? 2
-                : 1;
+        if (QStringView(committed).mid(i, 2) == u"\r\n")
+            ++i;
+        const qsizetype length = CharacterLength(committed, i);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed.mid(i, length));
         HandleKey(&key, true);
         i += length;
     }
-    if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        CBoundedTextEdit::inputMethodEvent(&preedit);
-    }
-    event->accept();
 }
 
 bool CAutoCorrectEdit::HandleSpecialKey(Qt::KeyboardModifiers modifiers, int key, bool& triggerOrAvoid)
@@ -872,15 +895,18 @@ void CAutoCorrectEdit::HandleKey(QKeyEvent* event, bool committed)
         return;
     }
 
-    // A modifier key alone (Shift for a quotation mark) and a key that becomes
-    // a command (in full screen the menu's keys come this way) change no
-    // text: they leave the rules' states. Capitalise-next is still used up
-    // below by any key that reaches the toolkit.
+    // A modifier key, alone (Shift for a quotation mark) or pressed inside a
+    // chord (Shift while Ctrl is held, for Ctrl+= on a German keyboard), and a
+    // key that becomes a command (in full screen the menu's keys come this
+    // way) change no text: they leave the rules' states, and a capital due at
+    // the start of a text, which any other key that reaches the toolkit uses up.
+    const bool modifierKey = IsModifierKey(key);
     const bool isCommand = m_pShortcutTable && command != 0;
-    const bool capitalise = (!IsModifierKey(key) && !isCommand && StepCapitalRules(text)) || m_bCapitaliseNext;
+    const bool capitalise = !modifierKey && ((!isCommand && StepCapitalRules(text)) || m_bCapitaliseNext);
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
     PendingExpansion pending;
+    pending.keyLength = int(text.size());
     if (wordEnd) {
         HandleWordEnd(isCommand, pending);
     } else if (!consumed && m_pShortcutTable && m_pShortcutTable->ExpandsFirst(command) && !m_bWordHandled) {

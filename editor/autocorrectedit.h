@@ -23,10 +23,13 @@ class QMimeData;
 //
 // Text from an input method (dead keys, compose, IBus/fcitx) arrives as an
 // input-method event: its committed characters go through the key handler one
-// by one, as the keys would (word ends, expansion, capitals, signals); a
-// preedit, and a commit that replaces text around the cursor, are the
-// toolkit's. A key that becomes a command changes no text and leaves the
-// capital rules as they were. On Linux, AltGr
+// by one, as the keys would (word ends, expansion, capitals, lock, signals),
+// but the whole commit is one edit of the document, laid out once and undone
+// in one step; a preedit, and a commit that replaces text around the cursor,
+// are the toolkit's. A commit is held to the bounds for outside text
+// (CBoundedTextEdit). A key that becomes a command, and a modifier key alone
+// or inside a chord, change no text and leave the capital rules as they were.
+// A chord with Ctrl never types a character. On Linux, AltGr
 // characters carry no Ctrl and so end words like any other character; Alt
 // with a key that no command or accelerator takes types nothing, as on Windows.
 //
@@ -159,7 +162,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    void TakeInputMethodEvent(QInputMethodEvent* event) override;
     // Paste (keys and context menu), drop and middle-click paste all come
     // here with text that fits the bound.
     void InsertOutsideText(const QString& text) override;
@@ -183,6 +186,7 @@ private:
     {
         CAbbreviationDictionary::Match match;
         QString typed;
+        int keyLength = 1; // the key's text, in UTF-16 units
     };
 
     // The editor's cursor position with no selection: where every cursor step starts.
@@ -208,8 +212,10 @@ private:
     void HandleKey(QKeyEvent* event, bool committed);
     // The toolkit editor's handling of a key that reaches it, with the capital.
     void PassKeyToEditor(QKeyEvent* event, bool capitalise, bool committed);
-    // The toolkit editor's own key handling, or its insertion of committed text.
+    // The toolkit editor's own key handling, or the insertion of committed text.
     void ToolkitKey(QKeyEvent* event, bool committed);
+    // Types the characters of an input method's commit (inside the commit's edit block).
+    void TypeCommittedText(const QString& committed);
     // Moves both capital rules on by one typed text; true when either makes
     // its character a capital.
     bool StepCapitalRules(const QString& text);

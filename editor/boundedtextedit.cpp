@@ -3,6 +3,7 @@
 #include "editor/outsidetext.h"
 
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 
 #include <utility>
@@ -70,6 +71,37 @@ void CBoundedTextEdit::insertFromMimeData(const QMimeData* source)
         InsertOutsideText(offered.text);
 }
 
+void CBoundedTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->commitString().isEmpty()) {
+        TakeInputMethodEvent(event);
+        return;
+    }
+    // A commit can be a whole phrase or a clipboard entry: it is held to the
+    // bounds of a paste.
+    QString committed = WithoutNul(event->commitString());
+    const EOutsideTextBound bound = CheckOutsideText(committed);
+    if (bound != EOutsideTextBound::kFits) {
+        emit sig_OutsideTextRefused(OutsideTextTooLongMessage(bound));
+        committed.clear();
+    }
+    if (committed == event->commitString()) {
+        TakeInputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent taken(event->preeditString(), event->attributes());
+    if (!committed.isEmpty())
+        taken.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    TakeInputMethodEvent(&taken);
+    // The input method's text was taken, or refused: either way it is done with.
+    event->accept();
+}
+
+void CBoundedTextEdit::TakeInputMethodEvent(QInputMethodEvent* event)
+{
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void CBoundedTextEdit::dropEvent(QDropEvent* event)
 {
     // The toolkit accepts every drop that offers text, inserted or not: a
@@ -99,9 +131,12 @@ void CBoundedTextEdit::InsertOutsideText(const QString& text)
 {
     // Inserted as typed text is: the toolkit's own insertion first builds
     // the text as a document of its own and then copies it, which doubles
-    // the cost that follows the number of paragraphs.
+    // the cost that follows the number of paragraphs. An edit block of its
+    // own keeps it from joining the typing before it in one undo step.
     QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
     cursor.insertText(text);
+    cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -9,9 +9,13 @@ namespace {
 
 constexpr int kCtrl = Qt::ControlModifier;
 constexpr int kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+constexpr int kCtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
 
 // The default rows in search order. Command 4 (the clock) deliberately comes
-// last; 12 to 15 are four keys for the same font-size step.
+// last; 12 to 15 are four keys for the same font-size step. Ctrl with the
+// keypad's "+" and "-" changes the font size too: where "=" needs Shift
+// (German, Nordic, Dutch layouts) the keypad is the key at hand, and the chord
+// would otherwise type its character.
 constexpr CShortcutEntry kDefaultShortcuts[] = {
     { 1, "", Qt::Key_N, kCtrl, false },
     { 2, "", Qt::Key_O, kCtrl, false },
@@ -28,6 +32,8 @@ constexpr CShortcutEntry kDefaultShortcuts[] = {
     { 14, "", Qt::Key_Plus, kCtrl, false },
     { 15, "", Qt::Key_Plus, kCtrlShift, false },
     { 16, "", Qt::Key_Minus, kCtrl, false },
+    { 14, "", Qt::Key_Plus, kCtrlKeypad, false },
+    { 16, "", Qt::Key_Minus, kCtrlKeypad, false },
     { 4, "", Qt::Key_F1, kCtrl, false },
 };
 
@@ -44,7 +50,7 @@ shortcut_command_t CShortcutTable::CommandForKeyEvent(const QKeyEvent* event) co
     if (!event)
         return 0;
     const int key = event->key();
-    // The keypad bit stays in: Ctrl with the keypad "+" is not Ctrl with "+".
+    // The keypad bit stays in: Ctrl with the keypad's "+" has a row of its own.
     const int modifiers = event->modifiers().toInt() & Qt::KeyboardModifierMask;
     for (const CShortcutEntry& entry : *this) {
         if (entry.key != 0 && entry.key == key && entry.modifiers == modifiers)

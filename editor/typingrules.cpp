@@ -6,19 +6,24 @@
 
 bool ContainsNonBoundary(const QString& text)
 {
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        const bool before = i > 0 && IsWordChar(text.at(i - 1));
-        const bool after = i < size && IsWordChar(text.at(i));
-        if (before == after)
+    // With the text's ends counting as non-word, every run of either kind must
+    // be one character, and the first and the last a word character.
+    if (text.isEmpty())
+        return true;
+    qsizetype last = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = WordRunEnd(text, start);
+        if (!IsOneCharacter(QStringView(text).mid(start, end - start)))
             return true;
+        last = start;
+        start = end;
     }
-    return false;
+    return !IsWordCharAt(text, 0) || !IsWordCharAt(text, last);
 }
 
 bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
 {
-    if (text.size() != 1 || (modifiers & Qt::ControlModifier))
+    if (!IsOneCharacter(text) || (modifiers & Qt::ControlModifier))
         return false;
     const char16_t c = text.at(0).unicode();
     if (c == 0x08 || c == 0x1B || c == 0x7F || (c >= 0x1C && c <= 0x1F))
@@ -29,21 +34,6 @@ bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers)
 bool IsLowerCaseLetter(QChar c)
 {
     return c.category() == QChar::Letter_Lowercase;
-}
-
-bool IsWhiteSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= 0x09 && u <= 0x0D)
-        return true;
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool StepLineStartRule(bool on, int& state, const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/wordchars.h"
+
 #include <QChar>
 #include <QString>
 
@@ -10,22 +12,20 @@
 // Whether text has a place where no word boundary lies: two word characters
 // or two other characters side by side, with the text's ends counting as
 // non-word. Only single word characters separated by single other characters
-// ("a", "a b", "a.b") have none; an empty text has one.
+// ("a", "a b", "a.b") have none; an empty text has one. A surrogate pair is
+// one character.
 bool ContainsNonBoundary(const QString& text);
 
-// A key ends a word when its text is one non-word character other than
-// Backspace, Escape, Delete and U+001C..U+001F, and Ctrl is not held.
+// A key ends a word when its text is one non-word character (one UTF-16 unit,
+// or a surrogate pair such as an emoji) other than Backspace, Escape, Delete
+// and U+001C..U+001F, and Ctrl is not held.
 bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers);
 
 bool IsLowerCaseLetter(QChar c);
 
-// White space for the capital rules: U+0009..U+000D and the separator
-// categories. QChar::isSpace also counts U+0085 (a control character), which
-// must not carry a pending capital over.
-bool IsWhiteSpace(QChar c);
-
 // Line-start rule: a lower-case letter typed as the first character other than
-// white space after a typed line break is capitalised. state starts at 0;
+// white space (IsWhiteSpace: U+0085 carries no pending capital over) after a
+// typed line break is capitalised. state starts at 0;
 // returns whether the capital is due for text.
 bool StepLineStartRule(bool on, int& state, const QString& text);
 

@@ -2,8 +2,8 @@
 
 // The reference for the abbreviation dictionary: the straight walk over every
 // abbreviation in ascending order, kept only for the tests, which compare the
-// indexed dictionary with it. It is slow on purpose: one word selection and up to
-// three comparisons per abbreviation.
+// indexed dictionary with it. It is slow on purpose: one word selection over the
+// whole text before the position and up to three comparisons per abbreviation.
 
 #include "editor/abbreviationdictionary.h"
 #include "editor/wordchars.h"
@@ -62,9 +62,12 @@ public:
             if (key.isEmpty() || WordCount(key) > kMaxAbbreviationWords)
                 continue;
             QTextCursor cursor(const_cast<QTextDocument*>(document));
-            cursor.setPosition(position);
-            cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, WordCount(key));
-            const QString typed = cursor.selectedText();
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            const QString before = cursor.selectedText();
+            const qsizetype start = StartOfWordsBefore(before, before.size(), WordCount(key));
+            if (start < 0)
+                continue;
+            const QString typed = before.mid(start);
             const QString& longForm = it.value();
             QString replacement;
             if (typed == key)
@@ -76,8 +79,8 @@ public:
             else
                 continue;
             match.found = true;
-            match.start = cursor.selectionStart();
-            match.end = cursor.selectionEnd();
+            match.start = int(start);
+            match.end = position;
             match.abbreviation = key;
             match.replacement = replacement;
             return match;

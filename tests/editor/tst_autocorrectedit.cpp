@@ -3,6 +3,7 @@
 #include "editor/outsidetext.h"
 #include "editor/panetext.h"
 #include "editor/shortcuttable.h"
+#include "editor/typingrules.h"
 #include "presets/shortforms.h"
 #include "tests/common/testsupport.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,11 +52,11 @@ const NamedKey kNamedKeys[] = {
     { "NEL", Qt::Key_unknown, "\x85" },
 };
 
-Qt::Key keyForChar(QChar c)
+Qt::Key keyForChar(char32_t c)
 {
-    if (c.unicode() < 0x80 && c.isLetter())
-        return Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
-    return Qt::Key(c.toUpper().unicode()); // Qt's key codes of Latin-1 and other characters
+    if (c < 0x80 && QChar::isLetter(c))
+        return Qt::Key(Qt::Key_A + (QChar::toUpper(c) - 'A'));
+    return Qt::Key(QChar::toUpper(c)); // Qt's key codes of Latin-1 and other characters
 }
 
 // One press and release, exactly as given: no extra modifier presses, and a
@@ -65,7 +67,8 @@ void pressKey(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardMod
     QTest::sendKeyEvent(QTest::Release, widget, key, text, modifiers);
 }
 
-// Types a key script: plain characters as they are, and <[C-][S-][A-][G-][K-]name>
+// Types a key script: plain characters as they are (one key for each, a
+// character outside the first plane too), and <[C-][S-][A-][G-][K-]name>
 // for a named key or one character with modifiers (C Ctrl, S Shift, A Alt,
 // G AltGr as X11 reports it: GroupSwitchModifier, K keypad), e.g.
 // "teh<Tab> x<C-Space><Ret><C-->".
@@ -74,7 +77,10 @@ void typeKeys(QWidget* widget, const QString& script)
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
         if (c != QLatin1Char('<')) {
-            pressKey(widget, keyForChar(c), QString(c), Qt::NoModifier);
+            const bool pair = c.isHighSurrogate() && i + 1 < script.size() && script.at(i + 1).isLowSurrogate();
+            const QString character = script.mid(i, pair ? 2 : 1);
+            i += character.size() - 1;
+            pressKey(widget, keyForChar(character.toUcs4().at(0)), character, Qt::NoModifier);
             continue;
         }
         const qsizetype close = script.indexOf(QLatin1Char('>'), i + 2);
@@ -99,7 +105,7 @@ void typeKeys(QWidget* widget, const QString& script)
             }
         }
         if (token.size() == 1) {
-            pressKey(widget, keyForChar(token.at(0)), token, modifiers);
+            pressKey(widget, keyForChar(token.at(0).unicode()), token, modifiers);
             continue;
         }
         bool known = false;
@@ -138,6 +144,8 @@ private slots:
 
     void expansion_data();
     void expansion();
+    void wordsBeforeTheCursor_data();
+    void wordsBeforeTheCursor();
     void triggerAndAvoid_data();
     void triggerAndAvoid();
     void expansionStartsAtCursorNotAnchor_data();
@@ -156,8 +164,11 @@ private slots:
     void inputMethodTextTakesTheCapitalRules();
     void commandKeysLeaveTheCapitalRules_data();
     void commandKeysLeaveTheCapitalRules();
+    void chordsKeepTheCapital_data();
+    void chordsKeepTheCapital();
     void committedTextIsTyped_data();
     void committedTextIsTyped();
+    void longCommitIsOneEdit();
     void commitWithPreeditOrReplacement_data();
     void commitWithPreeditOrReplacement();
     void defaultsAndPlainAccessors();
@@ -301,6 +312,80 @@ void TestAutoCorrectEdit::expansion()
     }
     typeKeys(editor.get(), keys);
     QCOMPARE(editor->toPlainText(), text);
+}
+
+// The words compared with a key end where a word ends, in every script: a
+// mark that ends a word never belongs to the word after it. Each row is typed
+// key by key and, in a second editor, committed at once by an input method.
+void TestAutoCorrectEdit::wordsBeforeTheCursor_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    const QString ts = QStringLiteral("ts=test");
+    // Marks of other languages before and after the abbreviation.
+    QTest::addRow("German quotation marks") << ts << "\u201ets\u201c" << "\u201etest\u201c";
+    QTest::addRow("Swiss quotation marks") << ts << "\u00abts\u00bb" << "\u00abtest\u00bb";
+    QTest::addRow("German single quotation marks") << ts << "\u201ats\u2018" << "\u201atest\u2018";
+    QTest::addRow("Swedish quotation marks") << ts << "\u201dts\u201d" << "\u201dtest\u201d";
+    QTest::addRow("em dash") << ts << "x\u2014ts," << "x\u2014test,";
+    QTest::addRow("ellipsis") << ts << "x\u2026ts " << "x\u2026test ";
+    QTest::addRow("inverted question mark") << ts << "\u00bfts?" << "\u00bftest?";
+    QTest::addRow("corner brackets") << ts << "\u300cts\u300d" << "\u300ctest\u300d";
+    QTest::addRow("ideographic full stop") << ts << "x\u3002ts," << "x\u3002test,";
+    QTest::addRow("ideographic comma") << ts << "x\u3001ts," << "x\u3001test,";
+    QTest::addRow("pinyin phrases") << "\u4f60\u597d=\u60a8\u597d\u5417"
+                                    << "\u4f60\u597d\uff0c\u4f60\u597d\uff0c\u4f60\u597d\u3002"
+                                    << "\u60a8\u597d\u5417\uff0c\u60a8\u597d\u5417\uff0c\u60a8\u597d\u5417\u3002";
+    QTest::addRow("Japanese phrases") << "\u3067\u3059=\u3067\u3054\u3056\u3044\u307e\u3059"
+                                      << "\u3067\u3059\u3001\u3067\u3059\u3002\u3067\u3059\u3001"
+                                      << "\u3067\u3054\u3056\u3044\u307e\u3059\u3001\u3067\u3054\u3056\u3044"
+                                         "\u307e\u3059\u3002\u3067\u3054\u3056\u3044\u307e\u3059\u3001";
+    QTest::addRow("first letter upper after a quotation mark") << ts << "\u201eTs\u201c" << "\u201eTest\u201c";
+    QTest::addRow("all upper after a quotation mark") << ts << "\u201eTS\u201c" << "\u201eTEST\u201c";
+    QTest::addRow("several words in quotation marks") << "a b=alpha beta" << "\u201ea b\u201c"
+                                                      << "\u201ealpha beta\u201c";
+    // What expanded before, and still does.
+    QTest::addRow("parentheses") << ts << "(ts)" << "(test)";
+    QTest::addRow("straight quotation marks") << ts << "\"ts\"" << "\"test\"";
+    QTest::addRow("full stop") << ts << "x.ts," << "x.test,";
+    QTest::addRow("hyphen") << ts << "x-ts," << "x-test,";
+    QTest::addRow("slash") << ts << "x/ts," << "x/test,";
+    QTest::addRow("ideographic full stop and a blank") << ts << "x\u3002 ts," << "x\u3002 test,";
+    QTest::addRow("arrow") << ts << "ts\u2192" << "test\u2192";
+    QTest::addRow("euro sign") << ts << "ts\u20ac" << "test\u20ac";
+    QTest::addRow("first letter upper") << ts << "Ts " << "Test ";
+    QTest::addRow("all upper") << ts << "TS " << "TEST ";
+    QTest::addRow("key with an apostrophe") << "don't=do not" << "I don't " << "I do not ";
+    QTest::addRow("key with a hyphen") << "e-mail=email" << "an e-mail " << "an email ";
+    QTest::addRow("key with a mark and a blank") << "a, b=ab" << "so a, b " << "so ab ";
+    QTest::addRow("key starting with a mark") << ".net=dotnet" << "use .net " << "use dotnet ";
+    QTest::addRow("part of a longer word") << ts << "xts \u0436ts " << "xts \u0436ts ";
+    // Characters outside the first plane (two UTF-16 units each).
+    QTest::addRow("emoji") << ts << "ab ts\U0001F600" << "ab test\U0001F600";
+    QTest::addRow("flag") << ts << "ts\U0001F1E9\U0001F1EA" << "test\U0001F1E9\U0001F1EA";
+    QTest::addRow("key holding an emoji") << "ok\U0001F600=fine" << "ok\U0001F600 " << "fine ";
+    QTest::addRow("supplementary letter ends no word") << ts << "ts\U00010330 " << "ts\U00010330 ";
+    QTest::addRow("key of supplementary letters") << "\U00010330\U00010331=gothic" << "x \U00010330\U00010331 "
+                                                  << "x gothic ";
+}
+
+void TestAutoCorrectEdit::wordsBeforeTheCursor()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    auto keys = makeEditor(list);
+    typeKeys(keys.get(), typed);
+    QCOMPARE(keys->toPlainText(), text);
+
+    auto committing = makeEditor(list);
+    QInputMethodEvent commit;
+    commit.setCommitString(typed);
+    QCoreApplication::sendEvent(committing.get(), &commit);
+    QCOMPARE(committing->toPlainText(), text);
 }
 
 void TestAutoCorrectEdit::triggerAndAvoid_data()
@@ -514,7 +599,7 @@ void TestAutoCorrectEdit::capitalAfterClearOrReplace_data()
     QTest::addRow("clear, option off") << false << "clear" << "xy" << "xy";
     QTest::addRow("replaced, letter at the start") << true << "replace" << "x" << "Xhello";
     QTest::addRow("replaced, End then a letter") << true << "replace" << "<End>x" << "hellox";
-    QTest::addRow("replaced, Shift alone uses it up") << true << "replace" << "<Shift>x" << "xhello";
+    QTest::addRow("replaced, Shift alone leaves it armed") << true << "replace" << "<Shift>x" << "Xhello";
     QTest::addRow("replaced, the trigger leaves it armed") << true << "replace" << "<C-Space>x" << "Xhello";
     QTest::addRow("clear, Backspace leaves it armed") << true << "clear" << "<BS>x" << "X";
     QTest::addRow("clear, a blank uses it up") << true << "clear" << " x" << " x";
@@ -624,10 +709,75 @@ void TestAutoCorrectEdit::commandKeysLeaveTheCapitalRules()
     QCOMPARE(editor->toPlainText(), text);
 }
 
+// A modifier key, alone or pressed inside a chord, and a chord that becomes
+// a command leave both capital rules: at the start of a new text, after a
+// sentence end and after a line break, the next word still starts with a
+// capital. On a German keyboard Ctrl+= is Ctrl+Shift+0, so Shift is pressed
+// while Ctrl is held.
+void TestAutoCorrectEdit::chordsKeepTheCapital_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        const char* name;
+        const char* keys;
+    } chords[] = {
+        { "German Ctrl+= (Ctrl+Shift+0)", "<C-Ctrl><C-Shift><C-S-=>" },
+        { "US Ctrl++ (Ctrl+Shift+=)", "<C-Ctrl><C-Shift><C-S-+>" },
+        { "Ctrl+=", "<C-Ctrl><C-=>" },
+        { "Ctrl+-", "<C-Ctrl><C-->" },
+        { "Ctrl with the keypad's +", "<C-Ctrl><C-K-+>" },
+        { "Ctrl with the keypad's -", "<C-Ctrl><C-K-->" },
+        { "Shift alone", "<Shift>" },
+        { "Ctrl pressed while Shift is held", "<Shift><S-Ctrl>" },
+        { "AltGr alone", "<AltGr>" },
+        { "Caps Lock", "<Caps>" },
+    };
+    // before: "new" (a new, empty text) or keys typed before the chord.
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* text;
+    } places[] = {
+        { "a new text", "new", "" },
+        { "a sentence end", "ok. ", "Ok. " },
+        { "a line break", "ok<Ret>", "Ok\n" },
+    };
+    for (const auto& place : places) {
+        for (const auto& chord : chords) {
+            QTest::addRow("after %s: %s", place.name, chord.name)
+                << place.before << QString::fromLatin1(chord.keys) + "world ts. next"
+                << QString::fromLatin1(place.text) + "World test. Next";
+        }
+    }
+}
+
+void TestAutoCorrectEdit::chordsKeepTheCapital()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("ts=test"));
+    editor->SetAutoCapital(true, true);
+    if (before == QLatin1String("new")) {
+        typeKeys(editor.get(), QStringLiteral("old text"));
+        editor->setPlainText(QString()); // as Ctrl+N does
+    } else {
+        typeKeys(editor.get(), before);
+    }
+    typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
 // A character that an input method commits (a dead key and a blank on the
 // US-International layout, a compose sequence) counts as that key typed: a
-// mark that ends a word expands it, with the same signals and the same undo
-// step as the plain key.
+// mark that ends a word expands it, with the same signals as the plain key.
+// The commit is one edit: one undo takes all of it back.
 void TestAutoCorrectEdit::committedTextIsTyped_data()
 {
     QTest::addColumn<QString>("before");
@@ -635,29 +785,27 @@ void TestAutoCorrectEdit::committedTextIsTyped_data()
     QTest::addColumn<QString>("keys"); // the plain keys that type it
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("undone");
 
-    // "ts|" + committed + after; undone: the text after one undo, when the
-    // last step was an expansion.
-    QTest::addRow("apostrophe") << "ts" << "'" << "'" << "" << "test'" << "ts'";
-    QTest::addRow("apostrophe, blank") << "ts" << "'" << "'" << " " << "test' " << "";
-    QTest::addRow("quotation mark") << "gr" << "\"" << "\"" << "" << "great\"" << "gr\"";
-    QTest::addRow("quotation mark, blank") << "gr" << "\"" << "\"" << " " << "great\" " << "";
-    QTest::addRow("circumflex") << "ts" << "^" << "^" << "" << "test^" << "ts^";
-    QTest::addRow("circumflex, blank") << "ts" << "^" << "^" << " " << "test^ " << "";
-    QTest::addRow("grave accent, blank") << "ts" << "`" << "`" << " " << "test` " << "";
-    QTest::addRow("tilde, blank") << "ts" << "~" << "~" << " " << "test~ " << "";
-    QTest::addRow("apostrophe inside a word") << "ft" << "'" << "'" << "s" << "foto's" << "";
-    QTest::addRow("first letter upper") << "Ft" << "'" << "'" << "s" << "Foto's" << "";
-    QTest::addRow("committed blank") << "ts" << " " << " " << "" << "test " << "ts ";
-    QTest::addRow("accented letter ends no word") << "ts" << "\u00e9" << "\u00e9" << " " << "ts\u00e9 " << "";
-    QTest::addRow("held back by the avoid key") << "ts<Tab>" << "'" << "'" << " " << "ts' " << "";
+    // "ts|" + committed + after
+    QTest::addRow("apostrophe") << "ts" << "'" << "'" << "" << "test'";
+    QTest::addRow("apostrophe, blank") << "ts" << "'" << "'" << " " << "test' ";
+    QTest::addRow("quotation mark") << "gr" << "\"" << "\"" << "" << "great\"";
+    QTest::addRow("quotation mark, blank") << "gr" << "\"" << "\"" << " " << "great\" ";
+    QTest::addRow("circumflex") << "ts" << "^" << "^" << "" << "test^";
+    QTest::addRow("circumflex, blank") << "ts" << "^" << "^" << " " << "test^ ";
+    QTest::addRow("grave accent, blank") << "ts" << "`" << "`" << " " << "test` ";
+    QTest::addRow("tilde, blank") << "ts" << "~" << "~" << " " << "test~ ";
+    QTest::addRow("apostrophe inside a word") << "ft" << "'" << "'" << "s" << "foto's";
+    QTest::addRow("first letter upper") << "Ft" << "'" << "'" << "s" << "Foto's";
+    QTest::addRow("committed blank") << "ts" << " " << " " << "" << "test ";
+    QTest::addRow("accented letter ends no word") << "ts" << "\u00e9" << "\u00e9" << " " << "ts\u00e9 ";
+    QTest::addRow("held back by the avoid key") << "ts<Tab>" << "'" << "'" << " " << "ts' ";
     // The toolkit's own key handling would drop a committed line break.
-    QTest::addRow("line break") << "ts" << "\n" << "<Ret>" << "" << "test\n" << "ts\n";
+    QTest::addRow("line break") << "ts" << "\n" << "<Ret>" << "" << "test\n";
     // A compose sequence or an input method may commit several characters:
     // they count as those keys typed one by one.
-    QTest::addRow("several characters") << "" << "ts ft's gr." << "ts ft's gr." << ""
-                                        << "test foto's great." << "test foto's gr.";
+    QTest::addRow("several characters") << "" << "ts ft's gr." << "ts ft's gr." << "" << "test foto's great.";
+    QTest::addRow("a phrase after typed text") << "x ts" << ", gr ts" << ", gr ts" << " " << "x test, great test ";
 }
 
 void TestAutoCorrectEdit::committedTextIsTyped()
@@ -667,7 +815,6 @@ void TestAutoCorrectEdit::committedTextIsTyped()
     QFETCH(QString, keys);
     QFETCH(QString, after);
     QFETCH(QString, text);
-    QFETCH(QString, undone);
 
     const QString lists = QStringLiteral("ts=test|ft=foto|gr=great");
     auto typed = makeEditor(lists);
@@ -680,23 +827,84 @@ void TestAutoCorrectEdit::committedTextIsTyped()
     QSignalSpy newWord(editor.get(), &CAutoCorrectEdit::sig_NewWord);
     QSignalSpy typing(editor.get(), &CAutoCorrectEdit::sig_UserIsTyping);
     typeKeys(editor.get(), before);
+    const QString beforeCommit = editor->toPlainText();
     QInputMethodEvent commit;
     commit.setCommitString(committed);
     QCoreApplication::sendEvent(editor.get(), &commit);
     QVERIFY(commit.isAccepted());
+    const QString committedText = editor->toPlainText();
+
+    // One undo takes the whole commit back, expansions and all.
+    editor->undo();
+    QCOMPARE(editor->toPlainText(), beforeCommit);
+    editor->redo();
+    QCOMPARE(editor->toPlainText(), committedText);
+    editor->moveCursor(QTextCursor::End);
+
     typeKeys(editor.get(), after);
     QCOMPARE(editor->toPlainText(), text);
     QCOMPARE(editor->textCursor().position(), int(text.size()));
     QCOMPARE(newWord.count(), typedNewWord.count());
     QCOMPARE(typing.count(), typedTyping.count());
+}
 
-    // One undo gives back what was typed, as after the plain keys.
-    if (!undone.isEmpty()) {
-        typed->undo();
-        editor->undo();
-        QCOMPARE(typed->toPlainText(), undone);
-        QCOMPARE(editor->toPlainText(), undone);
+// An input method that commits a long text at once (dictation, a clipboard
+// history, a CJK phrase) types it as its keys would, expansions included,
+// but as one edit: the text is laid out once and one undo takes it back, as
+// for a paste of the same text. Its last word ends like any other.
+void TestAutoCorrectEdit::longCommitIsOneEdit()
+{
+    // 4,000 characters: "ts gr word, " 333 times, then "a ts".
+    QString committed;
+    QString expanded;
+    for (int i = 0; i < 333; ++i) {
+        committed += QStringLiteral("ts gr word, ");
+        expanded += QStringLiteral("test great word, ");
     }
+    committed += QStringLiteral("a ts");
+    expanded += QStringLiteral("a ts");
+    QCOMPARE(committed.size(), 4000);
+    const QString start = QStringLiteral("start ");
+    const QString lists = QStringLiteral("ts=test|gr=great");
+
+    auto pasted = makeEditor(lists);
+    typeKeys(pasted.get(), start);
+    QSignalSpy pasteChanges(pasted->document(), &QTextDocument::contentsChange);
+    QGuiApplication::clipboard()->setText(committed);
+    pasted->paste();
+    QCOMPARE(pasted->toPlainText(), start + committed);
+    QCOMPARE(pasteChanges.count(), 1);
+
+    auto editor = makeEditor(lists);
+    typeKeys(editor.get(), start);
+    QSignalSpy changes(editor->document(), &QTextDocument::contentsChange);
+    QSignalSpy newWord(editor.get(), &CAutoCorrectEdit::sig_NewWord);
+    QSignalSpy typing(editor.get(), &CAutoCorrectEdit::sig_UserIsTyping);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(editor.get(), &commit);
+    QCOMPARE(editor->toPlainText(), start + expanded);
+    QCOMPARE(editor->textCursor().position(), editor->document()->characterCount() - 1);
+    // One change of the document, as for the paste: laid out once.
+    QCOMPARE(changes.count(), 1);
+    // The signals of the keys: one for every word end and every character.
+    const auto wordEnds = std::count_if(committed.cbegin(), committed.cend(),
+                                        [](QChar c) { return IsWordEnd(QString(c), Qt::NoModifier); });
+    QCOMPARE(newWord.count(), int(wordEnds));
+    QCOMPARE(typing.count(), int(committed.size()));
+
+    // One undo takes either back to where it was before the text came.
+    editor->undo();
+    pasted->undo();
+    QCOMPARE(editor->toPlainText(), start);
+    QCOMPARE(pasted->toPlainText(), start);
+    editor->redo();
+    QCOMPARE(editor->toPlainText(), start + expanded);
+
+    // The last word ends at the next key.
+    editor->moveCursor(QTextCursor::End);
+    typeKeys(editor.get(), QStringLiteral("."));
+    QCOMPARE(editor->toPlainText(), start + expanded.chopped(2) + QStringLiteral("test."));
 }
 
 // A commit that comes with a new preedit types its text and then shows the
@@ -851,7 +1059,16 @@ void TestAutoCorrectEdit::shortcutCommands_data()
     QTest::addRow("F4 clear") << true << "<F4>" << 5 << "ab";
     QTest::addRow("Ctrl+F4 is no command") << true << "<C-F4>" << 0 << "ab";
     QTest::addRow("Ctrl+Shift+N is no command") << true << "<C-S-N>" << 0 << "ab";
-    QTest::addRow("keypad Ctrl+- is no command") << true << "<C-K-->" << 0 << "ab-";
+    // A chord with Ctrl types nothing; Ctrl with the keypad's + and - are the
+    // font-size keys that German and Nordic reporters reach for.
+    QTest::addRow("Ctrl with the keypad's + bigger") << true << "<C-K-+>" << 14 << "ab";
+    QTest::addRow("Ctrl with the keypad's - smaller") << true << "<C-K-->" << 16 << "ab";
+    QTest::addRow("Ctrl+Shift with the keypad's + types nothing") << true << "<C-S-K-+>" << 0 << "ab";
+    QTest::addRow("Ctrl+Alt with a letter types nothing") << true << "<C-A-q>" << 0 << "ab";
+    QTest::addRow("without a table Ctrl with the keypad's - types nothing") << false << "<C-K-->" << 0 << "ab";
+    QTest::addRow("the keypad's + without Ctrl types") << true << "<K-+>" << 0 << "about+";
+    QTest::addRow("the keypad's - without Ctrl types") << true << "<K-->" << 0 << "about-";
+    QTest::addRow("an AltGr character types") << true << "<G-@>" << 0 << "about@";
     QTest::addRow("without a table the key goes to the editor") << false << "<C-->" << 0 << "ab";
     QTest::addRow("command key ends no word before it") << true << "<C-N> " << 1 << "about ";
 }

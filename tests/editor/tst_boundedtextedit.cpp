@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLocale>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -97,11 +98,17 @@ QMimeData* makeData(const QString& kind)
 
 // Hands data (owned by the caller, may be null) to the editor on the named
 // road: the paste keys and action take it from the clipboard, the middle
-// click from the X11 selection, a drop from the drag.
+// click from the X11 selection, a drop from the drag; an input method commits
+// its text (a dictation or clipboard-history method commits whole texts).
 void bring(CBoundedTextEdit* edit, const QString& road, QMimeData* data)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (road == QLatin1String("call")) {
+    if (road == QLatin1String("commit")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(data ? data->text() : QString());
+        QCoreApplication::sendEvent(edit, &commit);
+        delete data;
+    } else if (road == QLatin1String("call")) {
         CInsertion::Insert(edit, data);
         delete data;
     } else if (road == QLatin1String("drop")) {
@@ -204,7 +211,7 @@ private slots:
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<bool>("inserted");
         for (const char* editor : {"plain", "reporter"}) {
-            for (const char* road : {"Ctrl+V", "paste action", "middle click", "drop", "call"}) {
+            for (const char* road : {"Ctrl+V", "paste action", "middle click", "drop", "call", "commit"}) {
                 QTest::addRow("%s, %s, a few words", editor, road) << editor << road << qsizetype(9) << true;
                 QTest::addRow("%s, %s, one above the bound", editor, road)
                     << editor << road << kMaxOutsideTextChars + 1 << false;
@@ -302,7 +309,7 @@ private slots:
     // again, however many paragraphs it brings.
     void insertionIsOneUndoStep_data()
     {
-        addEditorRoadRows({"Ctrl+V", "middle click", "drop", "call"});
+        addEditorRoadRows({"Ctrl+V", "middle click", "drop", "call", "commit"});
     }
 
     void insertionIsOneUndoStep()
@@ -426,7 +433,7 @@ private slots:
     // can send one, and saved text must not hold it.
     void nulCharactersAreDropped_data()
     {
-        addEditorRoadRows({"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call"});
+        addEditorRoadRows({"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call", "commit"});
     }
 
     void nulCharactersAreDropped()

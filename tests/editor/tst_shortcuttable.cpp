@@ -37,6 +37,7 @@ void TestShortcutTable::defaultRows_data()
 
     const int ctrl = 0x04000000;
     const int ctrlShift = 0x06000000;
+    const int ctrlKeypad = 0x24000000;
     QTest::addRow("Ctrl+N new") << 0 << 1 << 0x4E << ctrl;
     QTest::addRow("Ctrl+O open") << 1 << 2 << 0x4F << ctrl;
     QTest::addRow("Ctrl+S save") << 2 << 3 << 0x53 << ctrl;
@@ -52,7 +53,9 @@ void TestShortcutTable::defaultRows_data()
     QTest::addRow("Ctrl++ bigger") << 12 << 14 << 0x2B << ctrl;
     QTest::addRow("Ctrl+Shift++ bigger") << 13 << 15 << 0x2B << ctrlShift;
     QTest::addRow("Ctrl+- smaller") << 14 << 16 << 0x2D << ctrl;
-    QTest::addRow("Ctrl+F1 clock comes last") << 15 << 4 << 0x01000030 << ctrl;
+    QTest::addRow("Ctrl with the keypad's + bigger") << 15 << 14 << 0x2B << ctrlKeypad;
+    QTest::addRow("Ctrl with the keypad's - smaller") << 16 << 16 << 0x2D << ctrlKeypad;
+    QTest::addRow("Ctrl+F1 clock comes last") << 17 << 4 << 0x01000030 << ctrl;
 }
 
 void TestShortcutTable::defaultRows()
@@ -63,7 +66,7 @@ void TestShortcutTable::defaultRows()
     QFETCH(int, modifiers);
 
     const CShortcutTable table;
-    QCOMPARE(table.size(), 16);
+    QCOMPARE(table.size(), 18);
     const CShortcutEntry& entry = table.at(row);
     QCOMPARE(int(entry.command), command);
     QCOMPARE(entry.key, key);
@@ -95,8 +98,10 @@ void TestShortcutTable::commandForKeyEvent_data()
     QTest::addRow("Ctrl++") << int(Qt::Key_Plus) << ctrl << 14;
     QTest::addRow("Ctrl+Shift++") << int(Qt::Key_Plus) << ctrlShift << 15;
     QTest::addRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << 16;
-    QTest::addRow("Ctrl with keypad +") << int(Qt::Key_Plus) << (ctrl | Qt::KeypadModifier) << 0;
-    QTest::addRow("Ctrl with keypad -") << int(Qt::Key_Minus) << (ctrl | Qt::KeypadModifier) << 0;
+    QTest::addRow("Ctrl with keypad +") << int(Qt::Key_Plus) << (ctrl | Qt::KeypadModifier) << 14;
+    QTest::addRow("Ctrl with keypad -") << int(Qt::Key_Minus) << (ctrl | Qt::KeypadModifier) << 16;
+    QTest::addRow("keypad + alone") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::addRow("Ctrl+Shift with keypad +") << int(Qt::Key_Plus) << (ctrlShift | Qt::KeypadModifier) << 0;
     QTest::addRow("key code 0") << 0 << none << 0;
 }
 

@@ -58,6 +58,12 @@ private slots:
         QTest::addRow("U+001F") << QString(QChar(0x1F)) << false << false;
         QTest::addRow("two characters") << ".." << false << false;
         QTest::addRow("nothing") << "" << false << false;
+        // A character outside the first plane is one character of two units.
+        QTest::addRow("emoji") << QStringLiteral("\U0001F600") << false << true;
+        QTest::addRow("emoji with Ctrl") << QStringLiteral("\U0001F600") << true << false;
+        QTest::addRow("half of a flag") << QStringLiteral("\U0001F1E9") << false << true;
+        QTest::addRow("supplementary letter") << QStringLiteral("\U00010330") << false << false;
+        QTest::addRow("two emoji") << QStringLiteral("\U0001F600\U0001F600") << false << false;
     }
 
     void wordEnd()
@@ -77,6 +83,10 @@ private slots:
         QTest::addRow("two word characters") << "ab" << true;
         QTest::addRow("two other characters") << "a  b" << true;
         QTest::addRow("empty") << "" << true;
+        QTest::addRow("one emoji") << QStringLiteral("\U0001F600") << true;
+        QTest::addRow("letter and emoji") << QStringLiteral("a\U0001F600") << true;
+        QTest::addRow("single supplementary letters apart") << QStringLiteral("\U00010330 \U00010331") << false;
+        QTest::addRow("letter, emoji, letter") << QStringLiteral("a\U0001F600b") << false;
     }
 
     void nonBoundary()

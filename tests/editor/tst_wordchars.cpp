@@ -39,6 +39,30 @@ private slots:
         QCOMPARE(IsWordChar(c), word);
     }
 
+    // A character outside the first plane is judged by its code point.
+    void isWordCharAt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("word");
+        QTest::addRow("letter") << "ab" << 1 << true;
+        QTest::addRow("emoji") << QStringLiteral("a\U0001F600") << 1 << false;
+        QTest::addRow("regional indicator") << QStringLiteral("\U0001F1E9\U0001F1EA") << 0 << false;
+        QTest::addRow("Gothic letter") << QStringLiteral("\U00010330") << 0 << true;
+        QTest::addRow("mathematical letter") << QStringLiteral("\U0001D49C") << 0 << true;
+        QTest::addRow("Adlam digit") << QStringLiteral("\U0001E951") << 0 << true;
+        QTest::addRow("lone high surrogate") << QString(QChar(0xD83D)) << 0 << false;
+    }
+
+    void isWordCharAt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(bool, word);
+        QCOMPARE(IsWordCharAt(text, index), word);
+        QCOMPARE(CharacterLength(text, index), index + 1 < text.size() && text.at(index).isHighSurrogate() ? 2 : 1);
+    }
+
     void splitWordRuns_data()
     {
         QTest::addColumn<QString>("text");
@@ -52,6 +76,12 @@ private slots:
         QTest::addRow("combining mark joins the word")
             << QStringLiteral("cafe\u0301 bar") << QStringList{QStringLiteral("cafe\u0301"), " ", "bar"};
         QTest::addRow("only punctuation") << "?!" << QStringList{"?!"};
+        QTest::addRow("emoji ends the word")
+            << QStringLiteral("ts\U0001F600") << QStringList{"ts", QStringLiteral("\U0001F600")};
+        QTest::addRow("flag after a word") << QStringLiteral("ts\U0001F1E9\U0001F1EA")
+                                           << QStringList{"ts", QStringLiteral("\U0001F1E9\U0001F1EA")};
+        QTest::addRow("supplementary letters stay in the word")
+            << QStringLiteral("a\U00010330b c") << QStringList{QStringLiteral("a\U00010330b"), " ", "c"};
     }
 
     void splitWordRuns()
@@ -68,6 +98,47 @@ private slots:
             start = end;
         }
         QCOMPARE(walked, runs);
+    }
+
+    // The words before a position ("|"), counted back: white space is passed
+    // over, then a run of word characters, of paragraph breaks or of other
+    // characters is one word.
+    void startOfWordsBefore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("words"); // "-" for fewer words than count
+        QTest::addRow("one word") << "ab cd|" << 1 << "cd";
+        QTest::addRow("two words over a blank") << "ab cd|" << 2 << "ab cd";
+        QTest::addRow("blank before the position") << "ab |" << 1 << "ab ";
+        QTest::addRow("inside a word") << "ab|cd" << 1 << "ab";
+        QTest::addRow("German quotation mark") << "x \u201ets|" << 1 << "ts";
+        QTest::addRow("the mark is a word") << "x \u201ets|" << 2 << "\u201ets";
+        QTest::addRow("and the word before") << "x \u201ets|" << 3 << "x \u201ets";
+        QTest::addRow("em dash") << "x\u2014ts|" << 1 << "ts";
+        QTest::addRow("ideographic comma") << "\u4f60\u597d\u3001\u4f60\u597d|" << 1 << "\u4f60\u597d";
+        QTest::addRow("mark and blank between words") << "so a, b|" << 3 << "a, b";
+        QTest::addRow("marks after a blank") << "use .net|" << 2 << ".net";
+        QTest::addRow("apostrophe") << "I don't|" << 3 << "don't";
+        QTest::addRow("no-break space is white space") << "x z.\u00a0B.|" << 4 << "z.\u00a0B.";
+        QTest::addRow("emoji") << "ab\U0001F600|" << 1 << "\U0001F600";
+        QTest::addRow("emoji and word") << "ab\U0001F600|" << 2 << "ab\U0001F600";
+        QTest::addRow("supplementary letters") << "x \U00010330\U00010331|" << 1 << "\U00010330\U00010331";
+        QTest::addRow("a paragraph break is a word") << "a\u2029b|" << 2 << "\u2029b";
+        QTest::addRow("across a paragraph break") << "a\u2029b|" << 3 << "a\u2029b";
+        QTest::addRow("fewer words") << " ts|" << 2 << "-";
+        QTest::addRow("nothing before") << "|ab" << 1 << "-";
+    }
+
+    void startOfWordsBefore()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, words);
+        const qsizetype end = text.indexOf(QLatin1Char('|'));
+        text.remove(end, 1);
+        const qsizetype start = StartOfWordsBefore(text, end, count);
+        QCOMPARE(start < 0 ? QStringLiteral("-") : text.mid(start, end - start), words);
     }
 };
 

@@ -1529,13 +1529,18 @@ void TestMainWindow::fontSizeKeys_data()
     QTest::addRow("Ctrl++ one larger") << 26 << int(Qt::Key_Plus) << ctrl << 27;
     QTest::addRow("Ctrl+Shift++ one larger") << 26 << int(Qt::Key_Plus) << ctrlShift << 27;
     QTest::addRow("Ctrl+- one smaller") << 26 << int(Qt::Key_Minus) << ctrl << 25;
+    // Where "=" needs Shift (German, Nordic, Dutch layouts) the keypad is at hand.
+    const int ctrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::addRow("Ctrl with the keypad's + one larger") << 26 << int(Qt::Key_Plus) << ctrlKeypad << 27;
+    QTest::addRow("Ctrl with the keypad's - one smaller") << 26 << int(Qt::Key_Minus) << ctrlKeypad << 25;
     QTest::addRow("200 stays 200") << 200 << int(Qt::Key_Equal) << ctrl << 200;
     QTest::addRow("10 stays 10") << 10 << int(Qt::Key_Minus) << ctrl << 10;
     QTest::addRow("a damaged 0 becomes 10, not 1") << 0 << int(Qt::Key_Equal) << ctrl << 10;
     QTest::addRow("a damaged 900 becomes 200") << 900 << int(Qt::Key_Minus) << ctrl << 200;
 }
 
-// The size reaches the panel, the editor's style sheet and, after closing, the settings file.
+// The size reaches the panel, the editor's style sheet and, after closing, the
+// settings file; the key types nothing into the text.
 void TestMainWindow::fontSizeKeys()
 {
     QFETCH(int, stored);
@@ -1546,9 +1551,11 @@ void TestMainWindow::fontSizeKeys()
     seedSettings(QStringLiteral(R"({"appearance": {"<default>": {"fontsize": %1}}})").arg(stored).toUtf8());
     auto window = makeWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString text = editor(window.get())->toPlainText();
     QTest::keyClick(editor(window.get()), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     auto* spin = child<CAppearanceSettingsWidget>(window.get(), "widgetAppearanceSettingsMain")->GetFontSizeSpinBox();
     QCOMPARE(spin->value(), size);
+    QCOMPARE(editor(window.get())->toPlainText(), text);
     QVERIFY(editor(window.get())->styleSheet().contains(QStringLiteral("font: %1pt").arg(size)));
     QVERIFY(window->close());
     QCOMPARE(presetValue(jsonFile(dataPath(QStringLiteral("autocorrect.json"))), QStringLiteral("appearance"),
