@@ -2,58 +2,127 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <climits>
+#include <ctime>
 
 namespace {
 
-// Where the editor starts a new paragraph ("\r\n" makes one).
+// The first piece of a long paragraph that a trial lays out, and how much
+// each next piece grows. Laying out a piece starts with work on all of it
+// that no clock can interrupt (dividing it by script and direction, and the
+// first line); growing pieces keep that part small next to the budget.
+constexpr qsizetype kFirstTrialPiece = 16 * 1024;
+constexpr qsizetype kTrialPieceGrowth = 4;
+
+// Where the document starts a new paragraph ("\r\n" makes one).
 bool IsParagraphEnd(QChar c)
 {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar(0xFDD0)
+           || c == QChar(0xFDD1);
 }
 
-// The longest run of a paragraph between two places where the toolkit may
-// break a line, not counting the blanks at its end (where a break may follow).
-qsizetype LongestUnbrokenRun(QStringView paragraph)
+// The processor time this thread has used, in nanoseconds: what laying out
+// costs, whatever else the machine does meanwhile.
+qint64 ThreadTimeNs()
 {
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
-    qsizetype longest = 0;
-    qsizetype last = 0;
-    const auto endRun = [&](qsizetype end) {
-        qsizetype length = end - last;
-        while (length > 0 && paragraph.at(last + length - 1).isSpace())
-            --length;
-        longest = qMax(longest, length);
-        last = end;
-    };
-    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary())
-        endRun(at);
-    endRun(paragraph.size());
-    return longest;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 * 1000 * 1000 + now.tv_nsec;
+}
+
+// Lays out text as the pane lays out a paragraph (the toolkit's plain-text
+// layout: each line as wide as the pane's text, the leading included), line
+// by line. False as soon as the thread time passes deadline.
+bool LaysOutBefore(const QString& text, const COutsideTextPlace& place, qint64 deadline)
+{
+    QTextLayout layout(text, place.font);
+    layout.setTextOption(place.option);
+    layout.beginLayout();
+    const qreal width = place.lineWidth > 0 ? place.lineWidth : qreal(INT_MAX);
+    qreal height = 0;
+    bool within = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        if (ThreadTimeNs() > deadline) {
+            within = false;
+            break;
+        }
+    }
+    layout.endLayout();
+    return within;
+}
+
+// Whether paragraph lays out within the paragraph's budget and what is left
+// of the text's (textBudgetLeft, which the trial uses up); bound tells which
+// one ran out. Growing pieces of it are laid out in turn, each one stopped
+// when a budget is spent.
+bool TryParagraph(const QString& paragraph, const COutsideTextPlace& place, qint64& textBudgetLeft,
+                  EOutsideTextBound& bound)
+{
+    qsizetype piece = qMin(paragraph.size(), kFirstTrialPiece);
+    for (;;) {
+        // A piece never ends inside a surrogate pair.
+        if (piece < paragraph.size() && paragraph.at(piece - 1).isHighSurrogate())
+            ++piece;
+        const qint64 start = ThreadTimeNs();
+        const qint64 budget = qMin(kParagraphLayoutBudgetNs, textBudgetLeft);
+        const bool within = LaysOutBefore(piece == paragraph.size() ? paragraph : paragraph.left(piece), place,
+                                          start + budget);
+        textBudgetLeft -= ThreadTimeNs() - start;
+        if (!within) {
+            bound = budget < kParagraphLayoutBudgetNs ? EOutsideTextBound::kSlowText
+                                                      : EOutsideTextBound::kSlowParagraph;
+            return false;
+        }
+        if (piece == paragraph.size())
+            return true;
+        piece = qMin(paragraph.size(), piece * kTrialPieceGrowth);
+    }
 }
 
 } // namespace
 
-EOutsideTextBound CheckOutsideText(QStringView text)
+EOutsideTextBound CheckOutsideText(QStringView text, const COutsideTextPlace& place)
 {
     if (text.size() > kMaxOutsideTextChars)
         return EOutsideTextBound::kLength;
-    qsizetype paragraphs = 0;
+    // The paragraphs the text makes, each as [start, end).
+    QList<std::pair<qsizetype, qsizetype>> paragraphs;
     qsizetype start = 0;
-    while (start <= text.size()) {
-        if (++paragraphs > kMaxOutsideParagraphs)
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!IsParagraphEnd(text.at(at)))
+            continue;
+        if (paragraphs.size() + 1 >= kMaxOutsideParagraphs)
             return EOutsideTextBound::kParagraphs;
-        qsizetype end = start;
-        while (end < text.size() && !IsParagraphEnd(text.at(end)))
-            ++end;
-        const QStringView paragraph = text.mid(start, end - start);
-        if (paragraph.size() > kMaxOutsideParagraphChars)
-            return EOutsideTextBound::kParagraph;
-        // A shorter paragraph cannot hold a longer run, and typed text is
-        // thus never analysed.
-        if (paragraph.size() > kMaxOutsideUnbrokenChars && LongestUnbrokenRun(paragraph) > kMaxOutsideUnbrokenChars)
-            return EOutsideTextBound::kUnbroken;
-        start = end + (text.mid(end, 2) == u"\r\n" ? 2 : 1);
+        paragraphs.append({start, at});
+        if (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n'))
+            ++at;
+        start = at + 1;
+    }
+    paragraphs.append({start, text.size()});
+
+    qint64 textBudgetLeft = kTextLayoutBudgetNs;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const auto [from, to] = paragraphs.at(i);
+        // The first paragraph joins the text before the place, the last the
+        // text after it.
+        const QStringView before = i == 0 ? QStringView(place.before) : QStringView();
+        const QStringView after = i == paragraphs.size() - 1 ? QStringView(place.after) : QStringView();
+        // A paragraph short enough for every shape, or a part of one already
+        // in the pane (the text adds nothing to it), needs no trial.
+        if (before.size() + (to - from) + after.size() <= kUntriedParagraphChars || to == from)
+            continue;
+        QString paragraph;
+        paragraph.reserve(before.size() + (to - from) + after.size());
+        paragraph.append(before).append(text.mid(from, to - from)).append(after);
+        EOutsideTextBound bound = EOutsideTextBound::kFits;
+        if (!TryParagraph(paragraph, place, textBudgetLeft, bound))
+            return bound;
     }
     return EOutsideTextBound::kFits;
 }
@@ -66,16 +135,14 @@ QString OutsideTextBoundMessage(EOutsideTextBound bound)
                                            "The text has more than %1 paragraphs, the most the text pane takes at "
                                            "once.")
             .arg(QLocale().toString(kMaxOutsideParagraphs));
-    case EOutsideTextBound::kParagraph:
+    case EOutsideTextBound::kSlowParagraph:
         return QCoreApplication::translate("COutsideText",
-                                           "The text has a paragraph longer than %1 characters, the longest the "
-                                           "text pane takes.")
-            .arg(QLocale().toString(kMaxOutsideParagraphChars));
-    case EOutsideTextBound::kUnbroken:
+                                           "The text makes a paragraph that would take the text pane too long to "
+                                           "show: the window would stop answering at every key typed into it.");
+    case EOutsideTextBound::kSlowText:
         return QCoreApplication::translate("COutsideText",
-                                           "The text has more than %1 characters in a row without a space or "
-                                           "another place to break the line, the most the text pane takes.")
-            .arg(QLocale().toString(kMaxOutsideUnbrokenChars));
+                                           "The text has too many long paragraphs for the text pane to take at "
+                                           "once: making sure that it can show them would take too long.");
     default:
         return QCoreApplication::translate("COutsideText",
                                            "The text is longer than %1 characters, the most the text pane takes "
@@ -89,8 +156,13 @@ QString OutsideTextTooLongMessage(EOutsideTextBound bound)
     return QCoreApplication::translate("COutsideText", "%1 Nothing was inserted.").arg(OutsideTextBoundMessage(bound));
 }
 
-QString WithoutNul(QString text)
+bool IsUnholdableCharacter(QChar c)
 {
-    text.remove(QChar(0));
+    return c.isNull() || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+QString WithoutUnholdableCharacters(QString text)
+{
+    text.removeIf(IsUnholdableCharacter);
     return text;
 }

@@ -66,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     m_ui->setupUi(this);
     m_document.SetParent(this, true);
     m_document.SetPrompt(m_prompt);
+    m_document.SetTextPane(MainEditor());
     m_document.SetRecentFiles(m_settings.value(QLatin1String(kIniRecentFileList)).toStringList());
 
     m_ui->textBrowserScriptPlayerTalk->setText(
@@ -95,6 +96,9 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
 
     LoadPresets();
     InitPresetControls();
+    // The looks come first: the opening text is checked as the text pane
+    // lays it out, in the pane's font.
+    slot_ApplyPresetAppearance();
     UpdatePresetControls();
     m_ui->widgetAutoCorrectShortform->SetTitle(tr("Shortforms"));
     m_ui->widgetAutoCorrectSpelling->SetTitle(tr("Auto-correction"));
@@ -103,7 +107,6 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
 
     slot_ApplyPresetGeneral();
     m_openingTextProblem = OpeningTextProblem();
-    slot_ApplyPresetAppearance();
     // One rebuild serves all three lists: it always takes all of them.
     slot_UpdateAutocorrectionSystem();
     m_openingTextState = true;

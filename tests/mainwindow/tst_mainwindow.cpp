@@ -18,6 +18,7 @@
 #include "tests/common/markingtranslator.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/editor/outsidetextshapes.h"
 #include "tests/importexport/readerfixture.h"
 #include "widgets/qtcolorpicker.h"
 
@@ -745,27 +746,29 @@ void TestMainWindow::showOpeningTextAsksFirst()
 // says so once, naming the bound, and so does "Show now".
 void TestMainWindow::overlongOpeningTextStaysInTheSettings_data()
 {
-    QTest::addColumn<qsizetype>("size");
-    QTest::addColumn<qsizetype>("bound");
-    QTest::addRow("longer than the bound") << kMaxOutsideTextChars + 1 << kMaxOutsideTextChars;
-    QTest::addRow("a run longer than its bound") << kMaxOutsideUnbrokenChars + 1 << kMaxOutsideUnbrokenChars;
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<EOutsideTextBound>("bound");
+    QTest::addRow("longer than the bound")
+        << QString(kMaxOutsideTextChars + 1, QLatin1Char('o')) << EOutsideTextBound::kLength;
+    QTest::addRow("a paragraph too slow to show")
+        << OutsideTextShapes::MakeText(OutsideTextShapes::EShape::kMixed, 65535) << EOutsideTextBound::kSlowParagraph;
 }
 
 void TestMainWindow::overlongOpeningTextStaysInTheSettings()
 {
-    QFETCH(qsizetype, size);
-    QFETCH(qsizetype, bound);
-    const QString opening(size, QLatin1Char('o'));
-    seedSettings(QByteArrayLiteral(R"({"general": {"<default>": {"openingtext": ")") + opening.toLatin1()
-                 + QByteArrayLiteral(R"("}}})"));
+    QFETCH(QString, opening);
+    QFETCH(EOutsideTextBound, bound);
+    const QJsonObject preset{{QStringLiteral("openingtext"), opening}};
+    const QJsonObject general{{QStringLiteral("<default>"), preset}};
+    seedSettings(QJsonDocument(QJsonObject{{QStringLiteral("general"), general}}).toJson());
     m_prompt.answers = {QMessageBox::Ok};
     auto window = makeWindow();
     CAutoCorrectEdit* edit = editor(window.get());
     auto* openingBox = child<QPlainTextEdit>(window.get(), "plainTextEditOpeningText");
     QCOMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
-    const QString limit = QLocale().toString(bound);
-    QVERIFY2(m_prompt.messages.last().text.contains(limit), qPrintable(m_prompt.messages.last().text));
+    QVERIFY2(m_prompt.messages.last().text.contains(OutsideTextBoundMessage(bound)),
+             qPrintable(m_prompt.messages.last().text));
     QVERIFY(edit->toPlainText().isEmpty());
     QVERIFY(openingBox->toPlainText().isEmpty());
     QCOMPARE(openingBox->placeholderText(), m_prompt.messages.last().text);
