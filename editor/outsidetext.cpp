@@ -57,12 +57,10 @@ bool LaysOutBefore(const QString& text, const COutsideTextPlace& place, qint64 d
     return within;
 }
 
-// Whether paragraph lays out within the paragraph's budget and what is left
-// of the text's (textBudgetLeft, which the trial uses up); bound tells which
-// one ran out. Growing pieces of it are laid out in turn, each one stopped
-// when a budget is spent.
-bool TryParagraph(const QString& paragraph, const COutsideTextPlace& place, qint64& textBudgetLeft,
-                  EOutsideTextBound& bound)
+// Lays out growing pieces of paragraph in turn, each stopped when budget is
+// spent; true when all of it was laid out within budget. The time taken goes
+// to spent.
+bool LaysOutWithin(const QString& paragraph, const COutsideTextPlace& place, qint64 budget, qint64* spent)
 {
     qsizetype piece = qMin(paragraph.size(), kFirstTrialPiece);
     for (;;) {
@@ -70,20 +68,95 @@ bool TryParagraph(const QString& paragraph, const COutsideTextPlace& place, qint
         if (piece < paragraph.size() && paragraph.at(piece - 1).isHighSurrogate())
             ++piece;
         const qint64 start = ThreadTimeNs();
-        const qint64 budget = qMin(kParagraphLayoutBudgetNs, textBudgetLeft);
-        const bool within = LaysOutBefore(piece == paragraph.size() ? paragraph : paragraph.left(piece), place,
-                                          start + budget);
-        textBudgetLeft -= ThreadTimeNs() - start;
-        if (!within) {
-            bound = budget < kParagraphLayoutBudgetNs ? EOutsideTextBound::kSlowText
-                                                      : EOutsideTextBound::kSlowParagraph;
+        const bool within =
+            LaysOutBefore(piece == paragraph.size() ? paragraph : paragraph.left(piece), place, start + budget);
+        *spent += ThreadTimeNs() - start;
+        if (!within)
             return false;
-        }
         if (piece == paragraph.size())
             return true;
-        piece = qMin(paragraph.size(), piece * kTrialPieceGrowth);
+        // A piece past half the paragraph would cost about as much as all of it.
+        piece *= kTrialPieceGrowth;
+        if (2 * piece >= paragraph.size())
+            piece = paragraph.size();
     }
 }
+
+// The longest paragraph a reporter types: words, kReporterParagraphChars of them.
+const QString& ReporterParagraph()
+{
+    static const QString paragraph = [] {
+        const QString sentence = QStringLiteral("The committee discussed the proposal for a new library in the "
+                                                "city centre, and agreed to report back next month. ");
+        return sentence.repeated(kReporterParagraphChars / sentence.size() + 1).left(kReporterParagraphChars);
+    }();
+    return paragraph;
+}
+
+// The trials of one text at one place: each paragraph within the budget of a
+// paragraph, all of them within the budget of the text.
+//
+// A busy or a slow machine may take longer than the base budgets for a
+// reporter's own text: its longest paragraph, or all of its length in such
+// paragraphs. Only a paragraph at least half as long as that paragraph (a
+// shorter one of words costs at most half as much), or a text at least a
+// quarter of the whole length, can be such text. When a base budget is spent
+// on one, what the reporter's paragraph costs here and now is measured, the
+// budgets grow to half again as much (a paragraph) and the whole length in
+// such paragraphs (the text), and the paragraph is tried again. A reporter's
+// own text thus always fits; other text over a base budget is refused at once.
+class CLayoutTrials
+{
+public:
+    CLayoutTrials(const COutsideTextPlace& place, qsizetype textChars)
+        : m_place(place)
+        , m_textChars(textChars)
+    {
+    }
+
+    // kFits, kSlowParagraph or kSlowText.
+    EOutsideTextBound Try(const QString& paragraph)
+    {
+        for (;;) {
+            const bool textBudgetRules = m_textBudgetLeft < m_paragraphBudget;
+            qint64 spent = 0;
+            const bool within =
+                LaysOutWithin(paragraph, m_place, textBudgetRules ? m_textBudgetLeft : m_paragraphBudget, &spent);
+            m_textBudgetLeft -= spent;
+            if (within)
+                return EOutsideTextBound::kFits;
+            const bool reporters = textBudgetRules ? 4 * m_textChars >= kMaxOutsideTextChars
+                                                   : 2 * paragraph.size() >= kReporterParagraphChars;
+            if (!reporters || !RaiseBudgets())
+                return textBudgetRules ? EOutsideTextBound::kSlowText : EOutsideTextBound::kSlowParagraph;
+        }
+    }
+
+private:
+    // Raises the budgets once from what the reporter's paragraph costs;
+    // false when they were raised before.
+    bool RaiseBudgets()
+    {
+        if (m_raised)
+            return false;
+        m_raised = true;
+        qint64 reference = 0;
+        LaysOutWithin(ReporterParagraph(), m_place, kReferenceCapNs, &reference);
+        m_paragraphBudget = qMax(m_paragraphBudget, reference * 3 / 2);
+        const qint64 textBudget = reference * 3 / 2 * (kMaxOutsideTextChars / kReporterParagraphChars);
+        m_textBudgetLeft += qMax<qint64>(0, textBudget - kTextLayoutBudgetNs);
+        return true;
+    }
+
+    // The longest a measure of the reporter's paragraph may take.
+    static constexpr qint64 kReferenceCapNs = 10 * kParagraphLayoutBudgetNs;
+
+    const COutsideTextPlace& m_place;
+    const qsizetype m_textChars;
+    qint64 m_paragraphBudget = kParagraphLayoutBudgetNs;
+    qint64 m_textBudgetLeft = kTextLayoutBudgetNs;
+    bool m_raised = false;
+};
 
 } // namespace
 
@@ -106,7 +179,7 @@ EOutsideTextBound CheckOutsideText(QStringView text, const COutsideTextPlace& pl
     }
     paragraphs.append({start, text.size()});
 
-    qint64 textBudgetLeft = kTextLayoutBudgetNs;
+    CLayoutTrials trials(place, text.size());
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         const auto [from, to] = paragraphs.at(i);
         // The first paragraph joins the text before the place, the last the
@@ -120,8 +193,7 @@ EOutsideTextBound CheckOutsideText(QStringView text, const COutsideTextPlace& pl
         QString paragraph;
         paragraph.reserve(before.size() + (to - from) + after.size());
         paragraph.append(before).append(text.mid(from, to - from)).append(after);
-        EOutsideTextBound bound = EOutsideTextBound::kFits;
-        if (!TryParagraph(paragraph, place, textBudgetLeft, bound))
+        if (const EOutsideTextBound bound = trials.Try(paragraph); bound != EOutsideTextBound::kFits)
             return bound;
     }
     return EOutsideTextBound::kFits;

@@ -22,27 +22,35 @@
 // line-break finder breaks but the layout does not). So each paragraph the
 // text will make, joined with the text before and after the place where it
 // goes, is laid out beforehand exactly as the pane lays it out, and the text
-// is refused when one paragraph takes longer than a budget of this thread's
-// processor time, or when the trials together take longer than the budget of
-// the whole text. A trial stops as soon as its budget is spent: it lays out
-// growing pieces of the paragraph, line by line, so a paragraph that would
-// take minutes is found out after about the budget.
+// is refused when one paragraph takes longer than the budget of a paragraph,
+// in processor time of this thread on the running machine, or when the
+// trials together take longer than the budget of the text. A trial stops as
+// soon as its budget is spent: it lays out growing pieces of the paragraph,
+// line by line, so a paragraph that would take minutes is found out after
+// about the budget.
 //
-// A paragraph too short for any shape to take a noticeable part of the
-// budget (measured with bench_openatlimit at the worst shape known, mixed
-// writing directions letter by letter, one letter to a line) needs no trial:
-// typed text, in lines of a few hundred characters, opens as fast as without
-// the trials.
+// The base budget of a paragraph is chosen so that a key typed into a
+// paragraph at the budget answers well within a second (the pane lays such a
+// paragraph out once or twice for a key) and its insertion takes about a
+// second at most (three to five layouts). A reporter's own paragraph, words
+// up to kReporterParagraphChars, takes about a third of it (bench_openatlimit).
+// A busy or slow machine may need more for it: when a base budget is spent
+// on a paragraph or a text long enough to be a reporter's, that paragraph is
+// laid out at the place, here and now, and the budgets grow to half again
+// what it cost (a paragraph) and to the whole length in such paragraphs (the
+// text). A reporter's own text so always opens again.
 //
-// The budget is processor time on the running machine. It is chosen so that
-// a key typed into a paragraph at the budget answers well within a second
-// (the pane lays out such a paragraph about twice for a key) and an insertion
-// takes about a second at most; a reporter's own paragraphs of words (up to
-// 256 Ki characters) take a fraction of it (bench_openatlimit).
+// A paragraph too short for any shape to take much of the budget needs no
+// trial: at the worst shape known (mixed writing directions letter by
+// letter), kUntriedParagraphChars take about a third of it with one letter to
+// a line, the narrowest a pane can be, and a seventh in the default pane.
+// Typed text, in lines of a few hundred characters, thus opens as fast as
+// without the trials.
 inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;
 inline constexpr qsizetype kMaxOutsideParagraphs = 128 * 1024;
 inline constexpr qint64 kParagraphLayoutBudgetNs = 200 * 1000 * 1000;
 inline constexpr qint64 kTextLayoutBudgetNs = 1000 * 1000 * 1000;
+inline constexpr qsizetype kReporterParagraphChars = 256 * 1024;
 inline constexpr qsizetype kUntriedParagraphChars = 2048;
 
 // Which bound text from outside goes over, if any.

@@ -395,9 +395,9 @@ private slots:
         QTest::addRow("paragraphs of their own beside the runs")
             << QStringLiteral("\n") + run + QStringLiteral("\n") << longRun << longRun << EOutsideTextBound::kFits;
         // Each paragraph far within the budget, together far over the text's.
-        const QString slowish = MakeText(EShape::kMixed, 2 * kUntriedParagraphChars) + QLatin1Char('\n');
+        const QString slowish = MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n');
         QTest::addRow("many paragraphs that each take a while")
-            << slowish.repeated(400) << QString() << QString() << EOutsideTextBound::kSlowText;
+            << slowish.repeated(300) << QString() << QString() << EOutsideTextBound::kSlowText;
     }
 
     void outsideTextBounds()
@@ -443,7 +443,7 @@ private slots:
                     const qsizetype over = shape == EShape::kMixed            ? 65535
                                            : lineWidth == kDefaultLineWidth ? 96 * 1024
                                                                              : 256 * 1024;
-                    const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars : 4096;
+                    const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
                     for (const qsizetype size : {over, within}) {
                         const bool fits = size == within;
                         const char* const how = fits ? "within" : "over";
@@ -525,7 +525,7 @@ private slots:
                 << road << MakeText(EShape::kMixed, 65535) << EOutsideTextBound::kSlowParagraph;
         }
         QTest::addRow("Ctrl+V, too many paragraphs that take a while")
-            << "Ctrl+V" << (MakeText(EShape::kMixed, 2 * kUntriedParagraphChars) + QLatin1Char('\n')).repeated(400)
+            << "Ctrl+V" << (MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n')).repeated(300)
             << EOutsideTextBound::kSlowText;
     }
 

@@ -643,7 +643,7 @@ private slots:
             << MakeText(EShape::kKorean, 96 * 1024).toUtf8() << EOutsideTextBound::kSlowParagraph;
         // Each line far within the budget, together far over the text's.
         QTest::addRow("many lines that each take a while")
-            << (MakeText(EShape::kMixed, 2 * kUntriedParagraphChars) + QLatin1Char('\n')).repeated(400).toUtf8()
+            << (MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n')).repeated(300).toUtf8()
             << EOutsideTextBound::kSlowText;
     }
 
