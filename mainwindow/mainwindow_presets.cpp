@@ -56,18 +56,30 @@ void ApplyLooks(CMovablePlaintextWidget* pane, const QColor& color, const QColor
 
 QString MainWindow::OpeningTextProblem() const
 {
-    // Checked as it goes in, in the text pane and in its own box.
+    // Checked as it goes in, in the text pane and in its own box; the check
+    // of a long text costs up to a second, and the start and each change of
+    // the general settings ask again.
     const QString opening = WithoutUnholdableCharacters(m_presets.m_general.m_openingText);
     const CBoundedTextEdit* const panes[] = {MainEditor(), m_ui->plainTextEditOpeningText};
+    QStringList checked{opening};
+    for (const CBoundedTextEdit* pane : panes) {
+        const COutsideTextPlace place = pane->OutsideTextPlace();
+        checked << place.font.key() << QString::number(place.lineWidth);
+    }
+    if (checked == m_openingTextChecked)
+        return m_openingTextCheckedProblem;
     EOutsideTextBound bound = EOutsideTextBound::kFits;
     for (const CBoundedTextEdit* pane : panes) {
         if (bound == EOutsideTextBound::kFits)
             bound = CheckOutsideText(pane->OutsideTextAsInserted(opening), pane->OutsideTextPlace());
     }
-    if (bound == EOutsideTextBound::kFits)
-        return QString();
-    return tr("%1 The opening text stays in the settings but is not put into the text.")
-        .arg(OutsideTextBoundMessage(bound));
+    m_openingTextChecked = checked;
+    m_openingTextCheckedProblem =
+        bound == EOutsideTextBound::kFits
+            ? QString()
+            : tr("%1 The opening text stays in the settings but is not put into the text.")
+                  .arg(OutsideTextBoundMessage(bound));
+    return m_openingTextCheckedProblem;
 }
 
 void MainWindow::LoadPresets()

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <initializer_list>
 #include <memory>
@@ -585,6 +586,42 @@ private slots:
         data->setData(QStringLiteral("text/plain"), character);
         bring(edit.get(), road, data);
         QCOMPARE(edit->toPlainText(), kBefore + QStringLiteral("onetwo"));
+    }
+
+    // The characters left out are exactly those that the toolkit's document
+    // does not hold as themselves, and NUL: every other code point, put
+    // after a letter into a document, comes back as it was, but for the line
+    // ends (which are paragraph ends).
+    void unholdableCharactersAreThoseTheDocumentChanges()
+    {
+        QString text;
+        QList<char32_t> codePoints;
+        for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+            if (QChar::isSurrogate(c) || c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
+                continue;
+            codePoints.append(c);
+            text += QLatin1Char('a');
+            text += QString::fromUcs4(&c, 1);
+        }
+        QTextDocument document;
+        document.setPlainText(text);
+        const QString raw = document.toRawText();
+        QStringList changed;
+        qsizetype at = 0;
+        for (const char32_t c : std::as_const(codePoints)) {
+            const qsizetype length = QChar::requiresSurrogates(c) ? 2 : 1;
+            const bool same = raw.mid(at + 1, length) == text.mid(at + 1, length);
+            const bool unholdable = length == 1 && IsUnholdableCharacter(QChar(char16_t(c)));
+            if (same == unholdable)
+                changed << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+            at += 1 + length;
+        }
+        QCOMPARE(raw.size(), text.size());
+        // Each one the document changes is named, and no other.
+        QCOMPARE(changed, QStringList());
+        QVERIFY(IsUnholdableCharacter(QChar(0)));
+        QVERIFY(IsUnholdableCharacter(QChar(0xFDD0)));
+        QVERIFY(IsUnholdableCharacter(QChar(0xFDD1)));
     }
 
     // A drop that inserts nothing is ignored: a source that offered to move

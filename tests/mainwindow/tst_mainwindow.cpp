@@ -120,6 +120,8 @@ private slots:
     void overlongOpeningTextStaysInTheSettings_data();
     void overlongOpeningTextStaysInTheSettings();
     void openingTextComesInWithoutNul();
+    void openingTextShapes_data();
+    void openingTextShapes();
     void overlongPasteIsRefused_data();
     void overlongPasteIsRefused();
     void duplicateAndRemoveAppearance();
@@ -464,6 +466,10 @@ void TestMainWindow::openedFileIsNeverSavedOver_data()
     QTest::addRow("Swedish text in Windows-1252")
         << "ord.txt" << QStringLiteral(u"f\u00f6r\u00e4ldrar p\u00e5 \u00f6n\n").repeated(6).toLatin1()
         << QStringLiteral(u"f\uFFFDr\uFFFDldrar p\uFFFD \uFFFDn\n").repeated(6) << "ord_1.txt";
+    // The text pane would make a paragraph break of it, saved as a line end.
+    QTest::addRow("a character the text pane cannot hold")
+        << "zeilen.txt" << QByteArray("erste Zeile\xef\xb7\x90zweite Zeile\n")
+        << QStringLiteral("erste Zeile\uFFFDzweite Zeile\n") << "zeilen_1.txt";
 }
 
 void TestMainWindow::openedFileIsNeverSavedOver()
@@ -802,6 +808,68 @@ void TestMainWindow::openingTextComesInWithoutNul()
     child<QPushButton>(window.get(), "pushButtonShowOpeningText")->click();
     QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Good morning"));
     QVERIFY(window->close());
+}
+
+// The shapes that held the window up, as the opening text in the settings:
+// far over the budget of a paragraph, each stays in the settings with the
+// start's warning, in the text pane at its default width and in a wide one
+// (three times as wide, without the lists and the looks beside it); far
+// within it, the text pane starts with it and the next key goes in after it.
+void TestMainWindow::openingTextShapes_data()
+{
+    using namespace OutsideTextShapes;
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<bool>("goesIn");
+    const std::pair<EShape, const char*> shapes[] = {
+        {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
+        {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
+        {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"}};
+    for (const bool wide : {false, true}) {
+        const char* const width = wide ? "wide" : "default";
+        for (const auto& [shape, name] : shapes) {
+            // Cost grows with the square of these lengths.
+            const qsizetype over = shape == EShape::kMixed ? 65535 : wide ? 256 * 1024 : 96 * 1024;
+            const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
+            QTest::addRow("%s, %s, over", width, name) << wide << MakeText(shape, over) << false;
+            QTest::addRow("%s, %s, within", width, name) << wide << MakeText(shape, within) << true;
+        }
+        QTest::addRow("%s, numbers", width) << wide << MakeText(EShape::kNumbers, 40000) << true;
+    }
+}
+
+void TestMainWindow::openingTextShapes()
+{
+    QFETCH(bool, wide);
+    QFETCH(QString, opening);
+    QFETCH(bool, goesIn);
+    const QJsonObject preset{{QStringLiteral("openingtext"), opening}};
+    const QJsonObject general{{QStringLiteral("<default>"), preset}};
+    seedSettings(QJsonDocument(QJsonObject{{QStringLiteral("general"), general}}).toJson());
+    if (wide) {
+        QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("SHORTFORMSVISIBLE"), false);
+        ini.setValue(QStringLiteral("APPEARANCEVISIBLE"), false);
+    }
+    if (!goesIn)
+        m_prompt.answers = {QMessageBox::Ok};
+    auto window = makeWindow();
+    CAutoCorrectEdit* edit = editor(window.get());
+    const qreal lineWidth = edit->OutsideTextPlace().lineWidth;
+    QVERIFY2(wide ? lineWidth > 3 * OutsideTextShapes::kDefaultLineWidth - 20
+                  : lineWidth < 2 * OutsideTextShapes::kDefaultLineWidth,
+             qPrintable(QString::number(lineWidth)));
+    if (!goesIn) {
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
+        QVERIFY(m_prompt.messages.last().text.contains(OutsideTextBoundMessage(EOutsideTextBound::kSlowParagraph)));
+        QVERIFY(edit->toPlainText().isEmpty());
+        return;
+    }
+    QCOMPARE(m_prompt.messages.size(), 0);
+    QCOMPARE(PaneText(*edit->document()), opening);
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(PaneText(*edit->document()), opening + QLatin1Char('7'));
 }
 
 // Text above the bound pasted into the main editor or the opening-text box

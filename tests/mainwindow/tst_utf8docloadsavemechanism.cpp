@@ -1,5 +1,6 @@
 #include "editor/autocorrectedit.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
@@ -682,6 +683,62 @@ private slots:
         QVERIFY(m_doc->IsModified());
         QCOMPARE(m_window->windowTitle(), title);
         QVERIFY(!m_doc->GetRecentFiles().contains(path));
+    }
+
+    // File > Open of the shapes that held the window up, into the text pane
+    // at its default width and at a wide one: far over the budget of a
+    // paragraph, each is refused with the pane's message and nothing
+    // changes; far within it, the text opens into the pane (as the main
+    // window puts it there), and the next key typed at its end goes in.
+    void shapesOpenIntoThePane_data()
+    {
+        using namespace OutsideTextShapes;
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opens");
+        const std::pair<EShape, const char*> shapes[] = {
+            {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
+            {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
+            {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"}};
+        for (const int lineWidth : {kDefaultLineWidth, kWideLineWidth}) {
+            const char* const width = lineWidth == kDefaultLineWidth ? "default" : "wide";
+            for (const auto& [shape, name] : shapes) {
+                // Cost grows with the square of these lengths.
+                const qsizetype over = shape == EShape::kMixed            ? 65535
+                                       : lineWidth == kDefaultLineWidth ? 96 * 1024
+                                                                         : 256 * 1024;
+                const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
+                QTest::addRow("%s, %s, over", width, name) << lineWidth << MakeText(shape, over) << false;
+                QTest::addRow("%s, %s, within", width, name) << lineWidth << MakeText(shape, within) << true;
+            }
+            QTest::addRow("%s, numbers", width) << lineWidth << MakeText(EShape::kNumbers, 40000) << true;
+        }
+    }
+
+    void shapesOpenIntoThePane()
+    {
+        QFETCH(int, lineWidth);
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        OutsideTextShapes::ShapeAsPane(*m_pane, lineWidth);
+        const QString path = m_work + "/shape.txt";
+        writeBytes(path, text.toUtf8());
+        m_doc->SetText(QStringLiteral("kept"));
+        if (!opens)
+            m_dialogs->answers << QMessageBox::Ok;
+        QCOMPARE(m_doc->LoadFile(path, true), opens);
+        if (!opens) {
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            QCOMPARE(m_dialogs->messages.first().text, OutsideTextTooLongMessage(EOutsideTextBound::kSlowParagraph));
+            QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));
+            return;
+        }
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(m_doc->GetText(), text);
+        m_pane->setPlainText(m_doc->GetText());
+        m_pane->moveCursor(QTextCursor::End);
+        QTest::keyClick(m_pane.get(), Qt::Key_K);
+        QCOMPARE(PaneText(*m_pane->document()), text + QLatin1Char('k'));
     }
 
     // --- save -----------------------------------------------------------------
