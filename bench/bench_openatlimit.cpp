@@ -404,7 +404,7 @@ void RegisterCases()
     for (const auto& [shape, shapeName] : shapes) {
         for (const auto& [way, wayName] : ways) {
             for (const auto& [width, widthName] : widths) {
-                for (const double share : {0.04, 0.06, 0.25, 0.5, 1.0, 2.0}) {
+                for (const double share : {0.25, 0.5, 1.0, 2.0}) {
                     const QString name = QStringLiteral("%1/%2/%3/%4x")
                                              .arg(QLatin1String(shapeName), QLatin1String(wayName),
                                                   QLatin1String(widthName))

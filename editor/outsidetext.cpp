@@ -97,14 +97,17 @@ const QString& ReporterParagraph()
 // paragraph, all of them within the budget of the text.
 //
 // A busy or a slow machine may take longer than the base budgets for a
-// reporter's own text: its longest paragraph, or all of its length in such
-// paragraphs. Only a paragraph at least half as long as that paragraph (a
-// shorter one of words costs at most half as much), or a text at least a
-// quarter of the whole length, can be such text. When a base budget is spent
-// on one, what the reporter's paragraph costs here and now is measured, the
-// budgets grow to half again as much (a paragraph) and the whole length in
-// such paragraphs (the text), and the paragraph is tried again. A reporter's
-// own text thus always fits; other text over a base budget is refused at once.
+// reporter's own text: its longest paragraph, or all of its length in long
+// paragraphs of words. When a base budget is spent on text that may be such
+// text, what the reporter's paragraph costs here and now is measured, and
+// the budgets grow: a paragraph's to half again as much, the text's to half
+// again as much as the whole length in such paragraphs; then the paragraph
+// is tried again. Only a paragraph at least half as long as the reporter's
+// can be such text (a shorter one of words costs at most half as much), and
+// only a text at least a quarter of the whole length whose trials so far
+// cost no more for each character than half again the reporter's paragraph.
+// A reporter's own text thus always fits; other text over a base budget is
+// refused at once.
 class CLayoutTrials
 {
 public:
@@ -123,29 +126,43 @@ public:
             const bool within =
                 LaysOutWithin(paragraph, m_place, textBudgetRules ? m_textBudgetLeft : m_paragraphBudget, &spent);
             m_textBudgetLeft -= spent;
-            if (within)
+            m_textSpent += spent;
+            if (within) {
+                m_triedChars += paragraph.size();
                 return EOutsideTextBound::kFits;
-            const bool reporters = textBudgetRules ? 4 * m_textChars >= kMaxOutsideTextChars
-                                                   : 2 * paragraph.size() >= kReporterParagraphChars;
-            if (!reporters || !RaiseBudgets())
+            }
+            if (m_raised || !MayBeReporters(textBudgetRules, paragraph.size()))
                 return textBudgetRules ? EOutsideTextBound::kSlowText : EOutsideTextBound::kSlowParagraph;
+            RaiseBudgets();
+            if (textBudgetRules && !CostsAsWordsDo())
+                return EOutsideTextBound::kSlowText;
         }
     }
 
 private:
-    // Raises the budgets once from what the reporter's paragraph costs;
-    // false when they were raised before.
-    bool RaiseBudgets()
+    bool MayBeReporters(bool textBudgetRules, qsizetype paragraphChars) const
     {
-        if (m_raised)
-            return false;
+        return textBudgetRules ? 4 * m_textChars >= kMaxOutsideTextChars
+                               : 2 * paragraphChars >= kReporterParagraphChars;
+    }
+
+    // Whether the paragraphs tried so far cost no more for each character
+    // than half again the reporter's paragraph.
+    bool CostsAsWordsDo() const
+    {
+        return m_triedChars > 0
+               && double(m_textSpent) / double(m_triedChars)
+                      <= 1.5 * double(m_reference) / double(kReporterParagraphChars);
+    }
+
+    // Measures the reporter's paragraph here and now, and raises the budgets.
+    void RaiseBudgets()
+    {
         m_raised = true;
-        qint64 reference = 0;
-        LaysOutWithin(ReporterParagraph(), m_place, kReferenceCapNs, &reference);
-        m_paragraphBudget = qMax(m_paragraphBudget, reference * 3 / 2);
-        const qint64 textBudget = reference * 3 / 2 * (kMaxOutsideTextChars / kReporterParagraphChars);
+        LaysOutWithin(ReporterParagraph(), m_place, kReferenceCapNs, &m_reference);
+        m_paragraphBudget = qMax(m_paragraphBudget, m_reference * 3 / 2);
+        const qint64 textBudget = m_reference * 3 / 2 * (kMaxOutsideTextChars / kReporterParagraphChars);
         m_textBudgetLeft += qMax<qint64>(0, textBudget - kTextLayoutBudgetNs);
-        return true;
     }
 
     // The longest a measure of the reporter's paragraph may take.
@@ -155,6 +172,9 @@ private:
     const qsizetype m_textChars;
     qint64 m_paragraphBudget = kParagraphLayoutBudgetNs;
     qint64 m_textBudgetLeft = kTextLayoutBudgetNs;
+    qint64 m_textSpent = 0;
+    qsizetype m_triedChars = 0;
+    qint64 m_reference = 0;
     bool m_raised = false;
 };
 

@@ -370,6 +370,9 @@ private slots:
         }
         QTest::addRow("a reporter's paragraph of 256 Ki characters of words")
             << MakeText(EShape::kWords, 256 * 1024) << QString() << QString() << EOutsideTextBound::kFits;
+        QTest::addRow("a reporter's whole text in paragraphs of 64 Ki characters of words")
+            << (MakeText(EShape::kWords, 64 * 1024 - 1) + QLatin1Char('\n')).repeated(64) << QString() << QString()
+            << EOutsideTextBound::kFits;
         QTest::addRow("words with a line separator in them")
             << paragraph(64 * 1024) + QChar(QChar::LineSeparator) + paragraph(64 * 1024) << QString() << QString()
             << EOutsideTextBound::kFits;
