@@ -137,7 +137,7 @@ void bring(CBoundedTextEdit* edit, const QString& road, QMimeData* data)
 
 bool roadNeedsSelection(const QString& road)
 {
-    return road == QLatin1String("middle click");
+    return road == QLatin1String("middle click") || road == QLatin1String("copy-back");
 }
 
 // The columns "editor" and "road", and a row for each editor on each road.
@@ -426,7 +426,9 @@ private slots:
     // reporter's editor set up as the main window sets it up (default looks,
     // highlighter), at the default width of the text pane and in a wide one.
     // Far within the budget they go in, and the next key typed after them goes
-    // in too. A run pasted into a run counts with the run around it.
+    // in too. A run pasted into a run counts with the run around it. In the
+    // no-save mode another program's selection is kept, when the reporter
+    // selects text, only as a middle click would take it at the cursor.
     void shapesOnEveryWayIn_data()
     {
         using namespace OutsideTextShapes;
@@ -439,7 +441,7 @@ private slots:
             {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
             {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
             {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"},      {EShape::kInside, "a run into a run"}};
-        for (const char* road : {"Ctrl+V", "Shift+Insert", "drop", "middle click"}) {
+        for (const char* road : {"Ctrl+V", "Shift+Insert", "drop", "middle click", "copy-back"}) {
             for (const int lineWidth : {kDefaultLineWidth, kWideLineWidth}) {
                 const char* const width = lineWidth == kDefaultLineWidth ? "default" : "wide";
                 for (const auto& [shape, name] : shapes) {
@@ -497,6 +499,17 @@ private slots:
         QSignalSpy refused(edit.get(), &CBoundedTextEdit::sig_OutsideTextRefused);
         auto* data = new QMimeData;
         data->setText(text);
+        if (road == QLatin1String("copy-back")) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+            clipboard->setMimeData(data, QClipboard::Selection);
+            QTest::keyClick(edit.get(), Qt::Key_Left, Qt::ShiftModifier);
+            QTest::qWait(50); // the X server answers the clipboard asynchronously
+            QCOMPARE(clipboard->text(QClipboard::Selection), inserted);
+            QCOMPARE(refused.count(), 0);
+            QCOMPARE(edit->toPlainText(), before);
+            return;
+        }
         bring(edit.get(), road, data);
         if (inserted.isEmpty()) {
             QCOMPARE(refused.count(), 1);
