@@ -43,7 +43,7 @@
 // A paragraph too short for any shape to take much of the budget needs no
 // trial: at the worst shape known (mixed writing directions letter by
 // letter), kUntriedParagraphChars take about a third of it with one letter to
-// a line, the narrowest a pane can be, and a seventh in the default pane.
+// a line, the narrowest a pane can be, and a ninth in the default pane.
 // Typed text, in lines of a few hundred characters, thus opens as fast as
 // without the trials.
 inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace OutsideTextShapes {
 
 enum class EShape {
@@ -177,10 +179,32 @@ inline QString MakeText(EShape shape, qsizetype chars)
     return text;
 }
 
+// The shapes that held the window up for seconds to minutes (but the run
+// pasted into a run, which needs text in the pane first), with their names.
+inline const std::pair<EShape, const char*> kCostlyShapes[] = {
+    {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
+    {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
+    {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"}};
+
 // The width of a line of text in the main window's text pane by default
 // (its default looks: 26 points), and in a wide one.
 inline constexpr int kDefaultLineWidth = 140;
 inline constexpr int kWideLineWidth = 1200;
+
+// Lengths of a costly shape far over and far within the budget of a
+// paragraph, for a line of lineWidth pixels: what laying them out costs
+// grows with the square of the length, and more with fewer letters to a line.
+inline qsizetype FarOverTheBudget(EShape shape, int lineWidth)
+{
+    if (shape == EShape::kMixed)
+        return 65535;
+    return lineWidth <= 3 * kDefaultLineWidth ? 96 * 1024 : 256 * 1024;
+}
+
+inline qsizetype FarWithinTheBudget(EShape shape)
+{
+    return shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
+}
 
 // The editor's style sheet as the main window makes it from the default looks.
 inline QString DefaultLooksStyleSheet()

@@ -19,7 +19,9 @@
 #include <QTextDocument>
 
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -437,19 +439,14 @@ private slots:
         QTest::addColumn<QString>("existing"); // in the pane, the cursor in its middle; empty: kBefore
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("inserted"); // as it goes in; empty: refused
-        const std::pair<EShape, const char*> shapes[] = {
-            {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
-            {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
-            {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"},      {EShape::kInside, "a run into a run"}};
+        std::vector<std::pair<EShape, const char*>> shapes(std::begin(kCostlyShapes), std::end(kCostlyShapes));
+        shapes.emplace_back(EShape::kInside, "a run into a run");
         for (const char* road : {"Ctrl+V", "Shift+Insert", "drop", "middle click", "copy-back"}) {
             for (const int lineWidth : {kDefaultLineWidth, kWideLineWidth}) {
                 const char* const width = lineWidth == kDefaultLineWidth ? "default" : "wide";
                 for (const auto& [shape, name] : shapes) {
-                    // Cost grows with the square of these lengths.
-                    const qsizetype over = shape == EShape::kMixed            ? 65535
-                                           : lineWidth == kDefaultLineWidth ? 96 * 1024
-                                                                             : 256 * 1024;
-                    const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
+                    const qsizetype over = FarOverTheBudget(shape, lineWidth);
+                    const qsizetype within = FarWithinTheBudget(shape);
                     for (const qsizetype size : {over, within}) {
                         const bool fits = size == within;
                         const char* const how = fits ? "within" : "over";

@@ -821,18 +821,15 @@ void TestMainWindow::openingTextShapes_data()
     QTest::addColumn<bool>("wide");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<bool>("goesIn");
-    const std::pair<EShape, const char*> shapes[] = {
-        {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
-        {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
-        {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"}};
+
     for (const bool wide : {false, true}) {
         const char* const width = wide ? "wide" : "default";
-        for (const auto& [shape, name] : shapes) {
-            // Cost grows with the square of these lengths.
-            const qsizetype over = shape == EShape::kMixed ? 65535 : wide ? 256 * 1024 : 96 * 1024;
-            const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
-            QTest::addRow("%s, %s, over", width, name) << wide << MakeText(shape, over) << false;
-            QTest::addRow("%s, %s, within", width, name) << wide << MakeText(shape, within) << true;
+        for (const auto& [shape, name] : kCostlyShapes) {
+            // Wide: three times the default width.
+            const int lineWidth = wide ? 3 * kDefaultLineWidth + 1 : kDefaultLineWidth;
+            QTest::addRow("%s, %s, over", width, name)
+                << wide << MakeText(shape, FarOverTheBudget(shape, lineWidth)) << false;
+            QTest::addRow("%s, %s, within", width, name) << wide << MakeText(shape, FarWithinTheBudget(shape)) << true;
         }
         QTest::addRow("%s, numbers", width) << wide << MakeText(EShape::kNumbers, 40000) << true;
     }

@@ -696,20 +696,14 @@ private slots:
         QTest::addColumn<int>("lineWidth");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("opens");
-        const std::pair<EShape, const char*> shapes[] = {
-            {EShape::kMixed, "mixed directions"}, {EShape::kKorean, "Korean"}, {EShape::kJamo, "Hangul jamo"},
-            {EShape::kNbsp, "no-break spaces"},   {EShape::kTwoRuns, "two runs"}, {EShape::kKhmer, "Khmer"},
-            {EShape::kLao, "Lao"},                {EShape::kThai, "Thai"}};
+
         for (const int lineWidth : {kDefaultLineWidth, kWideLineWidth}) {
             const char* const width = lineWidth == kDefaultLineWidth ? "default" : "wide";
-            for (const auto& [shape, name] : shapes) {
-                // Cost grows with the square of these lengths.
-                const qsizetype over = shape == EShape::kMixed            ? 65535
-                                       : lineWidth == kDefaultLineWidth ? 96 * 1024
-                                                                         : 256 * 1024;
-                const qsizetype within = shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
-                QTest::addRow("%s, %s, over", width, name) << lineWidth << MakeText(shape, over) << false;
-                QTest::addRow("%s, %s, within", width, name) << lineWidth << MakeText(shape, within) << true;
+            for (const auto& [shape, name] : kCostlyShapes) {
+                QTest::addRow("%s, %s, over", width, name)
+                    << lineWidth << MakeText(shape, FarOverTheBudget(shape, lineWidth)) << false;
+                QTest::addRow("%s, %s, within", width, name)
+                    << lineWidth << MakeText(shape, FarWithinTheBudget(shape)) << true;
             }
             QTest::addRow("%s, numbers", width) << lineWidth << MakeText(EShape::kNumbers, 40000) << true;
         }
