@@ -1,38 +1,60 @@
-// Text from outside at the bounds for it (editor/outsidetext.h), brought into
-// the real CAutoCorrectEdit (shown, set up with the default looks and a
-// highlighter as the main window sets it up) on each way in:
-//   open      File > Open: the document controller reads the file, the editor
-//             gets the text with setPlainText, the cursor goes to the end
-//   opening   the opening text: setPlainText, the cursor to the end
+// Text from outside brought into the real CAutoCorrectEdit (shown, set up
+// with the default looks and a highlighter as the main window sets it up) on
+// each way in, checked against the bounds for such text (editor/outsidetext.h)
+// where it goes:
+//   open      File > Open: the document controller reads the file and checks
+//             it as the editor lays it out; the editor gets the text with
+//             setPlainText, the cursor goes to the end
+//   opening   the opening text: checked, then setPlainText, the cursor to the end
 //   paste     the clipboard's text, pasted
 //   drop      a drag that offers the text, dropped
 //   middle    the X11 selection's text, by a middle click (X11 only)
 //   copyback  the no-save mode's keeping of another program's selection when
 //             the reporter selects text (X11 only)
 // Each case runs until the editor has painted and a timer posted before the
-// text came in has fired: then the window answers again.
+// text came in has fired: then the window answers again, whether the text
+// went in or was refused. The counter "in" is 1 when it went in; "key_ms" is
+// then the time of the next key typed into the paragraph at the cursor, until
+// it is painted.
 //
-// Shapes, each in one paragraph unless said:
-//   words              spaced words
-//   typed              words in lines of 60 to 540 characters, as typed through a day
-//   nobreak            one run without a break opportunity
-//   nobreakparagraphs  such runs as long as their bound allows, each a paragraph
-//   markedrun          a run of letters that carry two combining marks each
-//   blanklines         line feeds only
-//   cjk                ideographs and CJK punctuation, no spaces
-//   cjkparagraphs      the same in paragraphs as long as their bound allows
-//   marks              spaced words whose letters carry two combining marks each
-//   rtl                Hebrew, Arabic and Latin words mixed
-// Each shape is measured at the bound that holds it (words, cjk, marks, rtl:
-// the longest paragraph; nobreak, markedrun: the longest run without a break
-// opportunity; typed and the two ...paragraphs: the whole text; blanklines:
-// the number of paragraphs) and at the given shares of it.
+// Shapes, each in one paragraph unless said; their size at 1x:
+//   words              spaced words: 256 Ki, the longest paragraph a reporter types
+//   typed              words in lines of 60 to 540 characters, as typed through a day: 4 Mi
+//   nobreak            one run without a break opportunity: 32 Ki
+//   nobreakparagraphs  such runs of 32 Ki, each a paragraph: 4 Mi
+//   markedrun          a run of letters that carry two combining marks each: 32 Ki
+//   blanklines         line feeds only: 131,071
+//   cjk                ideographs and CJK punctuation, no spaces: 64 Ki
+//   cjkparagraphs      the same in paragraphs of 64 Ki: 4 Mi
+//   marks              spaced words whose letters carry two combining marks each: 64 Ki
+//   rtl                Hebrew, Arabic and Latin words mixed: 64 Ki
+//   mixed              "a" and Hebrew alef alternating, 32,767 of them, a blank, the same again
+//   korean             Hangul syllables without spaces: 65,535
+//   jamo               decomposed Hangul (leading, vowel and trailing jamo): 65,535
+//   nbsp               32,767 letters, then 32,768 no-break spaces
+//   twoRuns            32,767 letters, a blank, 32,767 letters
+//   khmer, lao, thai   letters of the script that form no words: 32,767
+//   inside             30,000 x pasted into the middle of a run of 30,000 x
+//                      already in the pane (paste, drop and middle click only)
+//   numbers            "0.0 1.1 2.2 ...": 40,000
+//   framemarks         64 lines of U+FDD0 and a blank, 32,767 times each: U+FDD0
+//                      is left out of a paste and read as U+FFFD from a file
+// Each shape is measured at the given shares of its size, in a pane as wide
+// as the main window's by default (about 140 pixels of text at 26 points:
+// "narrow") and in a wide one (1,200 pixels: "wide").
+//
+// BM_Untried lays out the worst shape known (mixed directions letter by
+// letter, and the other shapes above for comparison) at the length below
+// which no paragraph is tried out, as narrow as a pane can be (one letter to
+// a line) and at the default pane: its time must stay a small part of the
+// budget of a paragraph.
 //
 // Run by hand from a Release build (it is not part of the test suite):
-//   bench_openatlimit --benchmark_filter=/1x$           every shape and way in at its bound
+//   bench_openatlimit --benchmark_filter=/1x$           every shape and way in at its size
 //   xvfb-run -a bench_openatlimit --benchmark_filter=/1x$   with the X11 ways in (middle, copyback)
-//   bench_openatlimit                                   also 1/4, 1/2 and 2 times each bound
-// Peak memory: /usr/bin/time -v bench_openatlimit --benchmark_filter=typed/open/1x
+//   bench_openatlimit                                   also 1/4, 1/2 and 2 times each size
+//   bench_openatlimit --benchmark_filter=Untried        the length that needs no trial
+// Peak memory: /usr/bin/time -v bench_openatlimit --benchmark_filter=typed/open/narrow/1x
 // ("Maximum resident set size"); one case per run, since the figure is the
 // process's peak.
 
@@ -42,6 +64,8 @@
 #include "editor/outsidetext.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
 #include "presets/presetappearance.h"
+#include "tests/editor/outsidetextshapes.h"
+#include "widgets/userprompt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,112 +73,33 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
+#include <ctime>
+
 namespace {
 
-enum class Shape {
-    kWords,
-    kTyped,
-    kNoBreak,
-    kNoBreakParagraphs,
-    kMarkedRun,
-    kBlankLines,
-    kCjk,
-    kCjkParagraphs,
-    kMarks,
-    kRtl
-};
+using OutsideTextShapes::EShape;
+using Shape = EShape;
 enum class WayIn { kOpen, kOpening, kPaste, kDrop, kMiddle, kCopyBack };
 
-QString WordsOf(Shape shape, int i)
-{
-    static const char* const kLatin[] = {"the", "committee", "discussed", "a", "proposal", "for", "new",
-                                         "library", "in", "city", "centre", "and", "agreed", "to", "report"};
-    static const char16_t* const kRightToLeft[] = {u"\u05e9\u05dc\u05d5\u05dd", u"\u05e2\u05d5\u05dc\u05dd",
-                                                   u"\u0645\u0631\u062d\u0628\u0627", u"\u0643\u062a\u0627\u0628"};
-    const QString latin = QLatin1String(kLatin[i % 15]);
-    switch (shape) {
-    case Shape::kMarks: {
-        QString marked;
-        for (const QChar c : latin)
-            marked += c + QStringLiteral("\u0301\u0323");
-        return marked;
-    }
-    case Shape::kRtl:
-        return i % 2 ? latin : QString::fromUtf16(kRightToLeft[(i / 2) % 4]);
-    default:
-        return latin;
-    }
-}
 
-// `chars` characters (UTF-16 units) of the shape.
-QString MakeText(Shape shape, qsizetype chars)
-{
-    QString text;
-    text.reserve(chars + 64);
-    switch (shape) {
-    case Shape::kNoBreak:
-    case Shape::kNoBreakParagraphs:
-        while (text.size() < chars) {
-            const bool paragraphEnd = text.size() % kMaxOutsideUnbrokenChars == kMaxOutsideUnbrokenChars - 1;
-            if (shape == Shape::kNoBreakParagraphs && paragraphEnd)
-                text += QLatin1Char('\n');
-            else
-                text += QChar(char16_t(u'a' + text.size() % 26));
-        }
-        break;
-    case Shape::kMarkedRun:
-        while (text.size() < chars)
-            text += QChar(char16_t(u'a' + text.size() % 26)) + QStringLiteral("\u0301\u0323");
-        break;
-    case Shape::kBlankLines:
-        text.fill(QLatin1Char('\n'), chars);
-        break;
-    case Shape::kCjk:
-    case Shape::kCjkParagraphs:
-        while (text.size() < chars) {
-            const bool paragraphEnd = text.size() % kMaxOutsideParagraphChars == kMaxOutsideParagraphChars - 1;
-            if (shape == Shape::kCjkParagraphs && paragraphEnd)
-                text += QLatin1Char('\n');
-            else
-                text += text.size() % 40 == 39 ? QChar(0x3002) : QChar(char16_t(0x4E00 + (text.size() * 7) % 20000));
-        }
-        break;
-    default: {
-        qsizetype line = 0;
-        int lineNumber = 0;
-        for (int i = 0; text.size() < chars; ++i) {
-            const QString word = WordsOf(shape, i);
-            // As typed: lines of 60 to 540 characters.
-            if (shape == Shape::kTyped && line + word.size() + 1 > 60 + (lineNumber * 97) % 481) {
-                text += QLatin1Char('\n');
-                line = 0;
-                ++lineNumber;
-            } else if (line > 0) {
-                text += QLatin1Char(' ');
-                ++line;
-            }
-            text += word;
-            line += word.size();
-        }
-    }
-    }
-    text.truncate(chars);
-    // A cut through a pair of marks or a surrogate pair is harmless here.
-    return text;
-}
+using OutsideTextShapes::MakeText;
 
-// The bound that holds the shape.
-qsizetype BoundOf(Shape shape)
+// The size of the shape at 1x.
+qsizetype SizeOf(Shape shape)
 {
     switch (shape) {
+    case Shape::kWords:
+        return 256 * 1024;
     case Shape::kTyped:
     case Shape::kNoBreakParagraphs:
     case Shape::kCjkParagraphs:
@@ -163,10 +108,47 @@ qsizetype BoundOf(Shape shape)
         return kMaxOutsideParagraphs - 1;
     case Shape::kNoBreak:
     case Shape::kMarkedRun:
-        return kMaxOutsideUnbrokenChars;
+        return 32 * 1024;
+    case Shape::kMixed:
+    case Shape::kTwoRuns:
+    case Shape::kKorean:
+    case Shape::kJamo:
+    case Shape::kNbsp:
+        return 65535;
+    case Shape::kKhmer:
+    case Shape::kLao:
+    case Shape::kThai:
+        return 32767;
+    case Shape::kInside:
+        return 30000;
+    case Shape::kNumbers:
+        return 40000;
+    case Shape::kFrameMarks:
+        return 64 * (2 * 32767 + 1);
     default:
-        return kMaxOutsideParagraphChars;
+        return 64 * 1024;
     }
+}
+
+// Answers every box with Ok, as the reporter would.
+class CQuietPrompt : public CUserPrompt
+{
+public:
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton, Qt::TextFormat,
+                                        const ButtonTexts&) override
+    {
+        return QMessageBox::Ok;
+    }
+};
+
+// Runs the events until the viewport painted and a timer posted now fired.
+void WaitUntilAnswered(QObject* context, CPaintFlag& watch)
+{
+    bool answered = false;
+    QTimer::singleShot(0, context, [&answered] { answered = true; });
+    while (!watch.m_painted || !answered)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Sends the editor's viewport a click of the middle button at its cursor.
@@ -197,14 +179,29 @@ void SelectByMouse(CAutoCorrectEdit& editor)
     QCoreApplication::sendEvent(viewport, &release);
 }
 
-void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, double share)
+// Types one letter, as a key press and release through the application.
+void TypeLetter(CAutoCorrectEdit& editor)
+{
+    const QString text = QStringLiteral("k");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor, &release);
+}
+
+void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, int lineWidth, double share)
 {
     const bool needsSelection = way == WayIn::kMiddle || way == WayIn::kCopyBack;
     if (needsSelection && !QGuiApplication::clipboard()->supportsSelection()) {
         state.SkipWithError("no X11 selection here: run under xvfb-run");
         return;
     }
-    const qsizetype chars = qsizetype(double(BoundOf(shape)) * share);
+    const bool replacesAll = way == WayIn::kOpen || way == WayIn::kOpening;
+    if (shape == Shape::kInside && (replacesAll || way == WayIn::kCopyBack)) {
+        state.SkipWithError("this shape goes into text already in the pane");
+        return;
+    }
+    const qsizetype chars = qsizetype(double(SizeOf(shape)) * share);
     const QString text = MakeText(shape, chars);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("opened.txt"));
@@ -215,24 +212,31 @@ void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, double shar
             return;
         }
     }
-    QVariantMap root;
-    CPresetAppearance looks(&root);
-    looks.SetDefaults();
-    QClipboard* clipboard = QGuiApplication::clipboard();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+    CQuietPrompt prompt;
+    bool wentIn = false;
+    double keyMs = 0;
+    bool replaced = false;
     for (auto _ : state) {
         state.PauseTiming();
         CUtf8DocLoadSaveMechanism document;
+        document.SetPrompt(&prompt);
         CAutoCorrectEdit editor;
-        editor.setStyleSheet(QStringLiteral("QPlainTextEdit{color: %1;background: %2;font: %3pt %4'Arial';}")
-                                 .arg(looks.m_color.name(), looks.m_bgColor.name(), QString::number(looks.m_fontSize),
-                                      looks.m_bold ? QStringLiteral("bold ") : QString()));
+        document.SetTextPane(&editor);
         editor.CreateHighlighter();
-        editor.resize(900, 600);
         if (way == WayIn::kCopyBack) {
             editor.setContextMenuPolicy(Qt::NoContextMenu);
             editor.setPlainText(QStringLiteral("typed words to select"));
+        } else if (shape == Shape::kInside) {
+            // The run already in the pane, typed or from before; the cursor
+            // in its middle.
+            editor.setPlainText(text);
+            QTextCursor middle = editor.textCursor();
+            middle.setPosition(int(text.size() / 2));
+            editor.setTextCursor(middle);
         }
         editor.show();
+        OutsideTextShapes::ShapeAsPane(editor, lineWidth);
         editor.activateWindow();
         editor.setFocus();
         QElapsedTimer wait;
@@ -250,21 +254,25 @@ void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, double shar
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         watch.m_painted = false;
+        const int before = editor.document()->characterCount();
+        replaced = false;
         state.ResumeTiming();
 
-        bool answered = false;
-        QTimer::singleShot(0, &editor, [&answered] { answered = true; });
         switch (way) {
         case WayIn::kOpen:
-            if (!document.LoadFile(path, true)) {
-                state.SkipWithError("the file did not load");
-                return;
-            }
+            if (!document.LoadFile(path, true))
+                break;
             [[fallthrough]];
         case WayIn::kOpening: {
+            const QString opened = way == WayIn::kOpen ? document.GetText() : WithoutUnholdableCharacters(text);
+            if (way == WayIn::kOpening
+                && CheckOutsideText(editor.OutsideTextAsInserted(opened), editor.OutsideTextPlace())
+                       != EOutsideTextBound::kFits)
+                break;
             const QSignalBlocker blocker(&editor);
-            editor.setPlainText(way == WayIn::kOpen ? document.GetText() : text);
+            editor.setPlainText(opened);
             editor.moveCursor(QTextCursor::End);
+            replaced = true;
             break;
         }
         case WayIn::kPaste:
@@ -286,22 +294,70 @@ void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, double shar
             SelectByMouse(editor);
             break;
         }
-        while (!watch.m_painted || !answered)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        watch.m_painted = true; // a refusal paints nothing
+        WaitUntilAnswered(&editor, watch);
 
         state.PauseTiming();
-        editor.viewport()->removeEventFilter(&watch);
-        const bool complete = way == WayIn::kCopyBack
-                                  ? clipboard->text(QClipboard::Selection).size() == text.size()
-                                  : editor.document()->characterCount() >= text.size();
-        delete dragged;
-        if (!complete) {
-            state.SkipWithError("the text did not come in whole");
-            return;
+        if (way == WayIn::kCopyBack)
+            wentIn = !clipboard->text(QClipboard::Selection).isEmpty();
+        else
+            wentIn = replacesAll ? replaced : editor.document()->characterCount() > before;
+        if (wentIn && way != WayIn::kCopyBack) {
+            QElapsedTimer key;
+            watch.m_painted = false;
+            key.start();
+            TypeLetter(editor);
+            WaitUntilAnswered(&editor, watch);
+            keyMs = double(key.nsecsElapsed()) / 1e6;
         }
+        editor.viewport()->removeEventFilter(&watch);
+        delete dragged;
         state.ResumeTiming();
     }
     state.counters["chars"] = double(chars);
+    state.counters["in"] = wentIn ? 1 : 0;
+    state.counters["key_ms"] = keyMs;
+}
+
+// Lays out text as the pane does, at the given width of a line; the
+// processor time of this thread, in milliseconds.
+double LayoutMs(const QString& text, const COutsideTextPlace& place, qreal lineWidth)
+{
+    timespec start{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    QTextLayout layout(text, place.font);
+    layout.setTextOption(place.option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// The shape at the longest length that needs no trial, laid out in the
+// default pane's font at a width of one pixel (one letter to a line) or at
+// the default pane's width.
+void BM_Untried(benchmark::State& state, Shape shape, bool narrowest)
+{
+    CAutoCorrectEdit editor;
+    editor.show();
+    OutsideTextShapes::ShapeAsPane(editor, OutsideTextShapes::kDefaultLineWidth);
+    const COutsideTextPlace place = editor.OutsideTextPlace();
+    const QString text = MakeText(shape, kUntriedParagraphChars);
+    // Once first, so that the fonts are loaded.
+    LayoutMs(text, place, narrowest ? 1 : place.lineWidth);
+    double ms = 0;
+    for (auto _ : state)
+        ms = LayoutMs(text, place, narrowest ? 1 : place.lineWidth);
+    state.counters["cpu_ms"] = ms;
+    state.counters["budget_ms"] = double(kParagraphLayoutBudgetNs) / 1e6;
 }
 
 void RegisterCases()
@@ -315,19 +371,46 @@ void RegisterCases()
                                                     {Shape::kCjk, "cjk"},
                                                     {Shape::kCjkParagraphs, "cjkparagraphs"},
                                                     {Shape::kMarks, "marks"},
-                                                    {Shape::kRtl, "rtl"}};
+                                                    {Shape::kRtl, "rtl"},
+                                                    {Shape::kMixed, "mixed"},
+                                                    {Shape::kKorean, "korean"},
+                                                    {Shape::kJamo, "jamo"},
+                                                    {Shape::kNbsp, "nbsp"},
+                                                    {Shape::kTwoRuns, "tworuns"},
+                                                    {Shape::kKhmer, "khmer"},
+                                                    {Shape::kLao, "lao"},
+                                                    {Shape::kThai, "thai"},
+                                                    {Shape::kInside, "inside"},
+                                                    {Shape::kNumbers, "numbers"},
+                                                    {Shape::kFrameMarks, "framemarks"}};
     const std::pair<WayIn, const char*> ways[] = {{WayIn::kOpen, "open"},     {WayIn::kOpening, "opening"},
                                                   {WayIn::kPaste, "paste"},   {WayIn::kDrop, "drop"},
                                                   {WayIn::kMiddle, "middle"}, {WayIn::kCopyBack, "copyback"}};
+    const std::pair<int, const char*> widths[] = {{OutsideTextShapes::kDefaultLineWidth, "narrow"},
+                                                  {OutsideTextShapes::kWideLineWidth, "wide"}};
     for (const auto& [shape, shapeName] : shapes) {
         for (const auto& [way, wayName] : ways) {
-            for (const double share : {0.25, 0.5, 1.0, 2.0}) {
-                const QString name =
-                    QStringLiteral("%1/%2/%3x").arg(QLatin1String(shapeName), QLatin1String(wayName)).arg(share);
-                benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_OutsideText, shape, way, share)
-                    ->Iterations(1)
-                    ->Unit(benchmark::kMillisecond);
+            for (const auto& [width, widthName] : widths) {
+                for (const double share : {0.25, 0.5, 1.0, 2.0}) {
+                    const QString name = QStringLiteral("%1/%2/%3/%4x")
+                                             .arg(QLatin1String(shapeName), QLatin1String(wayName),
+                                                  QLatin1String(widthName))
+                                             .arg(share);
+                    benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_OutsideText, shape, way, width, share)
+                        ->Iterations(1)
+                        ->Unit(benchmark::kMillisecond);
+                }
             }
+        }
+    }
+    for (const auto& [shape, shapeName] : shapes) {
+        for (const bool narrowest : {true, false}) {
+            const QString name = QStringLiteral("Untried/%1/%2")
+                                     .arg(QLatin1String(shapeName), narrowest ? QLatin1String("onePixel")
+                                                                              : QLatin1String("narrow"));
+            benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_Untried, shape, narrowest)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
         }
     }
 }

@@ -1002,10 +1002,18 @@ void CAutoCorrectEdit::resizeEvent(QResizeEvent* event)
     CBoundedTextEdit::resizeEvent(event);
 }
 
-void CAutoCorrectEdit::InsertOutsideText(const QString& text)
+QTextCursor CAutoCorrectEdit::OutsideTextCursor(const QTextCursor& at) const
 {
-    MoveInsertionOutOfLock();
-    CBoundedTextEdit::InsertOutsideText(WithSoftHyphenRule(text));
+    if (!ReachesIntoLock(at))
+        return at;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    return end;
+}
+
+QString CAutoCorrectEdit::OutsideTextAsInserted(const QString& text) const
+{
+    return WithSoftHyphenRule(text);
 }
 
 void CAutoCorrectEdit::dropEvent(QDropEvent* event)
@@ -1042,13 +1050,19 @@ QMimeData* CAutoCorrectEdit::createMimeDataFromSelection() const
         return nullptr;
     // Only its text is asked for, once: an owner that offers many formats
     // and never sends them would cost the toolkit's wait once per format.
-    // Text over a bound for outside text is not kept.
+    // Text is kept only within the bounds for outside text, as a middle click
+    // would put it in at the cursor.
     auto* kept = new QMimeData;
     const COutsideText held = ReadOutsideText(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
-    if (held.kind == COutsideText::kText)
-        kept->setText(held.text);
-    else if (held.kind == COutsideText::kTooLong)
-        qInfo("The selection of another program was not kept: %s",
-              qUtf8Printable(OutsideTextBoundMessage(held.bound)));
+    EOutsideTextBound bound = EOutsideTextBound::kLength;
+    if (held.kind == COutsideText::kText) {
+        QTextCursor at = textCursor();
+        at.clearSelection();
+        bound = CheckOutsideText(OutsideTextAsInserted(held.text), OutsideTextPlace(OutsideTextCursor(at)));
+        if (bound == EOutsideTextBound::kFits)
+            kept->setText(held.text);
+    }
+    if (held.kind != COutsideText::kNone && bound != EOutsideTextBound::kFits)
+        qInfo("The selection of another program was not kept: %s", qUtf8Printable(OutsideTextBoundMessage(bound)));
     return kept;
 }

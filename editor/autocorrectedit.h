@@ -139,6 +139,11 @@ public:
     void MoveCursorToEndAndScroll(bool scroll);
     void ScrollToBottom();
 
+    // Paste (keys and context menu), drop and middle-click paste go in after
+    // the locked region; text from outside takes the soft-hyphen rule.
+    QTextCursor OutsideTextCursor(const QTextCursor& at) const override;
+    QString OutsideTextAsInserted(const QString& text) const override;
+
 public slots:
     void slot_SetDoNotTestForShortformMatch(bool On);
     void setPlainText(const QString& text);
@@ -163,9 +168,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void TakeInputMethodEvent(QInputMethodEvent* event) override;
-    // Paste (keys and context menu), drop and middle-click paste all come
-    // here with text that fits the bound.
-    void InsertOutsideText(const QString& text) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -113,6 +113,7 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     MakeContentsScrollable(m_ui->frameAppearance);
     m_document.SetParent(this, true);
     m_document.SetPrompt(m_prompt);
+    m_document.SetTextPane(MainEditor());
     m_document.SetRecentFiles(m_settings.value(QLatin1String(kIniRecentFileList)).toStringList());
 
     m_ui->textBrowserScriptPlayerTalk->setText(
@@ -149,6 +150,9 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
 
     LoadPresets();
     InitPresetControls();
+    // The looks come first: the opening text is checked as the text pane
+    // lays it out, in the pane's font.
+    slot_ApplyPresetAppearance();
     UpdatePresetControls();
     m_ui->widgetAutoCorrectShortform->SetTitle(tr("Shortforms"));
     m_ui->widgetAutoCorrectSpelling->SetTitle(tr("Auto-correction"));
@@ -160,7 +164,6 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
 
     slot_ApplyPresetGeneral();
     m_openingTextProblem = OpeningTextProblem();
-    slot_ApplyPresetAppearance();
     // One rebuild serves all three lists: it always takes all of them.
     slot_UpdateAutocorrectionSystem();
     m_openingTextState = true;

@@ -188,7 +188,9 @@ private:
     void ConnectMainEditor();
     void ConnectOutsideTextRefusals();
     // Why the opening text is not put into the text (it goes over a bound
-    // for outside text), or an empty string when it fits.
+    // for outside text in the text pane or in its box), or an empty string
+    // when it fits. Checked again only when the text or a pane's layout
+    // changed since the last check.
     QString OpeningTextProblem() const;
     // Hands the main editor's text to the document controller, which judges it.
     void TakeEditorText();
@@ -237,6 +239,10 @@ private:
     QString m_settingsRewriteProblem;
     // Why the opening text was not put into the text at start-up; told the same way.
     QString m_openingTextProblem;
+    // What the last check of the opening text saw (the text and each pane's
+    // font and width), and what it found.
+    mutable QStringList m_openingTextChecked;
+    mutable QString m_openingTextCheckedProblem;
     // Why the INI file could not be read; told the same way.
     QString m_windowLayoutProblem;
     // What the user is told when the data folder cannot be used; told the same way.

@@ -57,11 +57,30 @@ void ApplyLooks(CMovablePlaintextWidget* pane, const QColor& color, const QColor
 
 QString MainWindow::OpeningTextProblem() const
 {
-    const EOutsideTextBound bound = CheckOutsideText(m_presets.m_general.m_openingText);
-    if (bound == EOutsideTextBound::kFits)
-        return QString();
-    return tr("%1 The opening text stays in the settings but is not put into the text.")
-        .arg(OutsideTextBoundMessage(bound));
+    // Checked as it goes in, in the text pane and in its own box; the check
+    // of a long text costs up to a second, and the start and each change of
+    // the general settings ask again.
+    const QString opening = WithoutUnholdableCharacters(m_presets.m_general.m_openingText);
+    const CBoundedTextEdit* const panes[] = {MainEditor(), m_ui->plainTextEditOpeningText};
+    QStringList checked{opening};
+    for (const CBoundedTextEdit* pane : panes) {
+        const COutsideTextPlace place = pane->OutsideTextPlace();
+        checked << place.font.key() << QString::number(place.lineWidth);
+    }
+    if (checked == m_openingTextChecked)
+        return m_openingTextCheckedProblem;
+    EOutsideTextBound bound = EOutsideTextBound::kFits;
+    for (const CBoundedTextEdit* pane : panes) {
+        if (bound == EOutsideTextBound::kFits)
+            bound = CheckOutsideText(pane->OutsideTextAsInserted(opening), pane->OutsideTextPlace());
+    }
+    m_openingTextChecked = checked;
+    m_openingTextCheckedProblem =
+        bound == EOutsideTextBound::kFits
+            ? QString()
+            : tr("%1 The opening text stays in the settings but is not put into the text.")
+                  .arg(OutsideTextBoundMessage(bound));
+    return m_openingTextCheckedProblem;
 }
 
 void MainWindow::LoadPresets()
@@ -164,7 +183,7 @@ void MainWindow::UpdatePresetControls()
     const QString problem = OpeningTextProblem();
     if (problem.isEmpty()) {
         openingBox->setPlaceholderText(QString());
-        openingBox->setPlainText(WithoutNul(general.m_openingText));
+        openingBox->setPlainText(WithoutUnholdableCharacters(general.m_openingText));
     } else {
         // Laid out in the box it would hold the window up as in the editor;
         // its change signal would store the empty box over the kept text.
@@ -270,7 +289,7 @@ void MainWindow::slot_ApplyPresetGeneral()
     // An opening text above the bound for outside text is not put in: it would
     // hold the window up for as long as the toolkit lays it out.
     if ((editor->document()->isEmpty() || m_openingTextState) && OpeningTextProblem().isEmpty()) {
-        editor->setPlainText(WithoutNul(general.m_openingText));
+        editor->setPlainText(WithoutUnholdableCharacters(general.m_openingText));
         editor->moveCursor(QTextCursor::End);
         m_document.ClearModified();
         m_openingTextState = true;
@@ -483,7 +502,7 @@ void MainWindow::on_pushButtonShowOpeningText_clicked()
         return;
     CAutoCorrectEdit* editor = MainEditor();
     const QSignalBlocker blocker(editor);
-    editor->setPlainText(WithoutNul(m_presets.m_general.m_openingText));
+    editor->setPlainText(WithoutUnholdableCharacters(m_presets.m_general.m_openingText));
     editor->moveCursor(QTextCursor::End);
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/utf8docloadsavemechanism.h"
 
+#include "editor/boundedtextedit.h"
 #include "editor/outsidetext.h"
 #include "mainwindow/backgroundsave.h"
 #include "mainwindow/opendocumenttext.h"
@@ -152,8 +153,9 @@ enum class EDecoding {
 // The text that bytes hold, read as UTF-8 unless a byte-order mark names
 // UTF-16 or UTF-32 (the mark is dropped). Inexact when the text is not
 // exactly what the bytes hold: invalid bytes or a character cut off at the
-// end (an odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, or an
-// unpaired surrogate came through that a UTF-8 save cannot write. However
+// end (an odd byte of UTF-16, a partial UTF-32 unit) became U+FFFD, an
+// unpaired surrogate came through that a UTF-8 save cannot write, or a
+// character that the text pane cannot hold (U+FDD0, U+FDD1) became U+FFFD. However
 // many bytes are invalid, that is text in another encoding (Windows-1252, a
 // Swedish word list), opened with a warning. Only a NUL character makes it
 // no text file: an archive, a picture and UTF-16 without its mark hold one,
@@ -163,9 +165,17 @@ EDecoding decode(const QByteArray& bytes, QString* text)
     const auto marked = QStringConverter::encodingForData(bytes);
     const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
     const qsizetype markSize = marked ? ByteOrderMarkSize(encoding) : 0;
-    const bool exact = DecodeExactly(encoding, QByteArrayView(bytes).sliced(markSize), text);
+    bool exact = DecodeExactly(encoding, QByteArrayView(bytes).sliced(markSize), text);
     if (text->contains(QChar(0)))
         return EDecoding::NotText;
+    // Characters the text pane cannot hold as themselves would come back
+    // from it as line ends: read as replaced, so the file is not written over.
+    for (QChar& c : *text) {
+        if (IsUnholdableCharacter(c)) {
+            c = QChar::ReplacementCharacter;
+            exact = false;
+        }
+    }
     return exact ? EDecoding::Exact : EDecoding::Inexact;
 }
 
@@ -224,9 +234,11 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
                       QCoreApplication::translate("QObject", "This is not a text file in UTF-8, UTF-16 or UTF-32"));
         return false;
     }
-    // A longer text would keep the window from answering for minutes once
-    // the editor lays it out.
-    if (const EOutsideTextBound bound = CheckOutsideText(text); bound != EOutsideTextBound::kFits) {
+    // Text over the bounds would keep the window from answering for minutes
+    // once the text pane lays it out.
+    const EOutsideTextBound bound = m_pane ? CheckOutsideText(m_pane->OutsideTextAsInserted(text), m_pane->OutsideTextPlace())
+                                           : CheckOutsideText(text, COutsideTextPlace());
+    if (bound != EOutsideTextBound::kFits) {
         ShowWarning(QCoreApplication::translate("QObject", "Warning"), OutsideTextTooLongMessage(bound));
         return false;
     }

@@ -3,13 +3,16 @@
 #include "mainwindow/backgroundsave.h"
 #include "mainwindow/documentloadsavemechanism.h"
 
+class CBoundedTextEdit;
+
 // The document controller for plain text: holds the text (set by the owner
 // before New, Open, Save and Save as), reads text files as UTF-8 (a UTF-16 or
 // UTF-32 byte-order mark switches the encoding) and writes the text as UTF-8
 // text, OpenDocument text or PDF. Every file is written through a temporary
 // file, so a failed write leaves the old file whole and the text modified.
-// A file that does not hold text, or more text than the editor takes, is
-// refused; Save never writes over a file whose bytes were not all read.
+// A file that does not hold text, or text over the bounds of the text pane
+// (editor/outsidetext.h), is refused; Save never writes over a file whose
+// bytes were not all read, or whose characters the pane could not hold.
 // A save writes the text as it was when the save began, on a worker thread,
 // while the window goes on answering (see CBackgroundSave).
 class CUtf8DocLoadSaveMechanism : public CDocumentLoadSaveMechanism
@@ -22,6 +25,9 @@ public:
     CUtf8DocLoadSaveMechanism();
     ~CUtf8DocLoadSaveMechanism() override;
 
+    // The text pane that opened text goes into: the text is checked as that
+    // pane lays it out (not owned; without one, as one unwrapped line).
+    void SetTextPane(const CBoundedTextEdit* pane) { m_pane = pane; }
     void SetText(const QString& text) { m_text = text; }
     QString GetText() const { return m_text; }
     // "pdf", "odt" or empty for text: the format of the last successful save.
@@ -29,10 +35,10 @@ public:
 
     bool IsEmpty() const override;
     // Refused with a box, changing nothing: a file that cannot be read, that
-    // is not text (it holds a NUL character) or whose text is longer than the
-    // editor takes. Bytes that could not be read (text in another encoding)
-    // are replaced with a warning, and the file is then kept from being
-    // written over by Save.
+    // is not text (it holds a NUL character) or whose text goes over a bound
+    // of the text pane. Bytes that could not be read (text in another
+    // encoding) and characters the pane cannot hold are replaced with a
+    // warning, and the file is then kept from being written over by Save.
     bool LoadFile(const QString& path, bool makeCurrent) override;
     // The name chosen is the file written: an ending ".txt", ".odt" or
     // ".pdf" (in any case) decides the format, whatever the filter; a name
@@ -62,6 +68,7 @@ private:
     // hold, or the user agreed to leave them out of path.
     bool MayLeaveOutOfOpenDocument(const QString& path) const;
 
+    const CBoundedTextEdit* m_pane = nullptr;
     QString m_text;
     QString m_lastSaveFormat;
     // The file of the last save, whose format Save keeps.

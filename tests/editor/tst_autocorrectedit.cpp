@@ -6,6 +6,7 @@
 #include "editor/typingrules.h"
 #include "presets/shortforms.h"
 #include "tests/common/testsupport.h"
+#include "tests/editor/outsidetextshapes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -1507,16 +1508,17 @@ void TestAutoCorrectEdit::selectionClipboardWithoutContextMenu()
 // from outside; an empty copy left there pastes nothing.
 void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText_data()
 {
-    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("kept");
-    QTest::addRow("a few words are kept") << qsizetype(11) << true;
-    QTest::addRow("text above the bound is not") << kMaxOutsideTextChars + 1 << false;
-    QTest::addRow("a run above its bound is not") << kMaxOutsideUnbrokenChars + 1 << false;
+    QTest::addRow("a few words are kept") << QString(11, QLatin1Char('x')) << true;
+    QTest::addRow("text above the bound is not") << QString(kMaxOutsideTextChars + 1, QLatin1Char('x')) << false;
+    QTest::addRow("a paragraph too slow to show is not")
+        << OutsideTextShapes::MakeText(OutsideTextShapes::EShape::kMixed, 65535) << false;
 }
 
 void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText()
 {
-    QFETCH(qsizetype, size);
+    QFETCH(QString, text);
     QFETCH(bool, kept);
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection())
@@ -1528,7 +1530,6 @@ void TestAutoCorrectEdit::selectionCopiedBackOnlyAsBoundedText()
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     // Another program's selection, with a format besides its text.
-    const QString text(size, QLatin1Char('x'));
     auto* held = new QMimeData;
     held->setText(text);
     held->setData(QStringLiteral("application/x-other"), QByteArrayLiteral("other"));

@@ -5,7 +5,9 @@
 #include "editor/autocorrectedit.h"
 #include "editor/boundedtextedit.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "tests/common/testsupport.h"
+#include "tests/editor/outsidetextshapes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,9 +17,12 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -141,7 +146,7 @@ void bring(CBoundedTextEdit* edit, const QString& road, QMimeData* data)
 
 bool roadNeedsSelection(const QString& road)
 {
-    return road == QLatin1String("middle click");
+    return road == QLatin1String("middle click") || road == QLatin1String("copy-back");
 }
 
 // The columns "editor" and "road", and a row for each editor on each road.
@@ -305,6 +310,45 @@ private slots:
         QCOMPARE(data.Fetches(), 1);
     }
 
+    // One committed character (a dead key, compose) goes in as a typed key
+    // would, also into a paragraph that the pane would not take from outside
+    // (typing can make one): a trial would lay that paragraph out once more
+    // for every such key. A longer commit is tried there and refused.
+    void oneCommittedCharacterIsTypedAsAKey_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("a mark") << QStringLiteral("'") << true;
+        QTest::addRow("an emoji") << QStringLiteral(u"\U0001F600") << true;
+        QTest::addRow("two letters") << QStringLiteral("ab") << false;
+    }
+
+    void oneCommittedCharacterIsTypedAsAKey()
+    {
+        using namespace OutsideTextShapes;
+        QFETCH(QString, committed);
+        QFETCH(bool, taken);
+        auto edit = shownEdit(QStringLiteral("plain"));
+        QVERIFY(edit);
+        ShapeAsPane(*edit, kDefaultLineWidth);
+        // Far over the budget of a paragraph at this width.
+        const QString run = MakeText(EShape::kNoBreak, 64 * 1024);
+        edit->setPlainText(run);
+        edit->moveCursor(QTextCursor::End);
+        QSignalSpy refused(edit.get(), &CBoundedTextEdit::sig_OutsideTextRefused);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QCoreApplication::sendEvent(edit.get(), &commit);
+        if (taken) {
+            QCOMPARE(refused.count(), 0);
+            QCOMPARE(edit->toPlainText(), run + committed);
+        } else {
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.at(0).at(0).toString(), OutsideTextTooLongMessage(EOutsideTextBound::kSlowParagraph));
+            QCOMPARE(edit->toPlainText(), run);
+        }
+    }
+
     // Text from outside replaces the selection, and one undo takes it out
     // again, however many paragraphs it brings.
     void insertionIsOneUndoStep_data()
@@ -339,73 +383,210 @@ private slots:
         QCOMPARE(edit->toPlainText(), kBefore);
     }
 
-    // Text from outside is held to four bounds: its length, its number of
-    // paragraphs, its longest paragraph and its longest run without a place
-    // to break the line.
+    // Text from outside is held to the exact bounds of its length and its
+    // number of paragraphs, and each paragraph it makes, joined with the text
+    // around the place where it goes, to what laying it out costs in the
+    // default pane. Shapes that cost something are far on either side of the
+    // budget.
     void outsideTextBounds_data()
     {
+        using namespace OutsideTextShapes;
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
         QTest::addColumn<EOutsideTextBound>("bound");
         const QString words = QStringLiteral("the committee agreed ");
         const auto paragraph = [&words](qsizetype size) { return words.repeated(size / words.size() + 1).left(size); };
-        const auto run = [](qsizetype size, const QString& unit) { return unit.repeated(size / unit.size()); };
         // Lines as typed: 300 characters each.
         const QString typedLine = paragraph(299) + QLatin1Char('\n');
         QTest::addRow("typed lines at the length bound")
-            << typedLine.repeated(kMaxOutsideTextChars / 300) + paragraph(kMaxOutsideTextChars % 300)
-            << EOutsideTextBound::kFits;
+            << typedLine.repeated(kMaxOutsideTextChars / 300) + paragraph(kMaxOutsideTextChars % 300) << QString()
+            << QString() << EOutsideTextBound::kFits;
         QTest::addRow("typed lines one above the length bound")
             << typedLine.repeated(kMaxOutsideTextChars / 300) + paragraph(kMaxOutsideTextChars % 300 + 1)
-            << EOutsideTextBound::kLength;
-        QTest::addRow("a paragraph at its bound") << paragraph(kMaxOutsideParagraphChars) << EOutsideTextBound::kFits;
-        QTest::addRow("a paragraph one above its bound")
-            << QStringLiteral("first\n") + paragraph(kMaxOutsideParagraphChars + 1) << EOutsideTextBound::kParagraph;
-        for (const QChar end : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)}) {
-            QTest::addRow("two paragraphs at the bound, split by U+%04X", end.unicode())
-                << paragraph(kMaxOutsideParagraphChars) + end + paragraph(kMaxOutsideParagraphChars)
-                << EOutsideTextBound::kFits;
-        }
+            << QString() << QString() << EOutsideTextBound::kLength;
         QTest::addRow("blank lines at the bound of paragraphs")
-            << QString(kMaxOutsideParagraphs - 1, QLatin1Char('\n')) << EOutsideTextBound::kFits;
+            << QString(kMaxOutsideParagraphs - 1, QLatin1Char('\n')) << QString() << QString()
+            << EOutsideTextBound::kFits;
         QTest::addRow("CR LF lines at the bound of paragraphs")
-            << QStringLiteral("a\r\n").repeated(kMaxOutsideParagraphs - 1) << EOutsideTextBound::kFits;
-        QTest::addRow("blank lines one above the bound of paragraphs")
-            << QString(kMaxOutsideParagraphs, QChar(QChar::ParagraphSeparator)) << EOutsideTextBound::kParagraphs;
-        QTest::addRow("a line separator does not end a paragraph")
-            << paragraph(kMaxOutsideParagraphChars) + QChar(QChar::LineSeparator) + QStringLiteral("more")
-            << EOutsideTextBound::kParagraph;
-        QTest::addRow("a run at its bound, spaces after it")
-            << run(kMaxOutsideUnbrokenChars, QStringLiteral("x")) + QStringLiteral("   y") << EOutsideTextBound::kFits;
-        QTest::addRow("a run one above its bound")
-            << QStringLiteral("some words ") + run(kMaxOutsideUnbrokenChars + 1, QStringLiteral("x"))
-            << EOutsideTextBound::kUnbroken;
-        QTest::addRow("a run of marked letters above the bound")
-            << run(kMaxOutsideUnbrokenChars + 3, QStringLiteral("a\u0301\u0323")) << EOutsideTextBound::kUnbroken;
-        QTest::addRow("ideographs break between each other")
-            << run(kMaxOutsideUnbrokenChars * 2, QStringLiteral("\u4e00\u4e8c")) << EOutsideTextBound::kFits;
+            << QStringLiteral("a\r\n").repeated(kMaxOutsideParagraphs - 1) << QString() << QString()
+            << EOutsideTextBound::kFits;
+        for (const char16_t end : {u'\n', u'\r', char16_t(0x2029), char16_t(0xFDD0), char16_t(0xFDD1)}) {
+            QTest::addRow("paragraphs ended by U+%04X one above their bound", unsigned(end))
+                << QString(kMaxOutsideParagraphs, QChar(end)) << QString() << QString()
+                << EOutsideTextBound::kParagraphs;
+        }
+        QTest::addRow("a reporter's paragraph of 256 Ki characters of words")
+            << MakeText(EShape::kWords, 256 * 1024) << QString() << QString() << EOutsideTextBound::kFits;
+        QTest::addRow("a reporter's whole text in paragraphs of 64 Ki characters of words")
+            << (MakeText(EShape::kWords, 64 * 1024 - 1) + QLatin1Char('\n')).repeated(64) << QString() << QString()
+            << EOutsideTextBound::kFits;
+        QTest::addRow("words with a line separator in them")
+            << paragraph(64 * 1024) + QChar(QChar::LineSeparator) + paragraph(64 * 1024) << QString() << QString()
+            << EOutsideTextBound::kFits;
+        QTest::addRow("numbers with a blank every four or five characters")
+            << MakeText(EShape::kNumbers, 40000) << QString() << QString() << EOutsideTextBound::kFits;
+        QTest::addRow("a run of 8 Ki letters without a space")
+            << MakeText(EShape::kNoBreak, 8 * 1024) << QString() << QString() << EOutsideTextBound::kFits;
+        QTest::addRow("a run of 96 Ki letters without a space")
+            << MakeText(EShape::kNoBreak, 96 * 1024) << QString() << QString() << EOutsideTextBound::kSlowParagraph;
+        QTest::addRow("directions mixed letter by letter")
+            << QStringLiteral("first\n") + MakeText(EShape::kMixed, 65535) << QString() << QString()
+            << EOutsideTextBound::kSlowParagraph;
+        // The paragraph at the place: the text alone would fit.
+        const QString run = MakeText(EShape::kInside, 8 * 1024);
+        const QString longRun = MakeText(EShape::kInside, 96 * 1024);
+        QTest::addRow("a run joined with a run before the place")
+            << run << longRun << QString() << EOutsideTextBound::kSlowParagraph;
+        QTest::addRow("a run joined with a run after the place")
+            << run << QString() << longRun << EOutsideTextBound::kSlowParagraph;
+        QTest::addRow("the last paragraph joined with a run after the place")
+            << QStringLiteral("words\n") + run << QString() << longRun << EOutsideTextBound::kSlowParagraph;
+        QTest::addRow("a run between words")
+            << run << QStringLiteral("some words ") << QStringLiteral(" more words") << EOutsideTextBound::kFits;
+        QTest::addRow("paragraphs of their own beside the runs")
+            << QStringLiteral("\n") + run + QStringLiteral("\n") << longRun << longRun << EOutsideTextBound::kFits;
+        // Each paragraph far within the budget, together far over the text's.
+        const QString slowish = MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n');
+        QTest::addRow("many paragraphs that each take a while")
+            << slowish.repeated(300) << QString() << QString() << EOutsideTextBound::kSlowText;
     }
 
     void outsideTextBounds()
     {
         QFETCH(QString, text);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
         QFETCH(EOutsideTextBound, bound);
-        QCOMPARE(CheckOutsideText(text), bound);
+        CBoundedTextEdit pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        OutsideTextShapes::ShapeAsPane(pane, OutsideTextShapes::kDefaultLineWidth);
+        COutsideTextPlace place = pane.OutsideTextPlace();
+        QCOMPARE(place.lineWidth, qreal(OutsideTextShapes::kDefaultLineWidth));
+        place.before = before;
+        place.after = after;
+        QCOMPARE(CheckOutsideText(text, place), bound);
     }
 
-    // Text over the bound of a paragraph or of a run inserts nothing, on
-    // every way in, and the refusal names that bound.
+    // The shapes that held the window up for seconds to minutes, each far
+    // over the budget of a paragraph, are refused on every way in, in the
+    // reporter's editor set up as the main window sets it up (default looks,
+    // highlighter), at the default width of the text pane and in a wide one.
+    // Far within the budget they go in, and the next key typed after them goes
+    // in too. A run pasted into a run counts with the run around it. In the
+    // no-save mode another program's selection is kept, when the reporter
+    // selects text, only as a middle click would take it at the cursor.
+    void shapesOnEveryWayIn_data()
+    {
+        using namespace OutsideTextShapes;
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<QString>("existing"); // in the pane, the cursor in its middle; empty: kBefore
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inserted"); // as it goes in; empty: refused
+        std::vector<std::pair<EShape, const char*>> shapes(std::begin(kCostlyShapes), std::end(kCostlyShapes));
+        shapes.emplace_back(EShape::kInside, "a run into a run");
+        for (const char* road : {"Ctrl+V", "Shift+Insert", "drop", "middle click", "copy-back"}) {
+            for (const int lineWidth : {kDefaultLineWidth, kWideLineWidth}) {
+                const char* const width = lineWidth == kDefaultLineWidth ? "default" : "wide";
+                for (const auto& [shape, name] : shapes) {
+                    const qsizetype over = FarOverTheBudget(shape, lineWidth);
+                    const qsizetype within = FarWithinTheBudget(shape);
+                    for (const qsizetype size : {over, within}) {
+                        const bool fits = size == within;
+                        const char* const how = fits ? "within" : "over";
+                        if (shape == EShape::kInside) {
+                            const QString half = MakeText(shape, size / 2);
+                            QTest::addRow("%s, %s, %s, %s", road, width, name, how)
+                                << road << lineWidth << half << half << (fits ? half : QString());
+                        } else {
+                            const QString text = MakeText(shape, size);
+                            QTest::addRow("%s, %s, %s, %s", road, width, name, how)
+                                << road << lineWidth << QString() << text << (fits ? text : QString());
+                        }
+                    }
+                }
+                QTest::addRow("%s, %s, numbers", road, width)
+                    << road << lineWidth << QString() << MakeText(EShape::kNumbers, 40000)
+                    << MakeText(EShape::kNumbers, 40000);
+                const QString marks = MakeText(EShape::kFrameMarks, 8 * (2 * 32767 + 1));
+                QTest::addRow("%s, %s, lines of U+FDD0 and a blank", road, width)
+                    << road << lineWidth << QString() << marks << WithoutUnholdableCharacters(marks);
+            }
+        }
+    }
+
+    void shapesOnEveryWayIn()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, lineWidth);
+        QFETCH(QString, existing);
+        QFETCH(QString, text);
+        QFETCH(QString, inserted);
+        if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
+        auto edit = shownEdit(QStringLiteral("reporter"));
+        QVERIFY(edit);
+        static_cast<CAutoCorrectEdit*>(edit.get())->CreateHighlighter();
+        OutsideTextShapes::ShapeAsPane(*edit, lineWidth);
+        QCOMPARE(edit->OutsideTextPlace().lineWidth, qreal(lineWidth));
+        QString before = kBefore;
+        if (!existing.isEmpty()) {
+            edit->setPlainText(existing);
+            QTextCursor middle = edit->textCursor();
+            middle.setPosition(int(existing.size() / 2));
+            edit->setTextCursor(middle);
+            before = existing;
+        }
+        QSignalSpy refused(edit.get(), &CBoundedTextEdit::sig_OutsideTextRefused);
+        auto* data = new QMimeData;
+        data->setText(text);
+        if (road == QLatin1String("copy-back")) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+            clipboard->setMimeData(data, QClipboard::Selection);
+            QTest::keyClick(edit.get(), Qt::Key_Left, Qt::ShiftModifier);
+            QTest::qWait(50); // the X server answers the clipboard asynchronously
+            QCOMPARE(clipboard->text(QClipboard::Selection), inserted);
+            QCOMPARE(refused.count(), 0);
+            QCOMPARE(edit->toPlainText(), before);
+            return;
+        }
+        bring(edit.get(), road, data);
+        if (inserted.isEmpty()) {
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.at(0).at(0).toString(), OutsideTextTooLongMessage(EOutsideTextBound::kSlowParagraph));
+            QCOMPARE(edit->toPlainText(), before);
+            return;
+        }
+        QCOMPARE(refused.count(), 0);
+        const int at = edit->textCursor().position();
+        QCOMPARE(edit->document()->characterCount() - 1, before.size() + inserted.size());
+        QCOMPARE(PaneText(*edit->document()).mid(at - inserted.size(), inserted.size()), inserted);
+        // The next key goes in where the text went.
+        QTest::keyClick(edit.get(), Qt::Key_K);
+        QCOMPARE(edit->document()->characterCount() - 1, before.size() + inserted.size() + 1);
+        QCOMPARE(edit->document()->characterAt(at), QChar(u'k'));
+    }
+
+    // Text over a bound inserts nothing, on every way in, and the refusal
+    // names that bound.
     void refusalNamesTheBound_data()
     {
+        using namespace OutsideTextShapes;
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("text");
         QTest::addColumn<EOutsideTextBound>("bound");
         for (const char* road : {"Ctrl+V", "middle click", "drop"}) {
-            QTest::addRow("%s, a long paragraph", road)
-                << road << QStringLiteral("word ").repeated(kMaxOutsideParagraphChars / 5 + 1)
-                << EOutsideTextBound::kParagraph;
-            QTest::addRow("%s, a long run", road)
-                << road << QString(kMaxOutsideUnbrokenChars + 1, QLatin1Char('x')) << EOutsideTextBound::kUnbroken;
+            QTest::addRow("%s, too long", road)
+                << road << QString(kMaxOutsideTextChars + 1, QLatin1Char('w')) << EOutsideTextBound::kLength;
+            QTest::addRow("%s, a paragraph too slow to show", road)
+                << road << MakeText(EShape::kMixed, 65535) << EOutsideTextBound::kSlowParagraph;
         }
+        QTest::addRow("Ctrl+V, too many paragraphs that take a while")
+            << "Ctrl+V" << (MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n')).repeated(300)
+            << EOutsideTextBound::kSlowText;
     }
 
     void refusalNamesTheBound()
@@ -417,6 +598,7 @@ private slots:
             QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
         auto edit = shownEdit(QStringLiteral("reporter"));
         QVERIFY(edit);
+        OutsideTextShapes::ShapeAsPane(*edit, OutsideTextShapes::kDefaultLineWidth);
         QSignalSpy refused(edit.get(), &CBoundedTextEdit::sig_OutsideTextRefused);
         auto* data = new QMimeData;
         data->setText(text);
@@ -424,35 +606,81 @@ private slots:
         QCOMPARE(edit->toPlainText(), kBefore);
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.at(0).at(0).toString(), OutsideTextTooLongMessage(bound));
-        QVERIFY(refused.at(0).at(0).toString().contains(
-            QLocale().toString(bound == EOutsideTextBound::kParagraph ? kMaxOutsideParagraphChars
-                                                                       : kMaxOutsideUnbrokenChars)));
     }
 
-    // Text from outside never brings a NUL into the editor: a clipboard owner
-    // can send one, and saved text must not hold it.
-    void nulCharactersAreDropped_data()
+    // Text from outside never brings a character into the editor that its
+    // document cannot hold as itself: a NUL (a clipboard owner can send one,
+    // and saved text must not hold it), U+FDD0 and U+FDD1 (the document would
+    // make a paragraph break of each, saved as a line end).
+    void unholdableCharactersAreLeftOut_data()
     {
-        addEditorRoadRows({"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call", "commit"});
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QByteArray>("character"); // UTF-8
+        for (const char* editor : {"plain", "reporter"}) {
+            for (const char* road : {"Ctrl+V", "Shift+Insert", "paste action", "middle click", "drop", "call", "commit"}) {
+                QTest::addRow("%s, %s, NUL", editor, road) << editor << road << QByteArray("\0", 1);
+                QTest::addRow("%s, %s, U+FDD0", editor, road) << editor << road << QByteArray("\xef\xb7\x90");
+                QTest::addRow("%s, %s, U+FDD1", editor, road) << editor << road << QByteArray("\xef\xb7\x91");
+            }
+        }
     }
 
-    void nulCharactersAreDropped()
+    void unholdableCharactersAreLeftOut()
     {
         QFETCH(QString, editor);
         QFETCH(QString, road);
+        QFETCH(QByteArray, character);
         if (roadNeedsSelection(road) && !QGuiApplication::clipboard()->supportsSelection())
             QSKIP("The platform has no selection clipboard (offscreen); run on X11 to check it");
         auto edit = shownEdit(editor);
         QVERIFY(edit);
         auto* data = new QMimeData;
-        data->setData(QStringLiteral("text/plain"), QByteArray("one\0two\0", 8));
+        data->setData(QStringLiteral("text/plain"), "one" + character + "two" + character);
         bring(edit.get(), road, data);
         QCOMPARE(edit->toPlainText(), kBefore + QStringLiteral("onetwo"));
-        // Only NUL: nothing to insert.
+        QCOMPARE(edit->blockCount(), 1);
+        // Only such characters: nothing to insert.
         data = new QMimeData;
-        data->setData(QStringLiteral("text/plain"), QByteArray("\0", 1));
+        data->setData(QStringLiteral("text/plain"), character);
         bring(edit.get(), road, data);
         QCOMPARE(edit->toPlainText(), kBefore + QStringLiteral("onetwo"));
+    }
+
+    // The characters left out are exactly those that the toolkit's document
+    // does not hold as themselves, and NUL: every other code point, put
+    // after a letter into a document, comes back as it was, but for the line
+    // ends (which are paragraph ends).
+    void unholdableCharactersAreThoseTheDocumentChanges()
+    {
+        QString text;
+        QList<char32_t> codePoints;
+        for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+            if (QChar::isSurrogate(c) || c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
+                continue;
+            codePoints.append(c);
+            text += QLatin1Char('a');
+            text += QString::fromUcs4(&c, 1);
+        }
+        QTextDocument document;
+        document.setPlainText(text);
+        const QString raw = document.toRawText();
+        QStringList changed;
+        qsizetype at = 0;
+        for (const char32_t c : std::as_const(codePoints)) {
+            const qsizetype length = QChar::requiresSurrogates(c) ? 2 : 1;
+            const bool same = raw.mid(at + 1, length) == text.mid(at + 1, length);
+            const bool unholdable = length == 1 && IsUnholdableCharacter(QChar(char16_t(c)));
+            if (same == unholdable)
+                changed << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+            at += 1 + length;
+        }
+        QCOMPARE(raw.size(), text.size());
+        // Each one the document changes is named, and no other.
+        QCOMPARE(changed, QStringList());
+        QVERIFY(IsUnholdableCharacter(QChar(0)));
+        QVERIFY(IsUnholdableCharacter(QChar(0xFDD0)));
+        QVERIFY(IsUnholdableCharacter(QChar(0xFDD1)));
     }
 
     // A drop that inserts nothing is ignored: a source that offered to move
@@ -466,8 +694,8 @@ private slots:
         for (const char* editor : {"plain", "reporter"}) {
             QTest::addRow("%s, over the bound", editor)
                 << editor << QString(kMaxOutsideTextChars + 1, QLatin1Char('m')) << false;
-            QTest::addRow("%s, a run over its bound", editor)
-                << editor << QString(kMaxOutsideUnbrokenChars + 1, QLatin1Char('m')) << false;
+            QTest::addRow("%s, a paragraph too slow to show", editor)
+                << editor << OutsideTextShapes::MakeText(OutsideTextShapes::EShape::kMixed, 65535) << false;
             QTest::addRow("%s, only NUL", editor) << editor << QString(QChar(0)) << false;
             QTest::addRow("%s, within the bounds", editor) << editor << QStringLiteral("moved words") << true;
         }

@@ -18,6 +18,7 @@
 #include "tests/common/markingtranslator.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/editor/outsidetextshapes.h"
 #include "tests/importexport/readerfixture.h"
 #include "tests/mainwindow/longsave.h"
 #include "widgets/qtcolorpicker.h"
@@ -121,6 +122,8 @@ private slots:
     void overlongOpeningTextStaysInTheSettings_data();
     void overlongOpeningTextStaysInTheSettings();
     void openingTextComesInWithoutNul();
+    void openingTextShapes_data();
+    void openingTextShapes();
     void overlongPasteIsRefused_data();
     void overlongPasteIsRefused();
     void duplicateAndRemoveAppearance();
@@ -511,6 +514,10 @@ void TestMainWindow::openedFileIsNeverSavedOver_data()
     QTest::addRow("Swedish text in Windows-1252")
         << "ord.txt" << QStringLiteral(u"f\u00f6r\u00e4ldrar p\u00e5 \u00f6n\n").repeated(6).toLatin1()
         << QStringLiteral(u"f\uFFFDr\uFFFDldrar p\uFFFD \uFFFDn\n").repeated(6) << "ord_1.txt";
+    // The text pane would make a paragraph break of it, saved as a line end.
+    QTest::addRow("a character the text pane cannot hold")
+        << "zeilen.txt" << QByteArray("erste Zeile\xef\xb7\x90zweite Zeile\n")
+        << QStringLiteral("erste Zeile\uFFFDzweite Zeile\n") << "zeilen_1.txt";
 }
 
 void TestMainWindow::openedFileIsNeverSavedOver()
@@ -793,27 +800,29 @@ void TestMainWindow::showOpeningTextAsksFirst()
 // says so once, naming the bound, and so does "Show now".
 void TestMainWindow::overlongOpeningTextStaysInTheSettings_data()
 {
-    QTest::addColumn<qsizetype>("size");
-    QTest::addColumn<qsizetype>("bound");
-    QTest::addRow("longer than the bound") << kMaxOutsideTextChars + 1 << kMaxOutsideTextChars;
-    QTest::addRow("a run longer than its bound") << kMaxOutsideUnbrokenChars + 1 << kMaxOutsideUnbrokenChars;
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<EOutsideTextBound>("bound");
+    QTest::addRow("longer than the bound")
+        << QString(kMaxOutsideTextChars + 1, QLatin1Char('o')) << EOutsideTextBound::kLength;
+    QTest::addRow("a paragraph too slow to show")
+        << OutsideTextShapes::MakeText(OutsideTextShapes::EShape::kMixed, 65535) << EOutsideTextBound::kSlowParagraph;
 }
 
 void TestMainWindow::overlongOpeningTextStaysInTheSettings()
 {
-    QFETCH(qsizetype, size);
-    QFETCH(qsizetype, bound);
-    const QString opening(size, QLatin1Char('o'));
-    seedSettings(QByteArrayLiteral(R"({"general": {"<default>": {"openingtext": ")") + opening.toLatin1()
-                 + QByteArrayLiteral(R"("}}})"));
+    QFETCH(QString, opening);
+    QFETCH(EOutsideTextBound, bound);
+    const QJsonObject preset{{QStringLiteral("openingtext"), opening}};
+    const QJsonObject general{{QStringLiteral("<default>"), preset}};
+    seedSettings(QJsonDocument(QJsonObject{{QStringLiteral("general"), general}}).toJson());
     m_prompt.answers = {QMessageBox::Ok};
     auto window = makeWindow();
     CAutoCorrectEdit* edit = editor(window.get());
     auto* openingBox = child<QPlainTextEdit>(window.get(), "plainTextEditOpeningText");
     QCOMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
-    const QString limit = QLocale().toString(bound);
-    QVERIFY2(m_prompt.messages.last().text.contains(limit), qPrintable(m_prompt.messages.last().text));
+    QVERIFY2(m_prompt.messages.last().text.contains(OutsideTextBoundMessage(bound)),
+             qPrintable(m_prompt.messages.last().text));
     QVERIFY(edit->toPlainText().isEmpty());
     QVERIFY(openingBox->toPlainText().isEmpty());
     QCOMPARE(openingBox->placeholderText(), m_prompt.messages.last().text);
@@ -847,6 +856,65 @@ void TestMainWindow::openingTextComesInWithoutNul()
     child<QPushButton>(window.get(), "pushButtonShowOpeningText")->click();
     QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Good morning"));
     QVERIFY(window->close());
+}
+
+// The shapes that held the window up, as the opening text in the settings:
+// far over the budget of a paragraph, each stays in the settings with the
+// start's warning, in the text pane at its default width and in a wide one
+// (three times as wide, without the lists and the looks beside it); far
+// within it, the text pane starts with it and the next key goes in after it.
+void TestMainWindow::openingTextShapes_data()
+{
+    using namespace OutsideTextShapes;
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<bool>("goesIn");
+
+    for (const bool wide : {false, true}) {
+        const char* const width = wide ? "wide" : "default";
+        for (const auto& [shape, name] : kCostlyShapes) {
+            // Wide: three times the default width.
+            const int lineWidth = wide ? 3 * kDefaultLineWidth + 1 : kDefaultLineWidth;
+            QTest::addRow("%s, %s, over", width, name)
+                << wide << MakeText(shape, FarOverTheBudget(shape, lineWidth)) << false;
+            QTest::addRow("%s, %s, within", width, name) << wide << MakeText(shape, FarWithinTheBudget(shape)) << true;
+        }
+        QTest::addRow("%s, numbers", width) << wide << MakeText(EShape::kNumbers, 40000) << true;
+    }
+}
+
+void TestMainWindow::openingTextShapes()
+{
+    QFETCH(bool, wide);
+    QFETCH(QString, opening);
+    QFETCH(bool, goesIn);
+    const QJsonObject preset{{QStringLiteral("openingtext"), opening}};
+    const QJsonObject general{{QStringLiteral("<default>"), preset}};
+    seedSettings(QJsonDocument(QJsonObject{{QStringLiteral("general"), general}}).toJson());
+    if (wide) {
+        QSettings ini(dataPath(QStringLiteral("Scribant.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("SHORTFORMSVISIBLE"), false);
+        ini.setValue(QStringLiteral("APPEARANCEVISIBLE"), false);
+    }
+    if (!goesIn)
+        m_prompt.answers = {QMessageBox::Ok};
+    auto window = makeWindow();
+    CAutoCorrectEdit* edit = editor(window.get());
+    const qreal lineWidth = edit->OutsideTextPlace().lineWidth;
+    QVERIFY2(wide ? lineWidth > 3 * OutsideTextShapes::kDefaultLineWidth - 20
+                  : lineWidth < 2 * OutsideTextShapes::kDefaultLineWidth,
+             qPrintable(QString::number(lineWidth)));
+    if (!goesIn) {
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Opening text too long"));
+        QVERIFY(m_prompt.messages.last().text.contains(OutsideTextBoundMessage(EOutsideTextBound::kSlowParagraph)));
+        QVERIFY(edit->toPlainText().isEmpty());
+        return;
+    }
+    QCOMPARE(m_prompt.messages.size(), 0);
+    QCOMPARE(PaneText(*edit->document()), opening);
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(PaneText(*edit->document()), opening + QLatin1Char('7'));
 }
 
 // Text above the bound pasted into the main editor or the opening-text box

@@ -1,5 +1,6 @@
 #include "editor/autocorrectedit.h"
 #include "editor/movableplaintextwidget.h"
+#include "editor/panetext.h"
 #include "listpanes/autocorrectwidget.h"
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/mainwindow.h"
@@ -9,6 +10,8 @@
 #include "tests/common/testsupport.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <cerrno>
 #include <csignal>
@@ -86,6 +90,8 @@ private slots:
 
     void signalEndsTheSessionWithoutLoss_data();
     void signalEndsTheSessionWithoutLoss();
+    void ownTextOpensAgain_data();
+    void ownTextOpensAgain();
     void signalKeepsNoTextWithoutChanges_data();
     void signalKeepsNoTextWithoutChanges();
     void endOnAFullDisk_data();
@@ -205,6 +211,71 @@ void TestMainWindowSession::signalEndsTheSessionWithoutLoss()
     QCOMPARE(ini.value(QStringLiteral("SHORTFORMSVISIBLE")).toString(), QStringLiteral("true"));
     // Nobody is asked anything: a box would have failed the test.
     QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestMainWindowSession::ownTextOpensAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("saved with Ctrl+S") << "Ctrl+S";
+    QTest::addRow("kept at SIGTERM") << "SIGTERM";
+}
+
+// Text that Scribant saved itself opens again: a paragraph of 256 Ki
+// characters of words, built in the text pane by typing and pasting (each
+// paste checked with the paragraph it goes into), saved with Ctrl+S or kept
+// as unsaved text at a shutdown, opens with File > Open as it was.
+void TestMainWindowSession::ownTextOpensAgain()
+{
+    QFETCH(QString, how);
+    QString saved;
+    QString path;
+    {
+        auto window = makeWindow();
+        CAutoCorrectEdit* edit = editor(window.get());
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("first line"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("the day begins "));
+        QString piece;
+        for (int i = 0; piece.size() < 64 * 1024; ++i)
+            piece += QStringLiteral("the committee discussed proposal %1 ").arg(i);
+        QGuiApplication::clipboard()->setText(piece);
+        for (int i = 0; i < 4; ++i) {
+            const int before = edit->document()->characterCount();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->document()->characterCount(), before + piece.size());
+            QTest::keyClicks(edit, QStringLiteral("and on "));
+        }
+        QCOMPARE(m_prompt.messages.size(), 0);
+        const QTextBlock paragraph = edit->document()->lastBlock();
+        QVERIFY2(paragraph.length() > 256 * 1024, qPrintable(QString::number(paragraph.length())));
+        saved = PaneText(*edit->document());
+        if (how == QLatin1String("Ctrl+S")) {
+            path = m_home->path() + QStringLiteral("/cwd/day.txt");
+            m_prompt.saveAnswers = {{path, QStringLiteral("Text files (*.txt)")}};
+            QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(window->close());
+        } else {
+            CTerminationSignalWatcher watcher;
+            QVERIFY(watcher.IsActive());
+            connect(&watcher, &CTerminationSignalWatcher::sig_TerminationRequested, window.get(),
+                    &MainWindow::EndSession);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
+            QCOMPARE(raise(SIGTERM), 0);
+            QTRY_COMPARE(keptTexts().size(), 1);
+            path = dataPath(keptTexts().first());
+        }
+    }
+    QCOMPARE(readAll(path), saved.toUtf8());
+
+    auto window = makeWindow();
+    m_prompt.openAnswers = {path};
+    QTest::keyClick(editor(window.get()), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_prompt.messages.size(), 0);
+    QCOMPARE(PaneText(*editor(window.get())->document()), saved);
+    // Typing goes on at its end.
+    QTest::keyClicks(editor(window.get()), QStringLiteral("42"));
+    QVERIFY(editor(window.get())->toPlainText().endsWith(QStringLiteral("and on 42")));
 }
 
 void TestMainWindowSession::signalKeepsNoTextWithoutChanges_data()

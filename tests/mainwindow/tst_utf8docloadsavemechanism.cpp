@@ -1,7 +1,10 @@
+#include "editor/autocorrectedit.h"
 #include "editor/outsidetext.h"
+#include "editor/panetext.h"
 #include "mainwindow/utf8docloadsavemechanism.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/editor/outsidetextshapes.h"
 #include "tests/mainwindow/longsave.h"
 
 #include <QApplication>
@@ -155,6 +158,12 @@ private slots:
         m_dialogs.reset(new CFakeDialogs);
         m_doc->SetPrompt(m_dialogs.get());
         m_doc->SetParent(m_window.get(), true);
+        // The text pane that opened text goes into, as the main window has it.
+        m_pane.reset(new CAutoCorrectEdit);
+        m_pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pane.get()));
+        OutsideTextShapes::ShapeAsPane(*m_pane, OutsideTextShapes::kDefaultLineWidth);
+        m_doc->SetTextPane(m_pane.get());
     }
 
     void cleanup()
@@ -164,6 +173,7 @@ private slots:
         QVERIFY2(m_dialogs->saveAnswers.isEmpty(), "a prepared file name was not used");
         QVERIFY(!QApplication::overrideCursor());
         m_doc.reset();
+        m_pane.reset();
         m_window.reset();
         m_dialogs.reset();
         m_dir.reset();
@@ -523,6 +533,14 @@ private slots:
         QTest::addRow("one byte in five not UTF-8") << notUtf8 << withNonAsciiReplaced(notUtf8);
         QTest::addRow("only bytes that are not UTF-8")
             << QByteArray("\xfd\xfe\xff").repeated(30) << QString(90, QChar::ReplacementCharacter);
+        // The text pane would make a paragraph break of each, saved as a line end.
+        QTest::addRow("U+FDD0 between two lines")
+            << QByteArray("erste Zeile\xef\xb7\x90zweite Zeile") << QStringLiteral("erste Zeile\uFFFDzweite Zeile");
+        QTest::addRow("U+FDD1 in UTF-16")
+            << QByteArray::fromHex("fffe 6100 d1fd 6200") << QStringLiteral("a\uFFFDb");
+        QTest::addRow("lines of U+FDD0 and a blank")
+            << QByteArray("\xef\xb7\x90 ").repeated(2000).append('\n').repeated(4)
+            << QStringLiteral("\uFFFD ").repeated(2000).append(QLatin1Char('\n')).repeated(4);
     }
 
     void inexactTextLoadsWithAWarning()
@@ -649,17 +667,18 @@ private slots:
         QCOMPARE(m_doc->GetRecentFiles(), recent);
     }
 
-    // The editor takes at most kMaxOutsideTextChars characters at once,
-    // counted after CR LF became LF, not in bytes, in paragraphs of at most
-    // kMaxOutsideParagraphChars and runs without a place to break the line of
-    // at most kMaxOutsideUnbrokenChars. Text over a bound is refused with the
-    // editor's own message naming it, and nothing changes.
+    // Text opens only within the bounds of the text pane it goes into: at
+    // most kMaxOutsideTextChars characters, counted after CR LF became LF,
+    // not in bytes, in at most kMaxOutsideParagraphs paragraphs, each of them
+    // laid out in the pane within the budget. Text over a bound is refused
+    // with the pane's own message naming it, and nothing changes. Costly
+    // shapes are far on either side of the budget.
     void textLongerThanTheEditorTakes_data()
     {
+        using namespace OutsideTextShapes;
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<EOutsideTextBound>("bound");
         const qsizetype limit = kMaxOutsideTextChars;
-        // Lines of 64 characters keep the paragraphs within their bound.
         // Two bytes per character: the bytes are above the bound, the text is not.
         QTest::addRow("two-byte characters at the bound")
             << (QByteArray("\xc3\xa9").repeated(63) + '\n').repeated(limit / 64) << EOutsideTextBound::kFits;
@@ -668,16 +687,28 @@ private slots:
             << (QByteArray(63, 'x') + "\r\n").repeated(limit / 64) << EOutsideTextBound::kFits;
         QTest::addRow("LF lines just above the bound")
             << (QByteArray(63, 'x') + '\n').repeated(limit / 64) + 'x' << EOutsideTextBound::kLength;
+        QTest::addRow("blank lines just above the bound of paragraphs")
+            << QByteArray(kMaxOutsideParagraphs, '\n') << EOutsideTextBound::kParagraphs;
         // A day's typing as Scribant saved it: 1.5 Mi characters in lines of
         // a few hundred.
         QByteArray day;
         for (int line = 0; day.size() < 3 * 512 * 1024; ++line)
             day += QByteArray("the committee agreed to report ").repeated(3 + line % 15) + '\n';
         QTest::addRow("a day's typing") << day << EOutsideTextBound::kFits;
-        QTest::addRow("a paragraph just above its bound")
-            << QByteArray("word ").repeated(kMaxOutsideParagraphChars / 5 + 1) << EOutsideTextBound::kParagraph;
-        QTest::addRow("one line without a space just above its bound")
-            << QByteArray(kMaxOutsideUnbrokenChars + 1, 'x') << EOutsideTextBound::kUnbroken;
+        QTest::addRow("a reporter's paragraph of 256 Ki characters of words")
+            << MakeText(EShape::kWords, 256 * 1024).toUtf8() << EOutsideTextBound::kFits;
+        QTest::addRow("numbers with a blank every four or five characters")
+            << MakeText(EShape::kNumbers, 40000).toUtf8() << EOutsideTextBound::kFits;
+        QTest::addRow("one line of 96 Ki letters without a space")
+            << MakeText(EShape::kNoBreak, 96 * 1024).toUtf8() << EOutsideTextBound::kSlowParagraph;
+        QTest::addRow("directions mixed letter by letter")
+            << MakeText(EShape::kMixed, 65535).toUtf8() << EOutsideTextBound::kSlowParagraph;
+        QTest::addRow("Korean syllables without spaces")
+            << MakeText(EShape::kKorean, 96 * 1024).toUtf8() << EOutsideTextBound::kSlowParagraph;
+        // Each line far within the budget, together far over the text's.
+        QTest::addRow("many lines that each take a while")
+            << (MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n')).repeated(300).toUtf8()
+            << EOutsideTextBound::kSlowText;
     }
 
     void textLongerThanTheEditorTakes()
@@ -715,6 +746,56 @@ private slots:
         QVERIFY(m_doc->IsModified());
         QCOMPARE(m_window->windowTitle(), title);
         QVERIFY(!m_doc->GetRecentFiles().contains(path));
+    }
+
+    // File > Open of the shapes that held the window up, into the text pane
+    // at its default width and at a wide one: far over the budget of a
+    // paragraph, each is refused with the pane's message and nothing
+    // changes; far within it, the text opens into the pane (as the main
+    // window puts it there), and the next key typed at its end goes in.
+    void shapesOpenIntoThePane_data()
+    {
+        using namespace OutsideTextShapes;
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opens");
+
+        for (const int lineWidth : {kDefaultLineWidth, kWideLineWidth}) {
+            const char* const width = lineWidth == kDefaultLineWidth ? "default" : "wide";
+            for (const auto& [shape, name] : kCostlyShapes) {
+                QTest::addRow("%s, %s, over", width, name)
+                    << lineWidth << MakeText(shape, FarOverTheBudget(shape, lineWidth)) << false;
+                QTest::addRow("%s, %s, within", width, name)
+                    << lineWidth << MakeText(shape, FarWithinTheBudget(shape)) << true;
+            }
+            QTest::addRow("%s, numbers", width) << lineWidth << MakeText(EShape::kNumbers, 40000) << true;
+        }
+    }
+
+    void shapesOpenIntoThePane()
+    {
+        QFETCH(int, lineWidth);
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        OutsideTextShapes::ShapeAsPane(*m_pane, lineWidth);
+        const QString path = m_work + "/shape.txt";
+        writeBytes(path, text.toUtf8());
+        m_doc->SetText(QStringLiteral("kept"));
+        if (!opens)
+            m_dialogs->answers << QMessageBox::Ok;
+        QCOMPARE(m_doc->LoadFile(path, true), opens);
+        if (!opens) {
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            QCOMPARE(m_dialogs->messages.first().text, OutsideTextTooLongMessage(EOutsideTextBound::kSlowParagraph));
+            QCOMPARE(m_doc->GetText(), QStringLiteral("kept"));
+            return;
+        }
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(m_doc->GetText(), text);
+        m_pane->setPlainText(m_doc->GetText());
+        m_pane->moveCursor(QTextCursor::End);
+        QTest::keyClick(m_pane.get(), Qt::Key_K);
+        QCOMPARE(PaneText(*m_pane->document()), text + QLatin1Char('k'));
     }
 
     // --- save -----------------------------------------------------------------
@@ -1384,6 +1465,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<CFakeDialogs> m_dialogs;
     std::unique_ptr<CUtf8DocLoadSaveMechanism> m_doc;
+    std::unique_ptr<CAutoCorrectEdit> m_pane;
 };
 
 QTEST_MAIN(TestUtf8DocLoadSaveMechanism)
