@@ -1066,6 +1066,26 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <source>Import the other entries without them?</source>
         <translation>De overige items zonder deze importeren?</translation>
     </message>
+    <message>
+        <source>Each chosen section replaces the same section of this computer as a whole: its lists, or its appearance configurations, that the file does not hold are gone afterwards. Sections not chosen stay as they are.</source>
+        <translation>Elk gekozen onderdeel vervangt hetzelfde onderdeel op deze computer in zijn geheel: lijsten of weergave-instellingen daarvan die niet in het bestand staan, zijn daarna verdwenen. Onderdelen die niet gekozen zijn, blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>With this import the settings would take more than %1 or hold more than %2 values (list entries and settings), more than Scribant can save. Nothing was imported.</source>
+        <translation>Met deze import zouden de instellingen meer dan %1 innemen of meer dan %2 waarden bevatten (lijstitems en instellingen), meer dan Scribant kan opslaan. Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>(no abbreviation)</source>
+        <translation>(geen afkorting)</translation>
+    </message>
+    <message>
+        <source>These entries of the list are damaged (without an abbreviation, which can never expand, or with bytes that are not valid text) and are left out:
+
+%1</source>
+        <translation>Deze items van de lijst zijn beschadigd (zonder afkorting, die nooit kan worden uitgevouwen, of met bytes die geen geldige tekst zijn) en worden weggelaten:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1129,8 +1149,8 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <translation>XDG_RUNTIME_DIR is geen absoluut pad: %1</translation>
     </message>
     <message>
-        <source>No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path</source>
-        <translation>Geen cachemap: XDG_CACHE_HOME noch HOME is een absoluut pad</translation>
+        <source>No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path, and the user database names no home folder for this user</source>
+        <translation>Geen cachemap: XDG_CACHE_HOME noch HOME is een absoluut pad, en de gebruikersdatabase noemt geen thuismap voor deze gebruiker</translation>
     </message>
 </context>
 <context>
@@ -1140,20 +1160,20 @@ Klik op Klaar om het importeren af te ronden.</translation>
         <translation>De tekst heeft meer dan %1 alinea&apos;s, het maximum dat het tekstvlak in één keer opneemt.</translation>
     </message>
     <message>
-        <source>The text has a paragraph longer than %1 characters, the longest the text pane takes.</source>
-        <translation>De tekst heeft een alinea van meer dan %1 tekens, de langste die het tekstvlak opneemt.</translation>
-    </message>
-    <message>
-        <source>The text has more than %1 characters in a row without a space or another place to break the line, the most the text pane takes.</source>
-        <translation>De tekst heeft meer dan %1 tekens achter elkaar zonder spatie of andere plek om de regel af te breken, het maximum dat het tekstvlak opneemt.</translation>
-    </message>
-    <message>
         <source>The text is longer than %1 characters, the most the text pane takes at once.</source>
         <translation>De tekst is langer dan %1 tekens, het maximum dat het tekstvlak in één keer opneemt.</translation>
     </message>
     <message>
         <source>%1 Nothing was inserted.</source>
         <translation>%1 Er is niets ingevoegd.</translation>
+    </message>
+    <message>
+        <source>The text makes a paragraph that would take the text pane too long to show: the window would stop answering at every key typed into it.</source>
+        <translation>De tekst vormt een alinea die het tekstvlak te lang zou kosten om weer te geven: het venster zou bij elke toets die erin wordt getypt niet meer reageren.</translation>
+    </message>
+    <message>
+        <source>The text has too many long paragraphs for the text pane to take at once: making sure that it can show them would take too long.</source>
+        <translation>De tekst heeft te veel lange alinea&apos;s om in één keer in het tekstvlak te plaatsen: nagaan of het ze kan weergeven zou te lang duren.</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1235,30 @@ Klik op Klaar om het importeren af te ronden.</translation>
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>The abbreviation &apos;%1&apos; exists already, with the text &apos;%2&apos;.
+
+Replace that text with &apos;%3&apos;?</source>
+        <translation>De afkorting &apos;%1&apos; bestaat al, met de tekst &apos;%2&apos;.
+
+Die tekst vervangen door &apos;%3&apos;?</translation>
+    </message>
+    <message>
+        <source>The abbreviation &apos;%1&apos; exists already, with the text &apos;%2&apos;.
+
+Replace that text?</source>
+        <translation>De afkorting &apos;%1&apos; bestaat al, met de tekst &apos;%2&apos;.
+
+Die tekst vervangen?</translation>
+    </message>
+    <message>
+        <source>New abbreviation</source>
+        <translation>Nieuwe afkorting</translation>
+    </message>
+    <message>
+        <source>Rename abbreviation</source>
+        <translation>Afkorting hernoemen</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1787,28 @@ Scribant gaat verder met de instellingen zoals ze zijn.</translation>
         <source>%1 The opening text stays in the settings but is not put into the text.</source>
         <translation>%1 De openingstekst blijft in de instellingen bewaard, maar wordt niet in de tekst gezet.</translation>
     </message>
+    <message>
+        <source>Settings folder not usable</source>
+        <translation>Instellingenmap niet bruikbaar</translation>
+    </message>
+    <message>
+        <source>The settings folder &quot;%1&quot; cannot be used:
+%2
+
+Scribant starts with the default settings and saves no settings in this session: changes to the lists and settings are lost when it closes, unless File, &quot;Import/Export settings...&quot; writes them to a file of your choice.</source>
+        <translation>De instellingenmap &quot;%1&quot; kan niet worden gebruikt:
+%2
+
+Scribant start met de standaardinstellingen en slaat in deze sessie geen instellingen op: wijzigingen in de lijsten en instellingen gaan bij het sluiten verloren, tenzij Bestand, &quot;Instellingen importeren/exporteren...&quot; ze naar een bestand naar keuze schrijft.</translation>
+    </message>
+    <message>
+        <source>Text left unsaved when a logout or a shutdown ends Scribant cannot be kept either.</source>
+        <translation>Tekst die niet is opgeslagen wanneer afmelden of afsluiten Scribant beëindigt, kan ook niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>Text left unsaved when a logout or a shutdown ends Scribant is kept in the home folder &quot;%1&quot;.</source>
+        <translation>Tekst die niet is opgeslagen wanneer afmelden of afsluiten Scribant beëindigt, wordt bewaard in de thuismap &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1819,10 +1885,6 @@ Wilt u de wijzigingen opslaan?</translation>
 Do you want to replace it?</source>
         <translation>Het bestand &quot;%1&quot; bestaat al.
 Wilt u het vervangen?</translation>
-    </message>
-    <message>
-        <source>Unable to save odt file.</source>
-        <translation>Kan het odt-bestand niet opslaan.</translation>
     </message>
     <message>
         <source>Unable to save pdf file.</source>
@@ -1973,6 +2035,50 @@ Bij Opslaan wordt om een nieuwe naam gevraagd, zodat dit bestand blijft zoals he
     <message>
         <source>Its working copy in the folder &quot;%1&quot; could not be written (is the disk full?)</source>
         <translation>De werkkopie in de map &quot;%1&quot; kon niet worden geschreven (is de schijf vol?)</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;…</source>
+        <translation>&quot;%1&quot; wordt opgeslagen…</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;: %2 of %3 pages written</source>
+        <translation>&quot;%1&quot; wordt opgeslagen: %2 van %3 pagina&apos;s geschreven</translation>
+    </message>
+    <message>
+        <source>The text is still being saved to &quot;%1&quot;.
+Try again when the save is done.</source>
+        <translation>De tekst wordt nog opgeslagen in &quot;%1&quot;.
+Probeer het opnieuw wanneer het opslaan klaar is.</translation>
+    </message>
+    <message>
+        <source>OpenDocument text cannot hold these characters of the text: %1.
+They would be left out of &quot;%2&quot;; a text file (.txt) keeps them.
+
+Save without them?</source>
+        <translation>OpenDocument-tekst kan deze tekens van de tekst niet bevatten: %1.
+Ze zouden uit &quot;%2&quot; worden weggelaten; een tekstbestand (.txt) behoudt ze.
+
+Zonder deze tekens opslaan?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to &quot;%2&quot;, which cannot be reached (%3)</source>
+        <translation>&quot;%1&quot; is een koppeling naar &quot;%2&quot;, dat niet bereikbaar is (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to &quot;%2&quot;, which is not a folder</source>
+        <translation>&quot;%1&quot; is een koppeling naar &quot;%2&quot;, dat geen map is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>&quot;%1&quot; is geen map</translation>
+    </message>
+    <message>
+        <source>Neither XDG_CONFIG_HOME nor HOME is an absolute path, and the user database names no home folder for this user</source>
+        <translation>XDG_CONFIG_HOME noch HOME is een absoluut pad, en de gebruikersdatabase noemt geen thuismap voor deze gebruiker</translation>
     </message>
 </context>
 <context>

@@ -1065,6 +1065,26 @@ Klicka på Klar för att avsluta importen.</translation>
         <source>Import the other entries without them?</source>
         <translation>Importera de övriga posterna utan dem?</translation>
     </message>
+    <message>
+        <source>Each chosen section replaces the same section of this computer as a whole: its lists, or its appearance configurations, that the file does not hold are gone afterwards. Sections not chosen stay as they are.</source>
+        <translation>Varje vald del ersätter samma del på den här datorn i sin helhet: dess listor eller utseendeinställningar som inte finns i filen försvinner. Delar som inte väljs förblir som de är.</translation>
+    </message>
+    <message>
+        <source>With this import the settings would take more than %1 or hold more than %2 values (list entries and settings), more than Scribant can save. Nothing was imported.</source>
+        <translation>Med den här importen skulle inställningarna ta mer än %1 eller innehålla fler än %2 värden (listposter och inställningar), mer än Scribant kan spara. Ingenting importerades.</translation>
+    </message>
+    <message>
+        <source>(no abbreviation)</source>
+        <translation>(ingen förkortning)</translation>
+    </message>
+    <message>
+        <source>These entries of the list are damaged (without an abbreviation, which can never expand, or with bytes that are not valid text) and are left out:
+
+%1</source>
+        <translation>Dessa poster i listan är skadade (utan förkortning, som aldrig kan expanderas, eller med byte som inte är giltig text) och utelämnas:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1128,8 +1148,8 @@ Klicka på Klar för att avsluta importen.</translation>
         <translation>XDG_RUNTIME_DIR är ingen absolut sökväg: %1</translation>
     </message>
     <message>
-        <source>No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path</source>
-        <translation>Ingen cachemapp: varken XDG_CACHE_HOME eller HOME är en absolut sökväg</translation>
+        <source>No cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path, and the user database names no home folder for this user</source>
+        <translation>Ingen cachemapp: varken XDG_CACHE_HOME eller HOME är en absolut sökväg, och användardatabasen anger ingen hemmapp för den här användaren</translation>
     </message>
 </context>
 <context>
@@ -1139,20 +1159,20 @@ Klicka på Klar för att avsluta importen.</translation>
         <translation>Texten har fler än %1 stycken, det mesta som textytan tar emot på en gång.</translation>
     </message>
     <message>
-        <source>The text has a paragraph longer than %1 characters, the longest the text pane takes.</source>
-        <translation>Texten har ett stycke som är längre än %1 tecken, det längsta som textytan tar emot.</translation>
-    </message>
-    <message>
-        <source>The text has more than %1 characters in a row without a space or another place to break the line, the most the text pane takes.</source>
-        <translation>Texten har fler än %1 tecken i rad utan mellanslag eller något annat ställe där raden kan brytas, det mesta som textytan tar emot.</translation>
-    </message>
-    <message>
         <source>The text is longer than %1 characters, the most the text pane takes at once.</source>
         <translation>Texten är längre än %1 tecken, det mesta som textytan tar emot på en gång.</translation>
     </message>
     <message>
         <source>%1 Nothing was inserted.</source>
         <translation>%1 Ingenting infogades.</translation>
+    </message>
+    <message>
+        <source>The text makes a paragraph that would take the text pane too long to show: the window would stop answering at every key typed into it.</source>
+        <translation>Texten bildar ett stycke som det skulle ta textytan för lång tid att visa: fönstret skulle sluta svara vid varje tangent som skrivs i det.</translation>
+    </message>
+    <message>
+        <source>The text has too many long paragraphs for the text pane to take at once: making sure that it can show them would take too long.</source>
+        <translation>Texten har för många långa stycken för att textytan ska kunna ta emot dem på en gång: att kontrollera att den kan visa dem skulle ta för lång tid.</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1234,30 @@ Klicka på Klar för att avsluta importen.</translation>
     <message>
         <source>Remove</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>The abbreviation &apos;%1&apos; exists already, with the text &apos;%2&apos;.
+
+Replace that text with &apos;%3&apos;?</source>
+        <translation>Förkortningen &apos;%1&apos; finns redan, med texten &apos;%2&apos;.
+
+Ersätta den texten med &apos;%3&apos;?</translation>
+    </message>
+    <message>
+        <source>The abbreviation &apos;%1&apos; exists already, with the text &apos;%2&apos;.
+
+Replace that text?</source>
+        <translation>Förkortningen &apos;%1&apos; finns redan, med texten &apos;%2&apos;.
+
+Ersätta den texten?</translation>
+    </message>
+    <message>
+        <source>New abbreviation</source>
+        <translation>Ny förkortning</translation>
+    </message>
+    <message>
+        <source>Rename abbreviation</source>
+        <translation>Byt namn på förkortning</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1786,28 @@ Scribant fortsätter med inställningarna som de är.</translation>
         <source>%1 The opening text stays in the settings but is not put into the text.</source>
         <translation>%1 Inledningstexten finns kvar i inställningarna men läggs inte in i texten.</translation>
     </message>
+    <message>
+        <source>Settings folder not usable</source>
+        <translation>Inställningsmappen kan inte användas</translation>
+    </message>
+    <message>
+        <source>The settings folder &quot;%1&quot; cannot be used:
+%2
+
+Scribant starts with the default settings and saves no settings in this session: changes to the lists and settings are lost when it closes, unless File, &quot;Import/Export settings...&quot; writes them to a file of your choice.</source>
+        <translation>Inställningsmappen &quot;%1&quot; kan inte användas:
+%2
+
+Scribant startar med standardinställningarna och sparar inga inställningar under den här sessionen: ändringar i listorna och inställningarna går förlorade när programmet stängs, om inte Arkiv, &quot;Importera/exportera inställningar...&quot; skriver dem till en fil du väljer.</translation>
+    </message>
+    <message>
+        <source>Text left unsaved when a logout or a shutdown ends Scribant cannot be kept either.</source>
+        <translation>Text som inte har sparats när en utloggning eller avstängning avslutar Scribant kan inte heller bevaras.</translation>
+    </message>
+    <message>
+        <source>Text left unsaved when a logout or a shutdown ends Scribant is kept in the home folder &quot;%1&quot;.</source>
+        <translation>Text som inte har sparats när en utloggning eller avstängning avslutar Scribant bevaras i hemmappen &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1818,10 +1884,6 @@ Vill du spara ändringarna?</translation>
 Do you want to replace it?</source>
         <translation>Filen &quot;%1&quot; finns redan.
 Vill du ersätta den?</translation>
-    </message>
-    <message>
-        <source>Unable to save odt file.</source>
-        <translation>Kan inte spara odt-filen.</translation>
     </message>
     <message>
         <source>Unable to save pdf file.</source>
@@ -1972,6 +2034,50 @@ Spara frågar efter ett nytt namn, så att den här filen förblir som den är.<
     <message>
         <source>Its working copy in the folder &quot;%1&quot; could not be written (is the disk full?)</source>
         <translation>Arbetskopian i mappen &quot;%1&quot; kunde inte skrivas (är disken full?)</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Sparar</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;…</source>
+        <translation>Sparar &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;: %2 of %3 pages written</source>
+        <translation>Sparar &quot;%1&quot;: %2 av %3 sidor skrivna</translation>
+    </message>
+    <message>
+        <source>The text is still being saved to &quot;%1&quot;.
+Try again when the save is done.</source>
+        <translation>Texten sparas fortfarande till &quot;%1&quot;.
+Försök igen när sparandet är klart.</translation>
+    </message>
+    <message>
+        <source>OpenDocument text cannot hold these characters of the text: %1.
+They would be left out of &quot;%2&quot;; a text file (.txt) keeps them.
+
+Save without them?</source>
+        <translation>OpenDocument-text kan inte innehålla dessa tecken i texten: %1.
+De skulle utelämnas ur &quot;%2&quot;; en textfil (.txt) behåller dem.
+
+Spara utan dem?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to &quot;%2&quot;, which cannot be reached (%3)</source>
+        <translation>&quot;%1&quot; är en länk till &quot;%2&quot;, som inte kan nås (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to &quot;%2&quot;, which is not a folder</source>
+        <translation>&quot;%1&quot; är en länk till &quot;%2&quot;, som inte är en mapp</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>&quot;%1&quot; är ingen mapp</translation>
+    </message>
+    <message>
+        <source>Neither XDG_CONFIG_HOME nor HOME is an absolute path, and the user database names no home folder for this user</source>
+        <translation>Varken XDG_CONFIG_HOME eller HOME är en absolut sökväg, och användardatabasen anger ingen hemmapp för den här användaren</translation>
     </message>
 </context>
 <context>
