@@ -117,13 +117,7 @@ void BM_CommitOrPaste(benchmark::State& state, Shape shape, WayIn way, int chars
     std::array<CShortforms, 3>& lists = Lists();
     editor.SetAutoCorrectLists(&lists[0], &lists[1], &lists[2]);
     editor.resize(900, 600);
-    editor.show();
-    editor.activateWindow();
-    editor.setFocus();
-    QElapsedTimer wait;
-    wait.start();
-    while (!(editor.windowHandle() && editor.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    ShowFocused(editor);
 
     const QString text = MakeText(shape, chars);
     const QString base = BaseText();

@@ -275,13 +275,7 @@ public:
         m_editor.SetAutoCorrectLists(const_cast<CShortforms*>(&lists.lists[0]), const_cast<CShortforms*>(&lists.lists[1]),
                                      const_cast<CShortforms*>(&lists.lists[2]));
         m_editor.resize(setup.window);
-        m_editor.show();
-        m_editor.activateWindow();
-        m_editor.setFocus();
-        QElapsedTimer wait;
-        wait.start();
-        while (!(m_editor.windowHandle() && m_editor.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-            QCoreApplication::processEvents();
+        ShowFocused(m_editor);
         m_editor.moveCursor(QTextCursor::End);
         if (setup.oneParagraph) // type at the end of the long paragraph itself
             m_editor.textCursor().deletePreviousChar();

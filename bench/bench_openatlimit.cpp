@@ -237,12 +237,7 @@ void BM_OutsideText(benchmark::State& state, Shape shape, WayIn way, int lineWid
         }
         editor.show();
         OutsideTextShapes::ShapeAsPane(editor, lineWidth);
-        editor.activateWindow();
-        editor.setFocus();
-        QElapsedTimer wait;
-        wait.start();
-        while (!(editor.windowHandle() && editor.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-            QCoreApplication::processEvents();
+        ShowFocused(editor);
         if (way == WayIn::kPaste)
             clipboard->setText(text);
         else if (needsSelection)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -20,6 +23,20 @@ public:
     }
     bool m_painted = false;
 };
+
+// Shows widget as the active window with the keyboard focus and runs the
+// events until its window is exposed (5 s at most), as a reporter's window
+// is before the first key.
+inline void ShowFocused(QWidget& widget)
+{
+    widget.show();
+    widget.activateWindow();
+    widget.setFocus();
+    QElapsedTimer wait;
+    wait.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && wait.elapsed() < 5000)
+        QCoreApplication::processEvents();
+}
 
 // The largest resident size this process has had so far, in MiB.
 inline double PeakResidentMiB()
