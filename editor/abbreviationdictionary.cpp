@@ -2,7 +2,7 @@
 
 #include "editor/wordchars.h"
 
-#include <QTextCursor>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QTextDocument>
 
@@ -162,25 +162,26 @@ auto lowerBound(Copy& copy, const QString& abbreviation)
     });
 }
 
-// The text before a position, from a word boundary on that lies at least
-// `words` words back (or from the start): read in growing pieces, so that a
-// word end costs what its words are long, not what the paragraph is.
+// The text before a position, from the start of the paragraph that holds
+// the word lying `words` words back (or from the start of the document).
+// Paragraphs are read from the document's own text, a paragraph break given
+// as U+2029 as a cursor's selection gives it: placing a cursor would lay out
+// the line it stands in, which costs more than the whole look-up.
 struct WordsBefore
 {
     WordsBefore(const QTextDocument* document, int position, int words)
     {
-        QTextCursor cursor(const_cast<QTextDocument*>(document));
-        for (int piece = 256;; piece *= 4) {
-            start = qMax(0, position - piece);
-            // Never half a surrogate pair.
-            if (start > 0 && document->characterAt(start).isLowSurrogate())
-                --start;
-            cursor.setPosition(position);
-            cursor.setPosition(start, QTextCursor::KeepAnchor);
-            text = cursor.selectedText();
-            // A word that reaches the piece's start may go on before it.
-            if (start == 0 || StartOfWordsBefore(text, text.size(), words) > 0)
+        QTextBlock block = document->findBlock(position);
+        start = block.position();
+        text = block.text().left(position - start);
+        // A paragraph's start ends a word: only fewer words need the paragraph before.
+        while (StartOfWordsBefore(text, text.size(), words) < 0) {
+            block = block.previous();
+            if (!block.isValid())
                 return;
+            start = block.position();
+            text.prepend(QChar(QChar::ParagraphSeparator));
+            text.prepend(block.text());
         }
     }
     int start = 0; // the document position of text's first character
