@@ -2,7 +2,6 @@
 
 #include "editor/wordchars.h"
 
-#include <QTextBlock>
 #include <QThreadPool>
 #include <QTextDocument>
 
@@ -162,26 +161,32 @@ auto lowerBound(Copy& copy, const QString& abbreviation)
     });
 }
 
-// The text before a position, from the start of the paragraph that holds
-// the word lying `words` words back (or from the start of the document).
-// Paragraphs are read from the document's own text, a paragraph break given
-// as U+2029 as a cursor's selection gives it: placing a cursor would lay out
-// the line it stands in, which costs more than the whole look-up.
+// The text before a position, from a word boundary on that lies at least
+// `words` words back (or from the start): read character by character from
+// the document's own text (a paragraph break as U+2029, as a cursor's
+// selection gives it), in growing pieces, so that a word end costs what its
+// words are long, not what the paragraph is. Placing a cursor would lay out
+// the line it stands in, and a paragraph's text is put together from all of
+// its pieces: either costs more than the whole look-up.
 struct WordsBefore
 {
     WordsBefore(const QTextDocument* document, int position, int words)
     {
-        QTextBlock block = document->findBlock(position);
-        start = block.position();
-        text = block.text().left(position - start);
-        // A paragraph's start ends a word: only fewer words need the paragraph before.
-        while (StartOfWordsBefore(text, text.size(), words) < 0) {
-            block = block.previous();
-            if (!block.isValid())
+        start = position;
+        for (int piece = 32;; piece *= 4) {
+            int from = qMax(0, position - piece);
+            // Never half a surrogate pair.
+            if (from > 0 && document->characterAt(from).isLowSurrogate())
+                --from;
+            QString more;
+            more.reserve(start - from);
+            for (int at = from; at < start; ++at)
+                more += document->characterAt(at);
+            text.prepend(more);
+            start = from;
+            // A word that reaches the piece's start may go on before it.
+            if (start == 0 || StartOfWordsBefore(text, text.size(), words) > 0)
                 return;
-            start = block.position();
-            text.prepend(QChar(QChar::ParagraphSeparator));
-            text.prepend(block.text());
         }
     }
     int start = 0; // the document position of text's first character
