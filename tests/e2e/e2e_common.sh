@@ -1,6 +1,8 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests that start the real program in a sandbox
 # (sourced, not run): a private home, config, runtime and current folder,
-# the processes started cleaned up at the end, and what a failure shows.
+# the processes started cleaned up at the end, what a failure shows, and the
+# waits on X windows and processes.
 
 # Exits 77 (skipped) when one of the named tools is missing.
 require_tools() {
@@ -25,17 +27,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A test may set this to a command that prints more on a failure.
+# A test may set this to a command that prints more on a failure, after the logs.
 fail_details=true
+# How much of each log a failure shows: its last lines, "+1" for all of it.
+fail_log_lines=40
 # To standard error: a failure inside $(...) must not end up in a variable.
 fail() {
     {
         echo "FAIL: $*"
-        "$fail_details" || true
         local log
         for log in "$sandbox"/*.log; do
-            [ -f "$log" ] && { echo "--- $log"; tail -n 40 "$log"; }
+            [ -f "$log" ] && { echo "--- $log"; tail -n "$fail_log_lines" "$log"; }
         done
+        "$fail_details" || true
     } >&2
     exit 1
 }
@@ -59,24 +63,87 @@ seed_short_list() {
         >"$data/autocorrect.json"
 }
 
-# Starts program $1 in the sandbox's current folder, its output in scribant.log;
+# Runs "$@" every 0.1 s until it succeeds, for at most $tenths tenths of a
+# second (default 100), and once more at the end; fails when it never did.
+wait_until() {
+    local _
+    for _ in $(seq "${tenths:-100}"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# Starts an X server of our own, of one screen of size $2 ("1280x1024x24"),
+# with any further arguments as its options, and makes it the display: Xvfb
+# picks a free number and writes it to fd 3. Its process id goes to $xvfb,
+# its log to $1.log.
+start_display() {
+    local name="$1" size="$2"
+    shift 2
+    rm -f "$sandbox/$name.display"
+    Xvfb -displayfd 3 "$@" -screen 0 "$size" -nolisten tcp 3>"$sandbox/$name.display" 2>"$sandbox/$name.log" &
+    xvfb=$!
+    pids+=("$xvfb")
+    wait_until test -s "$sandbox/$name.display" || fail "Xvfb did not start"
+    DISPLAY=":$(head -n1 "$sandbox/$name.display")"
+    export DISPLAY
+}
+
+# Waits for a visible window whose title is exactly $1 and prints its id.
+wait_window() {
+    local id
+    id="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
+    [ -n "$id" ] || fail "no window \"$1\""
+    echo "$id"
+}
+
+# True when no visible window is titled exactly $1.
+window_gone() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Waits at most 10 s until no visible window is titled exactly $1 any more;
+# fails with $2 (by default: the window stayed open) otherwise.
+wait_gone() {
+    wait_until window_gone "$1" || fail "${2:-the window \"$1\" stayed open}"
+}
+
+focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.3
+}
+
+# Starts program $1 in the sandbox's current folder, with its output in
+# $2.log (by default scribant.log) and any further arguments as environment;
 # its process id goes to $pid.
 start_program() {
-    (cd "$sandbox/cwd" && exec "$1" >>"$sandbox/scribant.log" 2>&1) &
+    local program="$1" log="$sandbox/${2:-scribant}.log"
+    shift
+    [ $# -eq 0 ] || shift
+    (cd "$sandbox/cwd" && exec env "$@" "$program" >>"$log" 2>&1) &
     pid=$!
     pids+=("$pid")
+}
+
+# Waits at most 30 s for process $1 to end; its exit code goes to $code.
+# shellcheck disable=SC2034 # $code is read by the tests
+wait_exit() {
+    code=0
+    local _
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "Scribant did not end"
+    wait "$1" || code=$?
 }
 
 # Ends the program as a logout does (SIGTERM) and fails unless the unsaved
 # text it keeps is exactly $1.
 end_with_unsaved_text() {
     kill -TERM "$pid"
-    local _
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "Scribant did not end"
+    wait_exit "$pid"
     local unsaved=("$data"/Scribant-unsaved-*.txt)
     [ -f "${unsaved[0]}" ] || fail "no unsaved text was kept"
     [ "$(cat "${unsaved[0]}")" = "$1" ] || fail "text: \"$(cat "${unsaved[0]}")\", not \"$1\""

@@ -7,90 +7,22 @@
 set -euo pipefail
 
 app="$1"
-for tool in Xvfb xdotool setxkbmap flock openbox scrot; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
-
-sandbox="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$sandbox"
-}
-trap cleanup EXIT
-
-# To standard error: a failure inside $(...) must not end up in a variable.
-fail() {
-    {
-        echo "FAIL: $*"
-        for log in "$sandbox"/*.log "$data"/autocorrect.json "$data"/Scribant.ini; do
-            [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
-        done
-    } >&2
-    exit 1
-}
-
-mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/run" "$sandbox/cwd"
-chmod 0700 "$sandbox/run"
-export HOME="$sandbox/home"
-export XDG_CONFIG_HOME="$sandbox/config"
-export XDG_RUNTIME_DIR="$sandbox/run"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+require_tools Xvfb xdotool setxkbmap flock openbox scrot
+use_private_home
 export QT_QPA_PLATFORM=xcb
-unset QT_IM_MODULE XMODIFIERS LC_ALL LANGUAGE
-export LANG=C.UTF-8
-data="$XDG_CONFIG_HOME/.karnodex"
 
-# Runs "$@" every 0.1 s until it succeeds, for at most $tenths tenths of a
-# second (default 100); fails when it never did.
-wait_until() {
-    for _ in $(seq "${tenths:-100}"); do
-        "$@" && return 0
-        sleep 0.1
+# A failure shows the whole logs and the settings files.
+fail_log_lines=+1
+show_settings() {
+    local file
+    for file in "$data"/autocorrect.json "$data"/Scribant.ini; do
+        [ -f "$file" ] && { echo "--- $file"; cat "$file"; }
     done
-    return 1
 }
+fail_details=show_settings
 
-# Starts an X server of our own and makes it the display: Xvfb picks a free
-# number and writes it to fd 3. Its process id goes to $xvfb, its log to $1.log.
-start_display() {
-    rm -f "$sandbox/$1.display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sandbox/$1.display" 2>"$sandbox/$1.log" &
-    xvfb=$!
-    pids+=("$xvfb")
-    wait_until test -s "$sandbox/$1.display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$sandbox/$1.display")"
-}
-start_display xvfb
-
-# Waits for a visible window whose title is exactly $1 and prints its id.
-wait_window() {
-    local id
-    id="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
-    [ -n "$id" ] || fail "no window \"$1\""
-    echo "$id"
-}
-
-# Waits at most 30 s for process $1 to end; its exit code goes to $code.
-wait_exit() {
-    code=0
-    for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "Scribant did not end"
-    wait "$1" || code=$?
-}
-
-focus() {
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
-}
+start_display xvfb 1280x1024x24
 
 seed_settings() {
     mkdir -p "$data"
@@ -98,20 +30,57 @@ seed_settings() {
         >"$data/autocorrect.json"
 }
 
-# Starts Scribant in the current folder of the test, with its output in $1.log
-# and any further arguments as environment; its process id goes to $pid.
-start_scribant() {
-    local log="$sandbox/$1.log"
-    shift
-    (cd "$sandbox/cwd" && exec env "$@" "$app" >>"$log" 2>&1) &
-    pid=$!
-    pids+=("$pid")
+# Quits with Ctrl+Q; process $1 (by default $pid) must end with status 0.
+quit_by_key() {
+    xdotool key ctrl+q
+    wait_exit "${1:-$pid}"
+    [ "$code" = 0 ] || fail "exit code $code"
+}
+
+# Fails with $2 unless the settings file, without blanks and line ends, holds $1.
+expect_in_settings() {
+    local settings
+    settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
+    [[ "$settings" == *"$1"* ]] || fail "$2"
+}
+
+# True when file $1 holds exactly the text $2.
+holds_text() {
+    [ "$(cat "$1" 2>/dev/null)" = "$2" ]
+}
+
+# The name of the one unsaved text kept in folder $1 goes to $kept; fails
+# with $2 and the names found unless there is exactly one.
+find_kept() {
+    kept="$(ls "$1" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
+    [ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "$2: '$kept'"
+}
+
+# Answers the message box titled $1 with key $2 and waits until it has gone.
+answer_box() {
+    local box
+    box="$(wait_window "$1")"
+    focus "$box"
+    xdotool key "$2"
+    wait_gone "$1"
+}
+
+# Types "the quick fox" and adds "qf" for its last word with F9.
+add_quick_fox() {
+    xdotool type --delay 60 "the quick fox"
+    xdotool key F9
+    local dialog
+    dialog="$(wait_window "Add abbreviation")"
+    focus "$dialog"
+    xdotool type --delay 60 "qf"
+    xdotool key Return
+    wait_gone "Add abbreviation"
 }
 
 echo "== type, expand, save, quit"
 seed_settings
 # The platform's debug lines prove that the console handler is in place from the start.
-start_scribant scribant QT_LOGGING_RULES=qt.qpa.xcb=true
+start_program "$app" scribant QT_LOGGING_RULES=qt.qpa.xcb=true
 win="$(wait_window Scribant)"
 focus "$win"
 xdotool type --delay 60 "ts is "
@@ -138,26 +107,19 @@ dialog="$(wait_window "Save file as")"
 focus "$dialog"
 xdotool type --delay 30 "$sandbox/cwd/talk.txt"
 xdotool key Return
-for _ in $(seq 100); do
-    [ -f "$sandbox/cwd/talk.txt" ] && break
-    sleep 0.1
-done
-[ -f "$sandbox/cwd/talk.txt" ] || fail "the text was not saved"
+wait_until test -f "$sandbox/cwd/talk.txt" || fail "the text was not saved"
 # Past the moment the update check would run: a fresh profile shows no other window.
 sleep 3.5
 others="$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | grep -v '^Scribant$' | grep -v '^talk.txt' || true)"
 [ -z "$others" ] || fail "unexpected windows: $others"
 focus "$win"
-xdotool key ctrl+q
-wait_exit "$pid"
-[ "$code" = 0 ] || fail "exit code $code"
+quit_by_key
 
 expected="$(printf 'Test is great. So test\nGreat caf\xc3\xa9 work.\nMail@\xe2\x82\xac')"
 [ "$(cat "$sandbox/cwd/talk.txt")" = "$expected" ] || fail "saved text: $(od -c "$sandbox/cwd/talk.txt")"
 grep -q $'\r' "$sandbox/cwd/talk.txt" && fail "the saved text has CR line ends"
-settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
-[[ "$settings" == *'"shortforms":{"cf":"café","gr":"great","ts":"test"}'* ]] || fail "the list is missing from the settings file"
-[[ "$settings" == *'"unknownkey":{"kept":[1,2.5,"x"]}'* ]] || fail "the unknown key was not kept as it was"
+expect_in_settings '"shortforms":{"cf":"café","gr":"great","ts":"test"}' "the list is missing from the settings file"
+expect_in_settings '"unknownkey":{"kept":[1,2.5,"x"]}' "the unknown key was not kept as it was"
 ls "$data" | grep -Eq '^autocorrect-[0-9]{14}\.json$' || fail "no backup of the settings file"
 grep -q '^SHORTFORMSVISIBLE=true' "$data/Scribant.ini" || fail "Scribant.ini was not written"
 grep -q '^EDITFRAME=' "$data/Scribant.ini" || fail "Scribant.ini lacks EDITFRAME"
@@ -168,10 +130,10 @@ if grep -Evq '^[0-9]{8} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} \| ' "$sandbox/scri
 fi
 
 echo "== a second instance is refused"
-start_scribant first
+start_program "$app" first
 first=$pid
 win="$(wait_window Scribant)"
-start_scribant second
+start_program "$app" second
 second=$pid
 box="$(wait_window "Scribant message")"
 focus "$box"
@@ -180,16 +142,14 @@ wait_exit "$second"
 [ "$code" = 0 ] || fail "the second instance ended with $code"
 kill -0 "$first" 2>/dev/null || fail "the first instance was disturbed"
 focus "$win"
-xdotool key ctrl+q
-wait_exit "$first"
-[ "$code" = 0 ] || fail "exit code $code"
+quit_by_key "$first"
 
 echo "== the other reporter program refuses the start"
 flock --nonblock --close "$XDG_RUNTIME_DIR/SurtitraReporter.lock" sleep 60 &
 holder=$!
 pids+=("$holder")
 sleep 0.5
-start_scribant refused
+start_program "$app" refused
 box="$(wait_window "Scribant message")"
 focus "$box"
 xdotool key Return
@@ -205,14 +165,10 @@ echo "== full screen under a window manager: the notice is seen"
 openbox --sm-disable --startup "touch $sandbox/wm-ready" >"$sandbox/openbox.log" 2>&1 &
 wm=$!
 pids+=("$wm")
-for _ in $(seq 100); do
-    [ -f "$sandbox/wm-ready" ] && break
-    sleep 0.1
-done
-[ -f "$sandbox/wm-ready" ] || fail "openbox did not start"
+wait_until test -f "$sandbox/wm-ready" || fail "openbox did not start"
 rm -f "$data/Scribant.ini"
 seed_settings
-start_scribant fullscreen
+start_program "$app" fullscreen
 win="$(wait_window Scribant)"
 focus "$win"
 xdotool key F11
@@ -226,15 +182,13 @@ cmp -s "$sandbox/notice-shown.png" "$sandbox/notice-gone.png" && fail "the full-
 focus "$win"
 xdotool key F11
 sleep 0.5
-xdotool key ctrl+q
-wait_exit "$pid"
-[ "$code" = 0 ] || fail "exit code $code"
+quit_by_key
 kill "$wm"
 wait "$wm" 2>/dev/null || true
 
 echo "== Swedish: no saving, quitting asks nothing"
 rm -f "$data/Scribant.ini"
-start_scribant swedish LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8
+start_program "$app" swedish LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8
 win="$(wait_window Scribant)"
 focus "$win"
 xdotool type --delay 60 "unsaved words"
@@ -245,24 +199,13 @@ xdotool mousemove --window "$win" 400 300 click 2
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "Scribant ended after a middle click in the no-save mode"
 xdotool type --delay 60 " more"
-xdotool key ctrl+q
-wait_exit "$pid"
-[ "$code" = 0 ] || fail "exit code $code"
+quit_by_key
 [ -f "$data/Scribant.ini" ] || fail "the Swedish run did not write Scribant.ini"
 
 echo "== commands by key"
-# Waits until no visible window is titled exactly $1 any more.
-wait_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window \"$1\" stayed open"
-}
-
 rm -f "$data/Scribant.ini"
 seed_settings
-start_scribant commands
+start_program "$app" commands
 win="$(wait_window Scribant)"
 focus "$win"
 # Larger, larger, smaller, larger: 26 becomes 28.
@@ -271,25 +214,16 @@ xdotool key --delay 100 ctrl+equal ctrl+equal ctrl+minus ctrl+plus
 xdotool key --delay 100 F5 F5 F6
 xdotool type --delay 60 "words to clear"
 xdotool key F4
-box="$(wait_window "Confirm clearing all text")"
-focus "$box"
-xdotool key Return
-wait_gone "Confirm clearing all text"
+answer_box "Confirm clearing all text" Return
 focus "$win"
 xdotool key F12
-box="$(wait_window "No second screen found")"
-focus "$box"
-xdotool key n
-wait_gone "No second screen found"
+answer_box "No second screen found" n
 focus "$win"
 # The text is empty now, so quitting asks nothing.
-xdotool key ctrl+q
-wait_exit "$pid"
-[ "$code" = 0 ] || fail "exit code $code"
+quit_by_key
 grep -q '^SHORTFORMSVISIBLE=false' "$data/Scribant.ini" || fail "F5 did not close the list frame"
 grep -q '^APPEARANCEVISIBLE=false' "$data/Scribant.ini" || fail "F6 did not close the appearance frame"
-settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
-[[ "$settings" == *'"fontsize":28'* ]] || fail "the font keys did not reach the settings file"
+expect_in_settings '"fontsize":28' "the font keys did not reach the settings file"
 
 echo "== dead keys of US-International; command keys in full screen keep the capital"
 # With this layout "'", '"', "^", "`" and "~" are dead keys: a dead key and a
@@ -299,7 +233,7 @@ echo "== dead keys of US-International; command keys in full screen keep the cap
 # one typed after ". " or Return must not cost the next letter its capital.
 rm -f "$data/Scribant.ini"
 seed_settings
-start_scribant deadkeys
+start_program "$app" deadkeys
 win="$(wait_window Scribant)"
 focus "$win"
 setxkbmap -layout us -variant intl
@@ -310,10 +244,7 @@ xdotool key --delay 60 t s dead_acute space space g r dead_diaeresis space space
 xdotool key F11
 sleep 0.5
 xdotool key --delay 60 ctrl+F1 o n e Return F12
-box="$(wait_window "No second screen found")"
-focus "$box"
-xdotool key n
-wait_gone "No second screen found"
+answer_box "No second screen found" n
 focus "$win"
 xdotool key --delay 60 t w o period space ctrl+s
 dialog="$(wait_window "Save file as")"
@@ -333,38 +264,25 @@ xdotool key --delay 60 f o u r ctrl+s
 setxkbmap -layout us
 sleep 0.5
 expected="$(printf '%s\n%s\n%s' "Test' great\" test's café^ test\` test~. One" "Two. Three" "Four")"
-for _ in $(seq 50); do
-    [ "$(cat "$sandbox/cwd/deadkeys.txt" 2>/dev/null)" = "$expected" ] && break
-    sleep 0.1
-done
-[ "$(cat "$sandbox/cwd/deadkeys.txt")" = "$expected" ] || fail "saved text: $(od -c "$sandbox/cwd/deadkeys.txt")"
-xdotool key ctrl+q
-wait_exit "$pid"
-[ "$code" = 0 ] || fail "exit code $code"
+tenths=50 wait_until holds_text "$sandbox/cwd/deadkeys.txt" "$expected" \
+    || fail "saved text: $(od -c "$sandbox/cwd/deadkeys.txt")"
+quit_by_key
 
 echo "== a logout ends the program without losing the session"
 # F9 adds a list entry, the text stays unsaved; SIGTERM (as a logout or a
 # shutdown without session management sends) must write both.
 rm -f "$data/Scribant.ini"
 seed_settings
-start_scribant sessionend
+start_program "$app" sessionend
 win="$(wait_window Scribant)"
 focus "$win"
-xdotool type --delay 60 "the quick fox"
-xdotool key F9
-dialog="$(wait_window "Add abbreviation")"
-focus "$dialog"
-xdotool type --delay 60 "qf"
-xdotool key Return
-wait_gone "Add abbreviation"
+add_quick_fox
 kill -TERM "$pid"
 wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code after SIGTERM"
-settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
-[[ "$settings" == *'"qf":"fox"'* ]] || fail "the entry added with F9 was lost"
+expect_in_settings '"qf":"fox"' "the entry added with F9 was lost"
 grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written on SIGTERM"
-kept="$(ls "$data" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
-[ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files: '$kept'"
+find_kept "$data" "unsaved text files"
 [ "$(cat "$data/$kept")" = "The quick fox" ] || fail "kept text: $(cat "$data/$kept")"
 grep -q "Unsaved text kept in $data/$kept" "$sandbox/sessionend.log" || fail "the kept text's path was not logged"
 
@@ -376,19 +294,13 @@ echo "== a display that goes away ends the session as a logout does"
 main_display="$DISPLAY"
 rm -f "$data/Scribant.ini" "$data"/Scribant-unsaved-*
 seed_settings
-start_display xvfb-lostdisplay
-start_scribant lostdisplay
+start_display xvfb-lostdisplay 1280x1024x24
+start_program "$app" lostdisplay
 win="$(wait_window Scribant)"
 focus "$win"
 xdotool type --delay 60 "ts caf"
 xdotool key --delay 60 eacute Return
-xdotool type --delay 60 "the quick fox"
-xdotool key F9
-dialog="$(wait_window "Add abbreviation")"
-focus "$dialog"
-xdotool type --delay 60 "qf"
-xdotool key Return
-wait_gone "Add abbreviation"
+add_quick_fox
 focus "$win"
 xdotool type --delay 60 " qf "
 sleep 0.5
@@ -397,20 +309,18 @@ wait_exit "$pid"
 [ "$code" = 0 ] || fail "exit code $code after the display went away"
 grep -q 'The X11 connection broke' "$sandbox/lostdisplay.log" || fail "the display loss was not seen"
 grep -Eq '^[0-9]{8} [0-9:.]{12} \| The display connection broke: saving' "$sandbox/lostdisplay.log" || fail "the session end was not logged"
-settings="$(tr -d ' \r\n' <"$data/autocorrect.json")"
-[[ "$settings" == *'"qf":"fox"'* ]] || fail "the entry added with F9 was lost"
+expect_in_settings '"qf":"fox"' "the entry added with F9 was lost"
 grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written"
 grep -q '^GEOMETRY=' "$data/Scribant.ini" || fail "Scribant.ini lacks the window's geometry"
-kept="$(ls "$data" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
-[ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files: '$kept'"
+find_kept "$data" "unsaved text files"
 expected="$(printf 'Test caf\xc3\xa9\nThe quick fox fox ')"
 [ "$(cat "$data/$kept"; echo .)" = "$expected." ] || fail "kept text: $(od -c "$data/$kept")"
 grep -q "Unsaved text kept in $data/$kept" "$sandbox/lostdisplay.log" || fail "the kept text's path was not logged"
 
 echo "== a display that goes away while nothing can be written: status 1"
 rm -f "$data"/Scribant-unsaved-*
-start_display xvfb-unwritable
-start_scribant unwritable
+start_display xvfb-unwritable 1280x1024x24
+start_program "$app" unwritable
 win="$(wait_window Scribant)"
 focus "$win"
 xdotool type --delay 60 "words"
@@ -425,8 +335,7 @@ mv "$data.moved" "$data"
 [ "$code" = 1 ] || fail "exit code $code when nothing could be written"
 grep -q 'Settings not saved: ' "$sandbox/unwritable.log" || fail "the settings failure was not logged"
 # The unsaved text goes to the home folder instead.
-kept="$(ls "$HOME" | grep -E '^Scribant-unsaved-[0-9]{14}\.txt$' || true)"
-[ "$(printf '%s\n' "$kept" | grep -c .)" = 1 ] || fail "unsaved text files in the home folder: '$kept'"
+find_kept "$HOME" "unsaved text files in the home folder"
 [ "$(cat "$HOME/$kept")" = "Words" ] || fail "text kept in the home folder: $(od -c "$HOME/$kept")"
 rm -f "$HOME/$kept"
 export DISPLAY="$main_display"
@@ -452,7 +361,7 @@ if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
     wait_until compgen -G "$compositor/wayland-?" >/dev/null || fail "sway did not start"
     socket="$(compgen -G "$compositor/wayland-?" | head -n1)"
     rm -f "$data/Scribant.ini" "$data/autocorrect.json" "$data"/autocorrect-*.json "$data"/Scribant-unsaved-*
-    start_scribant wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
+    start_program "$app" wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
     # The start-up copy of the settings file is made while the window is
     # built; then the program is given time to reach its event loop.
     tenths=300 wait_until compgen -G "$data/autocorrect-[0-9]*.json" >/dev/null || true

@@ -15,14 +15,7 @@ use_private_home
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-Xvfb -displayfd 3 -noreset -screen 0 2304x1024x24 -nolisten tcp 3>"$sandbox/display" 2>"$sandbox/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$sandbox/display" ] && break
-    sleep 0.1
-done
-[ -s "$sandbox/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$sandbox/display")"
+start_display xvfb 2304x1024x24 -noreset
 
 # The beamer: Xvfb's output "screen" at 0,0, 1280 x 1024, later 1024 x 768.
 # The desk: a monitor of 1024 x 768 to its right.
@@ -33,14 +26,6 @@ xrandr --addmode screen beamer-small
 xrandr --output screen --mode beamer-large
 xrandr --setmonitor DESK 1024/271x768/203+1280+0 none
 [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"
-
-# Waits for a visible window whose title is exactly $1 and prints its id.
-wait_window() {
-    local id
-    id="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
-    [ -n "$id" ] || fail "no window \"$1\""
-    echo "$id"
-}
 
 # "x,y wxh" of window $1.
 geometry() {
@@ -56,20 +41,6 @@ wait_geometry() {
         sleep 0.1
     done
     fail "window $1 at $(geometry "$1"), not at $2 ($3)"
-}
-
-# Waits at most 10 s until no window titled exactly $1 is visible.
-wait_hidden() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "\"$1\" is still shown ($2)"
-}
-
-focus() {
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
 }
 
 seed_short_list
@@ -102,7 +73,7 @@ wait_geometry "$mirror" "0,0 1280x1024" "after the beamer's second change"
 echo "== the beamer is unplugged: the mirror goes; F12 brings it back"
 xrandr --output screen --off 2>/dev/null || true
 [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 1" ] || fail "the beamer is still there: $(xrandr --listmonitors)"
-wait_hidden "Scribant twin view" "after the beamer went"
+wait_gone "Scribant twin view" "\"Scribant twin view\" is still shown (after the beamer went)"
 xrandr --output screen --mode beamer-large
 [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || fail "the beamer did not come back: $(xrandr --listmonitors)"
 focus "$win"
@@ -110,7 +81,7 @@ xdotool key F12
 mirror="$(wait_window "Scribant twin view")"
 wait_geometry "$mirror" "0,0 1280x1024" "shown again over the beamer"
 xdotool key F12
-wait_hidden "Scribant twin view" "after F12"
+wait_gone "Scribant twin view" "\"Scribant twin view\" is still shown (after F12)"
 
 echo "== full screen on the beamer follows its changes"
 xdotool windowmove --sync "$win" 10 10
