@@ -361,10 +361,12 @@ if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
     wait_until compgen -G "$compositor/wayland-?" >/dev/null || fail "sway did not start"
     socket="$(compgen -G "$compositor/wayland-?" | head -n1)"
     rm -f "$data/Scribant.ini" "$data/autocorrect.json" "$data"/autocorrect-*.json "$data"/Scribant-unsaved-*
+    seed_short_list
+    cp "$data/autocorrect.json" "$sandbox/seeded.json"
     start_program "$app" wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
     # The start-up copy of the settings file is made while the window is
     # built; then the program is given time to reach its event loop.
-    tenths=300 wait_until compgen -G "$data/autocorrect-[0-9]*.json" >/dev/null || true
+    tenths=300 wait_until compgen -G "$data/autocorrect-[0-9]*.json" >/dev/null || fail "no start-up copy under Wayland"
     sleep 2
     kill -0 "$pid" 2>/dev/null || fail "Scribant did not run under Wayland"
     kill -TERM "$sway_pid"
@@ -373,7 +375,9 @@ if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
     [ "$code" = 0 ] || fail "exit code $code after the compositor went away"
     grep -q 'The Wayland connection' "$sandbox/wayland.log" || fail "the compositor's loss was not seen"
     grep -q 'The display connection broke: saving' "$sandbox/wayland.log" || fail "the session end was not logged"
-    [ -f "$data/autocorrect.json" ] || fail "the settings file was not written"
+    # Written in Scribant's own layout, which the seed is not.
+    [ -f "$data/autocorrect.json" ] && ! cmp -s "$data/autocorrect.json" "$sandbox/seeded.json" \
+        || fail "the settings file was not written"
     grep -q '^SHORTFORMSVISIBLE=' "$data/Scribant.ini" || fail "Scribant.ini was not written"
 else
     echo "passed over: sway, setpriv or the toolkit's Wayland plugin is missing"
