@@ -1,6 +1,7 @@
 #include "importexport/importshortformbase.h"
 
 #include "platform/regularfileread.h"
+#include "presets/shortformedit.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ bool CImportShortformBase::ImportFile(const QString& path, CShortforms* out, Par
 void CImportShortformBase::InsertEntry(CShortforms* out, DamagedEntries* damaged, qsizetype line,
                                        const QString& abbreviation, const QString& longForm)
 {
-    if (abbreviation.isEmpty()) {
+    // Blanks alone could never expand either: such an entry has no abbreviation.
+    if (AbbreviationFromInput(abbreviation).isEmpty()) {
         if (damaged)
-            damaged->append({line, abbreviation});
+            damaged->append({line, QString()});
         return;
     }
     out->insert(abbreviation, longForm);

@@ -64,8 +64,9 @@ protected:
     bool ImportFile(const QString& path, CShortforms* out, Parser parse) const;
 
     // Inserts one entry that a parse read into out, or, when its abbreviation
-    // is empty, leaves it out and appends it to damaged (when given) under
-    // its line (from 1; 0 in a list without lines).
+    // is empty or white space alone, leaves it out and appends it to damaged
+    // (when given) without abbreviation, under its line (from 1; 0 in a list
+    // without lines).
     static void InsertEntry(CShortforms* out, DamagedEntries* damaged, qsizetype line, const QString& abbreviation,
                             const QString& longForm);
 

@@ -139,13 +139,17 @@ void MainWindow::ReportUnusableDataFolder()
     const QString folder = m_dataDir.isAbsolute()
                                ? QDir::toNativeSeparators(m_dataDir.absolutePath())
                                : QStringLiteral("~/.config/") + QLatin1String(kDataFolderName);
-    const QString home = HomeFolder();
     m_dataFolderStartProblem =
         tr("The settings folder \"%1\" cannot be used:\n%2\n\nScribant starts with the default settings and saves "
            "no settings in this session: changes to the lists and settings are lost when it closes, unless "
            "File, \"Import/Export settings...\" writes them to a file of your choice.")
-            .arg(folder, m_dataFolderProblem)
-        + QStringLiteral("\n\n")
+            .arg(folder, m_dataFolderProblem);
+    // The no-save mode keeps no text anywhere, so there is no place to name.
+    if (m_noSaveMode)
+        return;
+    const QString home = HomeFolder();
+    m_dataFolderStartProblem +=
+        QStringLiteral("\n\n")
         + (home.isEmpty() ? tr("Text left unsaved when a logout or a shutdown ends Scribant cannot be kept either.")
                           : tr("Text left unsaved when a logout or a shutdown ends Scribant is kept in the home "
                                "folder \"%1\".")

@@ -3,11 +3,15 @@
 #include "importexport/settingstransfer.h"
 #include "widgets/userprompt.h"
 #include "widgets/windowfunctions.h"
+#include "widgets/windowscreenfit.h"
 
 #include "ui_CImportExportPresetsDialog.h"
 
 #include <QDir>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -57,11 +61,26 @@ CImportExportPresetsDialog::CImportExportPresetsDialog(CPresets* mainPresets, QW
     m_ui->lineEditFilenameImport->setText(settingsFile);
     m_aclPath = DesktopPath(QStringLiteral("*.acl"));
     m_ui->lineEditImportMsWordFilepath->setText(m_aclPath);
+
+    // On a screen lower than the wizard its contents scroll: a page turned to
+    // starts at its heading, not where the page before was scrolled to or
+    // where the focus went when the clicked button was hidden with that page.
+    for (QStackedWidget* pages : findChildren<QStackedWidget*>())
+        connect(pages, &QStackedWidget::currentChanged, this, [this] { ShowPageTop(); });
 }
 
 CImportExportPresetsDialog::~CImportExportPresetsDialog()
 {
     delete m_ui;
+}
+
+void CImportExportPresetsDialog::ShowPageTop()
+{
+    const CWindowScreenFit* fit = CWindowScreenFit::Of(this);
+    if (QScrollArea* area = fit ? fit->ScrollArea() : nullptr) {
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void CImportExportPresetsDialog::on_pushButtonExport_clicked()

@@ -100,6 +100,9 @@ private:
     // main store could not save (beyond its file limits); true when refused.
     bool RefuseBeyondFileLimits(const QVariantMap& root);
     void ShowCritical(const QString& title, const QString& text);
+    // Scrolls the contents, where the screen is lower than the wizard, back
+    // to the top of the page now shown.
+    void ShowPageTop();
 
     // How the user learns of the entries that a reader left out because their
     // bytes are not valid text: asked whether to import the others, or told

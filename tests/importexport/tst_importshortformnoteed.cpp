@@ -107,6 +107,8 @@ private slots:
             << QByteArray("a\r\nfile a\r\n\r\n\r\n") << QStringLiteral("a -> file a") << QStringLiteral("3: ");
         QTest::addRow("a blank abbreviation line among others")
             << QByteArray("\nlost\nb\nbeta\n") << QStringLiteral("b -> beta") << QStringLiteral("1: ");
+        QTest::addRow("an abbreviation line of blanks alone")
+            << QByteArray(" \t \r\nlost\r\nb\r\nbeta\r\n") << QStringLiteral("b -> beta") << QStringLiteral("1: ");
         QTest::addRow("valid UTF-16 names nothing") << Hex("fffe 6100 0a00 3dd8 00de") << QStringLiteral("a -> \U0001F600")
                                                     << QString();
     }

@@ -54,6 +54,8 @@ private slots:
                                                       << QStringLiteral("2: b");
         QTest::addRow("damaged line without = is no entry") << Hex("efbbbf ff 0a 613d78") << QStringLiteral("a -> x")
                                                             << QString();
+        QTest::addRow("an abbreviation of blanks and a tab alone: none, left out and named")
+            << QByteArray("  =blank\r\n\t=tab\r\na=b\r\n") << QStringLiteral("a -> b") << QStringLiteral("1: \n2: ");
         QTest::addRow("UTF-16LE lone surrogate before the =") << Hex("fffe 6100 00d8 3d00 7800 0a00 6200 3d00 7900")
                                                               << QStringLiteral("b -> y") << QStringLiteral("1: a\ufffd");
     }

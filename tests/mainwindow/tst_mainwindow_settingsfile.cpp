@@ -354,6 +354,36 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // The no-save mode keeps no text when a signal ends the session, so the
+    // box about an unusable settings folder names no place that would keep
+    // it, and the end of the session leaves no text in the home folder.
+    void unusableDataFolderInNoSaveModePromisesNoText()
+    {
+        const QString root = m_home->path();
+        const QString data = dataPath(QString()).chopped(1);
+        QVERIFY(QDir(data).removeRecursively());
+        QVERIFY(QFile::link(QStringLiteral("../media/usb/karnodex"), data));
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings folder not usable, so ")));
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        QVERIFY(window->IsNoSaveMode());
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const QString text = m_prompt.messages.last().text;
+        QVERIFY2(text.endsWith(QStringLiteral("writes them to a file of your choice.")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Text left unsaved")), qPrintable(text));
+
+        QTest::keyClicks(ScribantTest::child<CMovablePlaintextWidget>(window.get(), "widgetMPW")->GetEditor(),
+                         QStringLiteral(" typed words"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: the settings "
+                                                                             "folder cannot be used")));
+        QVERIFY(window->EndSession());
+        window.reset();
+        QCOMPARE(QDir(root).entryList({QStringLiteral("Scribant-unsaved-*.txt")}, QDir::Files), QStringList());
+    }
+
     // A settings file of 240 KB with values of another product nested 1,000
     // deep was saved as hundreds of megabytes, which the next start refused,
     // so the lists were gone. Now such a file is damaged: the start says so,
