@@ -772,7 +772,10 @@ void CAutoCorrectEdit::TakeInputMethodEvent(QInputMethodEvent* event)
     edit.beginEditBlock();
     QInputMethodEvent endPreedit;
     CBoundedTextEdit::TakeInputMethodEvent(&endPreedit);
-    TypeCommittedText(committed);
+    {
+        const QScopedValueRollback<bool> typing(m_typingCommit, true);
+        TypeCommittedText(committed);
+    }
     edit.endEditBlock();
     if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
         QInputMethodEvent preedit(event->preeditString(), event->attributes());
@@ -780,6 +783,7 @@ void CAutoCorrectEdit::TakeInputMethodEvent(QInputMethodEvent* event)
     }
     ensureCursorVisible();
     event->accept();
+    emit sig_CommitTyped();
 }
 
 void CAutoCorrectEdit::TypeCommittedText(const QString& committed)

@@ -65,6 +65,9 @@ public:
     void SetHighlightLastBlocks(int count, bool on);
 
     bool IsShortformMatchTestOff() const;
+    // True while the characters of an input method's commit are typed, all
+    // inside one edit; sig_CommitTyped follows them.
+    bool IsTypingCommit() const { return m_typingCommit; }
     void SetKeepSoftHyphens(bool keep);
     bool KeepsSoftHyphens() const;
     void SetUserValue(int value);
@@ -155,6 +158,8 @@ signals:
     void sig_UserIsTyping();
     void sig_NewWord(quint16 AdditionalFlags, bool DoNotTranslate, bool AvoidForceShortcut);
     void sig_PossibleEdit(quint16 AdditionalFlags);
+    // Every character of an input method's commit has been typed.
+    void sig_CommitTyped();
     void sig_CursorMoved(bool CursorAtEnd, quint16 AdditionalFlags);
     void sig_ShortcutEvent(shortcut_command_t Command);
     void sig_ShortformMatch(int ShortformMatchState, QString LongForm);
@@ -255,6 +260,7 @@ private:
     bool m_bKeepCursorAtEnd = false;
     bool m_bKeepSoftHyphens = true;
     bool m_bNoShortformMatchTest = false;
+    bool m_typingCommit = false;
     CLongWordsCollector m_longWordsCollector;
     SpecialKey m_triggerKey;
     SpecialKey m_avoidKey;

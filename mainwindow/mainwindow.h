@@ -130,6 +130,7 @@ private slots:
     void slot_UserIsTyping();
     void slot_NewWord(quint16 AdditionalFlags, bool DoNotTranslate, bool AvoidForceShortcut);
     void slot_PossibleEdit(quint16 AdditionalFlags);
+    void slot_CommitTyped();
     void slot_ShortcutEvent(shortcut_command_t Command);
     void slot_MainscreenAppearanceValueChanged();
     void slot_MirrorscreenAppearanceValueChanged();
@@ -204,6 +205,8 @@ private:
 
     Ui_MainWindow* m_ui;
     CTextviewerDlg* m_mirror = nullptr;
+    // A word ended inside the commit being typed: the mirror is renewed after it.
+    bool m_mirrorBehind = false;
     // Keep the shown mirror and the window in full screen over their screens.
     CScreenFollower* m_mirrorFollower = nullptr;
     CScreenFollower* m_fullScreenFollower = nullptr;

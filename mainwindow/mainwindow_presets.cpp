@@ -257,6 +257,7 @@ void MainWindow::ConnectMainEditor()
     connect(editor, &CAutoCorrectEdit::sig_UserIsTyping, this, &MainWindow::slot_UserIsTyping);
     connect(editor, &CAutoCorrectEdit::sig_NewWord, this, &MainWindow::slot_NewWord);
     connect(editor, &CAutoCorrectEdit::sig_PossibleEdit, this, &MainWindow::slot_PossibleEdit);
+    connect(editor, &CAutoCorrectEdit::sig_CommitTyped, this, &MainWindow::slot_CommitTyped);
     connect(editor, &CAutoCorrectEdit::sig_ShortcutEvent, this, &MainWindow::slot_ShortcutEvent);
 }
 

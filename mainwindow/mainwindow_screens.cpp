@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 void MainWindow::SetDesktopExtension(CDesktopExtension* extension)
 {
     m_desktopExtension = extension ? extension : CDesktopExtension::Default();
@@ -42,7 +44,18 @@ void MainWindow::UpdateMirror()
 
 void MainWindow::slot_NewWord(quint16, bool, bool)
 {
-    UpdateMirror();
+    // Renewing the mirror takes the whole text: a long commit would pay it
+    // at each of its word ends, so it is renewed once, after the commit.
+    if (MainEditor()->IsTypingCommit())
+        m_mirrorBehind = true;
+    else
+        UpdateMirror();
+}
+
+void MainWindow::slot_CommitTyped()
+{
+    if (std::exchange(m_mirrorBehind, false))
+        UpdateMirror();
 }
 
 void MainWindow::slot_PossibleEdit(quint16)

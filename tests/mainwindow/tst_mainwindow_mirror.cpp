@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <memory>
@@ -35,6 +37,7 @@ private slots:
     void typingIntoTheMirror_data();
     void typingIntoTheMirror();
     void inputMethodTextIntoTheMirror();
+    void commitRenewsTheMirrorOnce();
     void mirrorCoversItsScreenAfterEveryChange_data();
     void mirrorCoversItsScreenAfterEveryChange();
     void mirrorHiddenWhenItsScreenGoesAway();
@@ -196,6 +199,41 @@ void TestMainWindowMirror::inputMethodTextIntoTheMirror()
     QCoreApplication::sendEvent(mirror, &commit);
     QCOMPARE(editor(window.get())->toPlainText(), QStringLiteral("Test'"));
     QCOMPARE(mirror->GetEditor()->toPlainText(), QStringLiteral("Test'"));
+}
+
+// Renewing the mirror takes the whole text. A commit of many words (a
+// dictation phrase, a pasted clipboard history entry) renews it once, as one
+// word end does, and a commit that ends no word leaves it as typing does.
+void TestMainWindowMirror::commitRenewsTheMirrorOnce()
+{
+    auto window = makeWindow();
+    CTextviewerDlg* mirror = window->GetMirror();
+    CAutoCorrectEdit* main = editor(window.get());
+    QTest::keyClick(main, Qt::Key_F12);
+    QVERIFY(mirror->isVisible());
+    QSignalSpy renewals(mirror->GetEditor()->document(), &QTextDocument::contentsChanged);
+    const auto commit = [main](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(main, &event);
+    };
+
+    commit(QStringLiteral("word "));
+    const qsizetype oneRenewal = renewals.size();
+    QVERIFY(oneRenewal > 0);
+    QCOMPARE(mirror->GetEditor()->toPlainText(), main->toPlainText());
+
+    renewals.clear();
+    commit(QStringLiteral("ts. ts, and ts ts (ts) ts "));
+    QCOMPARE(main->toPlainText(), QStringLiteral("Word test. Test, and test test (test) test "));
+    QCOMPARE(renewals.size(), oneRenewal);
+    QCOMPARE(mirror->GetEditor()->toPlainText(), main->toPlainText());
+
+    renewals.clear();
+    commit(QStringLiteral("ts"));
+    QCOMPARE(renewals.size(), 0);
+    commit(QStringLiteral(" "));
+    QCOMPARE(mirror->GetEditor()->toPlainText(), main->toPlainText());
 }
 
 void TestMainWindowMirror::mirrorCoversItsScreenAfterEveryChange_data()
