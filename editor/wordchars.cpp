@@ -2,18 +2,6 @@
 
 namespace {
 
-// The code point that starts at index i, and its length in units.
-char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& length)
-{
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-        length = 2;
-        return QChar::surrogateToUcs4(c, text.at(i + 1));
-    }
-    length = 1;
-    return c.unicode();
-}
-
 // The code point that ends at index end (end > 0), and its length in units.
 char32_t CodePointBefore(QStringView text, qsizetype end, qsizetype& length)
 {
@@ -40,6 +28,17 @@ Kind KindOf(char32_t c)
 }
 
 } // namespace
+
+char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& length)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        length = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    length = 1;
+    return c.unicode();
+}
 
 bool IsWordCodePoint(char32_t c)
 {

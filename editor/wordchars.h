@@ -19,6 +19,9 @@ bool IsWordCharAt(QStringView text, qsizetype i);
 // counts U+0085 (a control character), which is none here.
 bool IsWhiteSpace(QChar c);
 
+// The character that starts at index i (0 <= i < text.size()), a surrogate
+// pair as one and an unpaired surrogate as itself, with its length in units.
+char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& length);
 // Exactly one character: one UTF-16 unit or one surrogate pair.
 bool IsOneCharacter(QStringView text);
 // The length in UTF-16 units of the character that starts at index i

@@ -1,5 +1,6 @@
 #include "mainwindow/opendocumenttext.h"
 
+#include "editor/wordchars.h"
 #include "mainwindow/ziparchive.h"
 
 #include <QSet>
@@ -43,16 +44,8 @@ bool CannotHold(char32_t c)
 template <typename F>
 void ForEachCharacter(const QString& text, F f)
 {
-    const qsizetype size = text.size();
-    const QChar* data = text.constData();
-    for (qsizetype i = 0; i < size; ++i) {
-        char32_t c = data[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(data[i], data[i + 1]);
-            ++i;
-        }
-        f(c);
-    }
+    for (qsizetype i = 0, length = 0; i < text.size(); i += length)
+        f(CodePointAt(text, i, length));
 }
 
 // Writes the paragraphs of a text into content.xml. A blank is written as
