@@ -249,26 +249,30 @@ QString CAutoCorrectEdit::GetLastWords(int count, bool select)
 
 QString CAutoCorrectEdit::TypedText(int start, int end) const
 {
-    QTextCursor range(document());
-    range.setPosition(start);
-    range.setPosition(end, QTextCursor::KeepAnchor);
-    QString text = range.selectedText();
-    start = range.selectionStart();
+    if (start > end)
+        std::swap(start, end);
+    QString text = DocumentText(document(), start, end);
     // Each capital that still stands as made, from the back of the text, so
     // that a typed form of another length (ß for SS) moves none still to come.
-    QList<std::pair<int, const AutomaticCapital*>> standing;
+    struct Standing
+    {
+        int from;
+        int length;
+        const QString* typed;
+    };
+    QList<Standing> standing;
     for (const AutomaticCapital& made : m_automaticCapitals) {
         const int from = made.capital.anchor() - start;
         const int length = made.capital.position() - made.capital.anchor();
         const QString upper = made.typed.toUpper();
         if (from >= 0 && length == upper.size() && from + length <= text.size()
             && QStringView(text).sliced(from, length) == upper)
-            standing.append({from, &made});
+            standing.append({from, length, &made.typed});
     }
     std::sort(standing.begin(), standing.end(),
-              [](const auto& left, const auto& right) { return left.first > right.first; });
-    for (const auto& [from, made] : standing)
-        text.replace(from, made->typed.toUpper().size(), made->typed);
+              [](const Standing& left, const Standing& right) { return left.from > right.from; });
+    for (const Standing& made : standing)
+        text.replace(made.from, made.length, *made.typed);
     return text;
 }
 
