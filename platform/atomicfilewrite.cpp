@@ -226,12 +226,13 @@ bool SyncFile(int file, QString* error)
     return false;
 }
 
-// Puts the names in folder (open as O_PATH) on the disk, so that a file just
-// made or renamed there is still found after a power cut. The file is
-// written by then, so a folder that cannot be synced is only logged.
-void SyncFolder(int folder, const QByteArray& shownPath)
+// Puts the names in the folder name (relative to the folder at, as openat
+// takes them) on the disk, so that a file just made or renamed there is
+// still found after a power cut. The file is written by then, so a folder
+// that cannot be synced is only logged.
+void SyncFolder(int at, const char* name, const QByteArray& shownPath)
 {
-    const int opened = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int opened = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0 || ::fsync(opened) != 0) {
         qWarning("The folder \"%s\" was not put on the disk: %s", shownPath.constData(),
                  qUtf8Printable(qt_error_string(errno)));
@@ -489,7 +490,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         done = false;
     }
     if (done)
-        SyncFolder(folder, target.folderPath);
+        SyncFolder(folder, ".", target.folderPath);
     else
         ::unlinkat(folder, temporaryName.constData(), 0);
     ::close(folder);
@@ -519,14 +520,7 @@ ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString
         return ENewFileWrite::Failed;
     }
     const QByteArray folderName = FolderOf(name);
-    const int folder = ::open(folderName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        SyncFolder(folder, folderName);
-        ::close(folder);
-    } else {
-        qWarning("The folder \"%s\" was not put on the disk: %s", folderName.constData(),
-                 qUtf8Printable(qt_error_string(errno)));
-    }
+    SyncFolder(AT_FDCWD, folderName.constData(), folderName);
     return ENewFileWrite::Written;
 }
 
