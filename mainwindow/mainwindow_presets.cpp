@@ -26,6 +26,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <iterator>
+
 namespace {
 
 const char kSettingsFileName[] = "autocorrect.json";
@@ -62,18 +64,15 @@ QString MainWindow::OpeningTextProblem() const
     // the general settings ask again.
     const QString opening = WithoutUnholdableCharacters(m_presets.m_general.m_openingText);
     const CBoundedTextEdit* const panes[] = {MainEditor(), m_ui->plainTextEditOpeningText};
+    const COutsideTextPlace places[] = {panes[0]->OutsideTextPlace(), panes[1]->OutsideTextPlace()};
     QStringList checked{opening};
-    for (const CBoundedTextEdit* pane : panes) {
-        const COutsideTextPlace place = pane->OutsideTextPlace();
+    for (const COutsideTextPlace& place : places)
         checked << place.font.key() << QString::number(place.lineWidth);
-    }
     if (checked == m_openingTextChecked)
         return m_openingTextCheckedProblem;
     EOutsideTextBound bound = EOutsideTextBound::kFits;
-    for (const CBoundedTextEdit* pane : panes) {
-        if (bound == EOutsideTextBound::kFits)
-            bound = CheckOutsideText(pane->OutsideTextAsInserted(opening), pane->OutsideTextPlace());
-    }
+    for (size_t i = 0; i < std::size(places) && bound == EOutsideTextBound::kFits; ++i)
+        bound = CheckOutsideText(panes[i]->OutsideTextAsInserted(opening), places[i]);
     m_openingTextChecked = checked;
     m_openingTextCheckedProblem =
         bound == EOutsideTextBound::kFits

@@ -26,7 +26,6 @@ public:
     // Follows screen from now on (nullptr: nothing).
     void Follow(QScreen* screen);
     void Stop() { Follow(nullptr); }
-    QScreen* FollowedScreen() const { return m_screen; }
     // Puts the window over the followed screen now, by the rules above.
     void Cover();
 

@@ -70,8 +70,7 @@ CDisplayLossGuard::CDisplayLossGuard()
         return;
     g_guard = this;
     m_active = true;
-    m_previousHandler = qInstallMessageHandler(&CDisplayLossGuard::OnMessage);
-    g_previousHandler = m_previousHandler;
+    g_previousHandler = qInstallMessageHandler(&CDisplayLossGuard::OnMessage);
 }
 
 CDisplayLossGuard::~CDisplayLossGuard()
@@ -79,7 +78,7 @@ CDisplayLossGuard::~CDisplayLossGuard()
     if (!m_active)
         return;
     Disarm();
-    qInstallMessageHandler(m_previousHandler);
+    qInstallMessageHandler(g_previousHandler.load());
     g_guard = nullptr;
 }
 

@@ -58,6 +58,5 @@ private:
     static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     bool m_active = false;
-    QtMessageHandler m_previousHandler = nullptr;
     EndSession m_endSession;
 };
