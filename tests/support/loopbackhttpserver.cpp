@@ -9,6 +9,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace ScribantTest {
 
 namespace {
@@ -76,12 +80,23 @@ void LoopbackHttpServer::SetAnswer(const QByteArray& path, const HttpAnswer& ans
     m_answers.insert(path, answer);
 }
 
+// The port stays bound, without listening, for the life of the test process:
+// a connection to it is refused, and the system can hand it to no other
+// server, as it could a port merely probed and closed while tests run side by
+// side.
 quint16 LoopbackHttpServer::ClosedPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
+    static const quint16 port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            qFatal("no port could be held closed for the tests");
+        return quint16(ntohs(address.sin_port));
+    }();
     return port;
 }
 
