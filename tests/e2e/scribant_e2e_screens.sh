@@ -92,6 +92,10 @@ xrandr --output screen --mode beamer-small
 wait_geometry "$win" "0,0 1024x768" "in full screen after the beamer's change"
 xdotool type --delay 60 "ts"
 xdotool key F11
+# The program handles keys in order: once F12 has brought up the mirror, the
+# keys before it are in the text, and the end cannot overtake them.
+xdotool key F12
+wait_window "Scribant twin view" >/dev/null
 
 end_with_unsaved_text "Test is great. Ts"
 echo "PASS"
