@@ -126,16 +126,16 @@ start_program() {
     pids+=("$pid")
 }
 
+# True when process $1 has ended.
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # Waits at most 30 s for process $1 to end; its exit code goes to $code.
 # shellcheck disable=SC2034 # $code is read by the tests
 wait_exit() {
     code=0
-    local _
-    for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "Scribant did not end"
+    tenths=300 wait_until process_ended "$1" || fail "Scribant did not end"
     wait "$1" || code=$?
 }
 

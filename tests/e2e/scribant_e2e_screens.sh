@@ -32,15 +32,16 @@ geometry() {
     xdotool getwindowgeometry "$1" | awk '/Position:/ {p = $2} /Geometry:/ {g = $2} END {print p " " g}'
 }
 
-# Waits at most 10 s for window $1 to stand at "x,y wxh" $2 (a pattern: "*"
-# stands for what the check leaves open).
+# True when window $1 stands at "x,y wxh" $2 (a pattern: "*" stands for what
+# the check leaves open).
+at_geometry() {
+    # shellcheck disable=SC2053
+    [[ "$(geometry "$1")" == $2 ]]
+}
+
+# Waits at most 10 s for window $1 to stand at $2, as at_geometry reads it.
 wait_geometry() {
-    for _ in $(seq 100); do
-        # shellcheck disable=SC2053
-        [[ "$(geometry "$1")" == $2 ]] && return 0
-        sleep 0.1
-    done
-    fail "window $1 at $(geometry "$1"), not at $2 ($3)"
+    wait_until at_geometry "$1" "$2" || fail "window $1 at $(geometry "$1"), not at $2 ($3)"
 }
 
 seed_short_list

@@ -38,24 +38,22 @@ env -i PATH="$PATH" HOME="$sandbox/sway" XDG_RUNTIME_DIR="$sandbox/sway/run" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_sway[@]}" sway -c "$sandbox/sway/config" >"$sandbox/sway.log" 2>&1 &
 pids+=($!)
-socket=""
-for _ in $(seq 100); do
+# True once sway's Wayland and IPC sockets are there; they go to $socket and $SWAYSOCK.
+sway_ready() {
     socket="$(compgen -G "$sandbox/sway/run/wayland-[0-9]" | head -n1 || true)"
     SWAYSOCK="$(compgen -G "$sandbox/sway/run/sway-ipc.*.sock" | head -n1 || true)"
-    [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
-    sleep 0.1
-done
-[ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start"
+    [ -n "$socket" ] && [ -n "$SWAYSOCK" ]
+}
+wait_until sway_ready || fail "sway did not start"
 export SWAYSOCK
 swaymsg create_output >/dev/null
 outputs() {
     swaymsg -t get_outputs | jq -r '[.[] | .name] | join(" ")'
 }
-for _ in $(seq 50); do
-    [ "$(outputs)" = "HEADLESS-1 HEADLESS-2" ] && break
-    sleep 0.1
-done
-[ "$(outputs)" = "HEADLESS-1 HEADLESS-2" ] || fail "no second output: $(outputs)"
+two_outputs() {
+    [ "$(outputs)" = "HEADLESS-1 HEADLESS-2" ]
+}
+tenths=50 wait_until two_outputs || fail "no second output: $(outputs)"
 
 use_private_home
 export WAYLAND_DISPLAY="$socket"
@@ -70,12 +68,11 @@ views() {
 }
 
 # Waits at most 30 s until the views titled $1 are exactly $2.
+views_are() {
+    [ "$(views "$1")" = "$2" ]
+}
 wait_views() {
-    for _ in $(seq 300); do
-        [ "$(views "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "\"$1\": \"$(views "$1")\", not \"$2\" ($3)"
+    tenths=300 wait_until views_are "$1" "$2" || fail "\"$1\": \"$(views "$1")\", not \"$2\" ($3)"
 }
 
 # The virtual keyboard's first key after it is set up can go missing: wait first.
