@@ -109,6 +109,46 @@ wait_gone() {
     wait_until window_gone "$1" || fail "${2:-the window \"$1\" stayed open}"
 }
 
+# True when the toolkit's Wayland plugin (qt6-wayland) is installed.
+have_wayland_plugin() {
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null
+}
+
+# True once sway's Wayland and IPC sockets are there; they go to $socket and
+# $SWAYSOCK.
+sway_ready() {
+    socket="$(compgen -G "$sandbox/sway/run/wayland-[0-9]" | head -n1 || true)"
+    SWAYSOCK="$(compgen -G "$sandbox/sway/run/sway-ipc.*.sock" | head -n1 || true)"
+    [ -n "$socket" ] && [ -n "$SWAYSOCK" ]
+}
+
+# Starts a headless sway with the configuration $1 in a folder of its own,
+# $sandbox/sway, and waits until it listens. sway refuses to run as root: as
+# root it runs as nobody, who must own its runtime folder and reach it
+# through the sandbox. Its Wayland socket goes to $socket, its IPC socket to
+# $SWAYSOCK (exported, for swaymsg), its process id to $sway_pid, its log to
+# sway.log.
+start_sway() {
+    chmod 0711 "$sandbox"
+    mkdir -p "$sandbox/sway/run"
+    printf '%s\n' "$1" >"$sandbox/sway/config"
+    chmod 0755 "$sandbox/sway"
+    chmod 0644 "$sandbox/sway/config"
+    chmod 0700 "$sandbox/sway/run"
+    local as_sway=()
+    if [ "$(id -u)" -eq 0 ]; then
+        chown 65534:65534 "$sandbox/sway/run"
+        as_sway=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    env -i PATH="$PATH" HOME="$sandbox/sway" XDG_RUNTIME_DIR="$sandbox/sway/run" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        "${as_sway[@]}" sway -c "$sandbox/sway/config" >"$sandbox/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    wait_until sway_ready || fail "sway did not start"
+    export SWAYSOCK
+}
+
 focus() {
     xdotool windowfocus --sync "$1"
     sleep 0.3

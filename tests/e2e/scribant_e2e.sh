@@ -342,24 +342,10 @@ export DISPLAY="$main_display"
 
 echo "== a Wayland compositor that goes away ends the session as a logout does"
 # The toolkit's Wayland plugin ends the program from its own thread, with
-# _exit(1). A headless sway is the compositor; it refuses to run as root, so
-# as root it runs as nobody in a folder of its own. Without sway or the
-# plugin this part is passed over.
-plugins="$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || true)"
-if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
-    && [ -n "$plugins" ] && [ -f "$plugins/platforms/libqwayland-generic.so" ]; then
-    compositor="$(mktemp -d /tmp/scribant-e2e-wayland.XXXXXX)"
-    as_compositor=()
-    if [ "$(id -u)" = 0 ]; then
-        chown 65534:65534 "$compositor"
-        as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    fi
-    env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKENDS=headless \
-        WLR_LIBINPUT_NO_DEVICES=1 "${as_compositor[@]}" sway -c /dev/null >"$sandbox/sway.log" 2>&1 &
-    sway_pid=$!
-    pids+=("$sway_pid")
-    wait_until compgen -G "$compositor/wayland-?" >/dev/null || fail "sway did not start"
-    socket="$(compgen -G "$compositor/wayland-?" | head -n1)"
+# _exit(1). A headless sway is the compositor. Without sway or the plugin
+# this part is passed over.
+if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 && have_wayland_plugin; then
+    start_sway ''
     rm -f "$data/Scribant.ini" "$data/autocorrect.json" "$data"/autocorrect-*.json "$data"/Scribant-unsaved-*
     seed_short_list
     cp "$data/autocorrect.json" "$sandbox/seeded.json"
@@ -371,7 +357,6 @@ if command -v sway >/dev/null 2>&1 && command -v setpriv >/dev/null 2>&1 \
     kill -0 "$pid" 2>/dev/null || fail "Scribant did not run under Wayland"
     kill -TERM "$sway_pid"
     wait_exit "$pid"
-    rm -rf "$compositor"
     [ "$code" = 0 ] || fail "exit code $code after the compositor went away"
     grep -q 'The Wayland connection' "$sandbox/wayland.log" || fail "the compositor's loss was not seen"
     grep -q 'The display connection broke: saving' "$sandbox/wayland.log" || fail "the session end was not logged"

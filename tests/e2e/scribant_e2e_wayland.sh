@@ -12,7 +12,7 @@ set -euo pipefail
 app="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 require_tools sway swaymsg wtype jq setpriv
-if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+if ! have_wayland_plugin; then
     echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland; scripts/install-deps.sh installs it)"
     exit 77
 fi
@@ -22,30 +22,7 @@ show_views() {
 }
 fail_details=show_views
 
-# sway's own folder, which it (as nobody, when run by root) must own.
-chmod 0711 "$sandbox"
-mkdir -p "$sandbox/sway/run"
-printf 'output HEADLESS-1 resolution 1280x720 position 0 0\n' >"$sandbox/sway/config"
-chmod 0755 "$sandbox/sway"
-chmod 0644 "$sandbox/sway/config"
-chmod 0700 "$sandbox/sway/run"
-as_sway=()
-if [ "$(id -u)" -eq 0 ]; then
-    chown 65534:65534 "$sandbox/sway/run"
-    as_sway=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-env -i PATH="$PATH" HOME="$sandbox/sway" XDG_RUNTIME_DIR="$sandbox/sway/run" \
-    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    "${as_sway[@]}" sway -c "$sandbox/sway/config" >"$sandbox/sway.log" 2>&1 &
-pids+=($!)
-# True once sway's Wayland and IPC sockets are there; they go to $socket and $SWAYSOCK.
-sway_ready() {
-    socket="$(compgen -G "$sandbox/sway/run/wayland-[0-9]" | head -n1 || true)"
-    SWAYSOCK="$(compgen -G "$sandbox/sway/run/sway-ipc.*.sock" | head -n1 || true)"
-    [ -n "$socket" ] && [ -n "$SWAYSOCK" ]
-}
-wait_until sway_ready || fail "sway did not start"
-export SWAYSOCK
+start_sway 'output HEADLESS-1 resolution 1280x720 position 0 0'
 swaymsg create_output >/dev/null
 outputs() {
     swaymsg -t get_outputs | jq -r '[.[] | .name] | join(" ")'
