@@ -8,6 +8,7 @@
 #include "ui_CImportExportPresetsDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,11 +32,15 @@ const char* const kSettingsFileFilter =
 constexpr qsizetype kDamagedEntriesNamed = 20;
 constexpr qsizetype kDamagedNameLength = 40;
 
-// A file name in the user's desktop folder, which need not exist.
-QString DesktopPath(const QString& fileName)
+// A file name in the user's desktop folder, or in the home folder where there
+// is no desktop folder: a fresh home has none, and a default in a folder that
+// does not exist could never be written.
+QString DefaultFolderPath(const QString& fileName)
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QDir::toNativeSeparators(desktop + QLatin1Char('/') + fileName);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 }
 
 } // namespace
@@ -56,10 +61,10 @@ CImportExportPresetsDialog::CImportExportPresetsDialog(CPresets* mainPresets, QW
     m_ui->stackedWidgetProtype->setCurrentIndex(protypeInstalled ? kPanelInfo : kPanelNotFound);
     m_ui->pushButtonImportProtype->setEnabled(protypeInstalled);
 
-    const QString settingsFile = DesktopPath(QStringLiteral("SurtitraSettings.json"));
+    const QString settingsFile = DefaultFolderPath(QStringLiteral("SurtitraSettings.json"));
     m_ui->lineEditFilenameExport->setText(settingsFile);
     m_ui->lineEditFilenameImport->setText(settingsFile);
-    m_aclPath = DesktopPath(QStringLiteral("*.acl"));
+    m_aclPath = DefaultFolderPath(QStringLiteral("*.acl"));
     m_ui->lineEditImportMsWordFilepath->setText(m_aclPath);
 
     // On a screen lower than the wizard its contents scroll: a page turned to

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -81,6 +82,8 @@ private slots:
     void exportWritesFileAndAccepts();
     void exportFailureKeepsPage_data();
     void exportFailureKeepsPage();
+    void exportWithTheDefaultName_data();
+    void exportWithTheDefaultName();
     void browseReplacesFieldOnlyWithAnAnswer();
     void importChosenSections_data();
     void importChosenSections();
@@ -137,12 +140,14 @@ void TestImportExportPresetsDialog::construction()
     QCOMPARE(child<QStackedWidget>(wizard.get(), "stackedWidgetIntroExportImport")->count(), 7);
 
     // Joined with the platform's separator: no backslash inside a file name.
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString settingsFile = QDir::toNativeSeparators(desktop + QStringLiteral("/SurtitraSettings.json"));
+    // The fresh home has no desktop folder, so the files are proposed in the home.
+    const QString home = QDir::homePath();
+    QCOMPARE(home, m_home->path());
+    const QString settingsFile = QDir::toNativeSeparators(home + QStringLiteral("/SurtitraSettings.json"));
     QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditFilenameExport")->text(), settingsFile);
     QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditFilenameImport")->text(), settingsFile);
     QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditImportMsWordFilepath")->text(),
-             QDir::toNativeSeparators(desktop + QStringLiteral("/*.acl")));
+             QDir::toNativeSeparators(home + QStringLiteral("/*.acl")));
 
     // The form's own initial states and connections.
     for (const char* box : {"checkBoxImportShortforms", "checkBoxImportAppearance", "checkBoxImportAutocorrect",
@@ -257,6 +262,51 @@ void TestImportExportPresetsDialog::exportFailureKeepsPage()
     QCOMPARE(wizard->focusWidget(), field);
     // The main store's file was not written either.
     QCOMPARE(readAll(path(QStringLiteral("autocorrect.json"))), kMainFile);
+}
+
+void TestImportExportPresetsDialog::exportWithTheDefaultName_data()
+{
+    QTest::addColumn<QString>("made");     // folder made in the home before the wizard opens; empty: none
+    QTest::addColumn<QString>("userDirs"); // the desktop named in the user's folder settings; empty: no settings
+    QTest::addColumn<QString>("expected"); // the folder written to, in the home; empty: the home itself
+    QTest::addRow("fresh home without a desktop folder") << QString() << QString() << QString();
+    QTest::addRow("the usual desktop folder") << QStringLiteral("Desktop") << QString() << QStringLiteral("Desktop");
+    QTest::addRow("a desktop folder of another name")
+        << QStringLiteral("Schreibtisch") << QStringLiteral("Schreibtisch") << QStringLiteral("Schreibtisch");
+    QTest::addRow("the named desktop folder is missing")
+        << QStringLiteral("Desktop") << QStringLiteral("Schreibtisch") << QString();
+}
+
+// The proposed export file lies in a folder that exists, so that Export with
+// the name as proposed writes it.
+void TestImportExportPresetsDialog::exportWithTheDefaultName()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, userDirs);
+    QFETCH(QString, expected);
+    const QDir home(m_home->path());
+    if (!made.isEmpty())
+        QVERIFY(home.mkpath(made));
+    // The toolkit's test mode ignores the user's folder settings; the
+    // sandbox's configuration folder holds them instead.
+    const auto restoreTestMode = qScopeGuard([] { QStandardPaths::setTestModeEnabled(true); });
+    if (!userDirs.isEmpty()) {
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(config.startsWith(m_home->path()));
+        QVERIFY(writeBytes(config + QStringLiteral("/user-dirs.dirs"),
+                           "XDG_DESKTOP_DIR=\"$HOME/" + userDirs.toUtf8() + "\"\n"));
+        QStandardPaths::setTestModeEnabled(false);
+    }
+    const QString file = (expected.isEmpty() ? home.path() : home.filePath(expected))
+                         + QStringLiteral("/SurtitraSettings.json");
+    auto wizard = makeWizard();
+    click(wizard.get(), "pushButtonExport");
+    QCOMPARE(child<QLineEdit>(wizard.get(), "lineEditFilenameExport")->text(), QDir::toNativeSeparators(file));
+    click(wizard.get(), "pushButtonWriteFile");
+
+    QVERIFY(m_prompt.messages.isEmpty());
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(json(readAll(file)).value(QStringLiteral("unknownkey")).toString(), QStringLiteral("kept"));
 }
 
 void TestImportExportPresetsDialog::browseReplacesFieldOnlyWithAnAnswer()
