@@ -31,6 +31,9 @@ public:
 
     CShortforms m_list;
 
+    // The key under which a preset of this section stores its list.
+    const QString& GetListKey() const { return m_listKey; }
+
 protected:
     // A preset of the section stores its list under listKey.
     CPresetAutocorrect(QVariantMap* root, const QString& sectionKey, const QString& listKey);

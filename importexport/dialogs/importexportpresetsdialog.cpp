@@ -31,6 +31,14 @@ const char* const kSettingsFileFilter =
 // kDamagedNameLength characters, so that a badly damaged list still fits.
 constexpr qsizetype kDamagedEntriesNamed = 20;
 constexpr qsizetype kDamagedNameLength = 40;
+// The question before entries are replaced names the first few, each text
+// shortened likewise.
+constexpr qsizetype kReplacedEntriesNamed = 10;
+
+QString Shortened(const QString& text)
+{
+    return text.size() > kDamagedNameLength ? text.left(kDamagedNameLength) + QChar(0x2026) : text;
+}
 
 // A file name in the user's desktop folder, or in the home folder where there
 // is no desktop folder: a fresh home has none, and a default in a folder that
@@ -188,8 +196,8 @@ bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase
         QString name = entry.abbreviation;
         if (name.isEmpty())
             name = tr("(no abbreviation)");
-        else if (name.size() > kDamagedNameLength)
-            name = name.left(kDamagedNameLength) + QChar(0x2026);
+        else
+            name = Shortened(name);
         names << (entry.line > 0 ? tr("line %1: %2").arg(QString::number(entry.line), name) : name);
     }
     if (damaged.size() > kDamagedEntriesNamed)
@@ -209,4 +217,40 @@ bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase
                              text + QStringLiteral("\n\n") + tr("Import the other entries without them?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+CImportExportPresetsDialog::EReplaceAnswer
+CImportExportPresetsDialog::AskReplaceEntries(const QString& listName, const QList<ListMerge::SReplacedEntry>& replaced,
+                                              bool withOtherEntries)
+{
+    if (replaced.isEmpty())
+        return EReplaceAnswer::Replace;
+    QStringList lines;
+    for (qsizetype i = 0; i < qMin(replaced.size(), kReplacedEntriesNamed); ++i) {
+        const ListMerge::SReplacedEntry& entry = replaced.at(i);
+        // All three in one pass: a "%1" in a text stays as it is.
+        lines << tr("%1: \"%2\" would become \"%3\"")
+                     .arg(Shortened(entry.abbreviation), Shortened(entry.listText), Shortened(entry.importedText));
+    }
+    if (replaced.size() > kReplacedEntriesNamed)
+        lines << tr("and %n more", nullptr, int(replaced.size() - kReplacedEntriesNamed));
+    QString text =
+        tr("The list \"%1\" already holds %n of the imported abbreviations, with another text:\n\n%2\n\n"
+           "Replace their texts with the imported ones, or keep the list's texts?",
+           nullptr, int(replaced.size()))
+            .arg(listName, lines.join(QLatin1Char('\n')));
+    if (withOtherEntries)
+        text += QLatin1Char(' ') + tr("The other entries are imported either way.");
+    const CUserPrompt::ButtonTexts buttons{{QMessageBox::Yes, tr("&Replace")},
+                                           {QMessageBox::No, tr("&Keep the list's")}};
+    switch (m_prompt->Message(this, QMessageBox::Question, tr("Replace entries?"), text,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+                              Qt::PlainText, buttons)) {
+    case QMessageBox::Yes:
+        return EReplaceAnswer::Replace;
+    case QMessageBox::No:
+        return EReplaceAnswer::KeepList;
+    default:
+        return EReplaceAnswer::Cancel;
+    }
 }

@@ -4,6 +4,7 @@
 #include "importexport/importshortformnoteed.h"
 #include "importexport/importshortformprotype.h"
 #include "importexport/importshortformspeedtext.h"
+#include "importexport/listmerge.h"
 #include "importexport/wordlisttransfer.h"
 #include "presets/presets.h"
 #include "presets/shortforms.h"
@@ -111,6 +112,14 @@ private:
     // True when the reader's last Import left nothing out, or the user was
     // told, or chose to import the other entries without the damaged ones.
     bool AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how);
+
+    // Asked once before an import gives abbreviations of the list listName
+    // another text: replace them, keep the list's texts (the import's other
+    // entries still go in, which the question says withOtherEntries), or
+    // import nothing. Replace, unasked, when nothing would be replaced.
+    enum class EReplaceAnswer { Replace, KeepList, Cancel };
+    EReplaceAnswer AskReplaceEntries(const QString& listName, const QList<ListMerge::SReplacedEntry>& replaced,
+                                     bool withOtherEntries);
 
     // Microsoft Word lists (importexportpresetsdialog_word.cpp).
     // The manual .acl field: red and "Next step" disabled unless it names an

@@ -208,10 +208,24 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
     }
     if (!AcceptDamagedEntries(step.reader, EDamagedEntries::AskToImport))
         return false;
+    // An overwrite or a new list replaces a list as a whole, by the user's
+    // choice; an append must not replace its entries unasked.
+    ListMerge::EqualAbbreviations equal = ListMerge::EqualAbbreviations::TakeImported;
+    if (destination == ListMerge::Destination::Append) {
+        switch (AskReplaceEntries(name, ListMerge::ReplacedEntries(step.section, name, imported), true)) {
+        case EReplaceAnswer::Cancel:
+            return false;
+        case EReplaceAnswer::KeepList:
+            equal = ListMerge::EqualAbbreviations::KeepList;
+            break;
+        case EReplaceAnswer::Replace:
+            break;
+        }
+    }
     // The own store as it was, should the list make the settings too large to be saved.
     CPresets before;
     before.CopyFrom(m_ownPresets);
-    if (!ListMerge::MergeIntoList(step.section, destination, name, imported)) {
+    if (!ListMerge::MergeIntoList(step.section, destination, name, imported, equal)) {
         // Only a list that vanished from the section gets here.
         ShowCritical(tr(kImportFailed), tr(step.selectText));
         return false;

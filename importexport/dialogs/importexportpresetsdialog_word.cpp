@@ -210,9 +210,24 @@ void CImportExportPresetsDialog::AddAclEntryTo(ListKind kind)
     if (!item)
         return;
     const QString abbreviation = item->text();
+    const QString longForm = m_aclEntries.value(abbreviation);
     const QString listName = (m_ui->*KindEntry(kind).comboBox)->currentText();
-    if (!WordListTransfer::AddEntry(WordListTransfer::ListSection(m_ownPresets, kind), listName, abbreviation,
-                                    m_aclEntries.value(abbreviation)))
+    CPresetAutocorrect& section = WordListTransfer::ListSection(m_ownPresets, kind);
+    if (!longForm.isEmpty()) {
+        CShortforms entry;
+        entry.insert(abbreviation, longForm);
+        switch (AskReplaceEntries(listName, ListMerge::ReplacedEntries(section, listName, entry), false)) {
+        case EReplaceAnswer::Cancel:
+            return;
+        case EReplaceAnswer::KeepList:
+            // Decided for this entry, so the next one is up.
+            SelectNextRow(table);
+            return;
+        case EReplaceAnswer::Replace:
+            break;
+        }
+    }
+    if (!WordListTransfer::AddEntry(section, listName, abbreviation, longForm))
         return;
     SelectNextRow(table);
 }

@@ -11,10 +11,12 @@
 #include <memory>
 
 using ListMerge::Destination;
+using ListMerge::EqualAbbreviations;
 using ScribantTest::ListFromText;
 using ScribantTest::ListToText;
 
 Q_DECLARE_METATYPE(ListMerge::Destination)
+Q_DECLARE_METATYPE(ListMerge::EqualAbbreviations)
 
 namespace {
 
@@ -48,6 +50,8 @@ private slots:
     void merge();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
+    void replacedEntries_data();
+    void replacedEntries();
 
 private:
     CPresetAutocorrect& section(bool shortform)
@@ -87,30 +91,42 @@ void tst_ListMerge::merge_data()
     QTest::addColumn<QString>("imported");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<EqualAbbreviations>("equal");
 
     const QString imported = QStringLiteral("a -> z\nc -> w");
     const QStringList both{QStringLiteral("<default>"), QStringLiteral("Other")};
     QTest::addRow("append keeps the other entries, the imported long form wins")
         << false << Destination::Append << QStringLiteral("<default>") << imported
-        << QStringLiteral("a -> z\nb -> y\nc -> w\np -> onetwo") << both;
+        << QStringLiteral("a -> z\nb -> y\nc -> w\np -> onetwo") << both << EqualAbbreviations::TakeImported;
     QTest::addRow("overwrite leaves exactly the imported entries")
-        << false << Destination::Overwrite << QStringLiteral("<default>") << imported << imported << both;
+        << false << Destination::Overwrite << QStringLiteral("<default>") << imported << imported << both
+        << EqualAbbreviations::TakeImported;
     QTest::addRow("a new name creates the list")
         << false << Destination::NewList << QStringLiteral("Court") << imported << imported
-        << QStringList{QStringLiteral("<default>"), QStringLiteral("Court"), QStringLiteral("Other")};
+        << QStringList{QStringLiteral("<default>"), QStringLiteral("Court"), QStringLiteral("Other")}
+        << EqualAbbreviations::TakeImported;
     QTest::addRow("a name with blanks is taken as typed")
         << false << Destination::NewList << QStringLiteral(" Court ") << imported << imported
-        << QStringList{QStringLiteral(" Court "), QStringLiteral("<default>"), QStringLiteral("Other")};
+        << QStringList{QStringLiteral(" Court "), QStringLiteral("<default>"), QStringLiteral("Other")}
+        << EqualAbbreviations::TakeImported;
     QTest::addRow("U+2029 leaves the imported and the existing long forms")
         << false << Destination::Append << QStringLiteral("<default>")
         << QStringLiteral("n -> new\u2029line\nq -> \u2029") << QStringLiteral("a -> x\nb -> y\nn -> newline\np -> onetwo\nq -> ")
-        << both;
+        << both << EqualAbbreviations::TakeImported;
     QTest::addRow("an empty import into a new list gives an empty list")
         << false << Destination::NewList << QStringLiteral("Empty") << QString() << QString()
-        << QStringList{QStringLiteral("<default>"), QStringLiteral("Empty"), QStringLiteral("Other")};
+        << QStringList{QStringLiteral("<default>"), QStringLiteral("Empty"), QStringLiteral("Other")}
+        << EqualAbbreviations::TakeImported;
     QTest::addRow("the shortform section keeps its own list key")
         << true << Destination::Append << QStringLiteral("<default>") << imported
-        << QStringLiteral("a -> z\nc -> w\ns -> short") << QStringList{QStringLiteral("<default>")};
+        << QStringLiteral("a -> z\nc -> w\ns -> short") << QStringList{QStringLiteral("<default>")}
+        << EqualAbbreviations::TakeImported;
+    QTest::addRow("append keeping the list's long forms")
+        << false << Destination::Append << QStringLiteral("<default>") << QStringLiteral("a -> z\nc -> w\np -> new")
+        << QStringLiteral("a -> x\nb -> y\nc -> w\np -> onetwo") << both << EqualAbbreviations::KeepList;
+    QTest::addRow("an overwrite keeps nothing of the list whatever equal says")
+        << false << Destination::Overwrite << QStringLiteral("<default>") << imported << imported << both
+        << EqualAbbreviations::KeepList;
 }
 
 void tst_ListMerge::merge()
@@ -121,11 +137,12 @@ void tst_ListMerge::merge()
     QFETCH(QString, imported);
     QFETCH(QString, expected);
     QFETCH(QStringList, names);
+    QFETCH(EqualAbbreviations, equal);
     const QString listKey = shortform ? QStringLiteral("shortforms") : QStringLiteral("list");
     CPresetAutocorrect& target = section(shortform);
     const QVariantMap otherBefore = m_presets->m_autocorrect.GetPresetMap(QStringLiteral("Other"));
 
-    QVERIFY(ListMerge::MergeIntoList(target, destination, name, ListFromText(imported)));
+    QVERIFY(ListMerge::MergeIntoList(target, destination, name, ListFromText(imported), equal));
 
     QCOMPARE(ListToText(target.m_list), expected);
     QCOMPARE(ListToText(StoredList(target, name, listKey)), expected);
@@ -164,6 +181,45 @@ void tst_ListMerge::refusalChangesNothing()
     QCOMPARE(m_presets->GetRootMap(), before);
     QVERIFY(m_presets->m_autocorrect.m_selectedPresetName.isEmpty());
     QVERIFY(m_presets->m_autocorrect.m_list.isEmpty());
+}
+
+void tst_ListMerge::replacedEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("imported");
+    QTest::addColumn<QStringList>("replaced"); // "abbreviation: list text -> imported text"
+    // "<default>" holds a: x, b: y, p: one¶two.
+    QTest::addRow("only entries that would get another text")
+        << QStringLiteral("<default>") << QStringLiteral("a -> z\nb -> y\nc -> w")
+        << QStringList{QStringLiteral("a: x -> z")};
+    QTest::addRow("a long form that ends as it is, without U+2029, is no change")
+        << QStringLiteral("<default>") << QStringLiteral("p -> onetwo") << QStringList();
+    QTest::addRow("U+2029 on the imported side is compared without it")
+        << QStringLiteral("<default>") << QStringLiteral("b -> \u2029y\np -> one two")
+        << QStringList{QStringLiteral("p: onetwo -> one two")};
+    QTest::addRow("in abbreviation order") << QStringLiteral("<default>") << QStringLiteral("b -> 2\na -> 1")
+                                           << QStringList{QStringLiteral("a: x -> 1"), QStringLiteral("b: y -> 2")};
+    QTest::addRow("another list of the section") << QStringLiteral("Other") << QStringLiteral("a -> z\no -> new")
+                                                 << QStringList{QStringLiteral("o: other -> new")};
+    QTest::addRow("no such list") << QStringLiteral("Missing") << QStringLiteral("a -> z") << QStringList();
+}
+
+// What an append would replace is told from the stored list, and telling it
+// selects nothing.
+void tst_ListMerge::replacedEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, imported);
+    QFETCH(QStringList, replaced);
+    const QVariantMap before = m_presets->GetRootMap();
+    QStringList found;
+    for (const ListMerge::SReplacedEntry& entry :
+         ListMerge::ReplacedEntries(m_presets->m_autocorrect, name, ListFromText(imported)))
+        found << entry.abbreviation + QStringLiteral(": ") + entry.listText + QStringLiteral(" -> ")
+                     + entry.importedText;
+    QCOMPARE(found, replaced);
+    QCOMPARE(m_presets->GetRootMap(), before);
+    QVERIFY(m_presets->m_autocorrect.m_selectedPresetName.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ListMerge)

@@ -151,6 +151,9 @@ private slots:
     void fileImport();
     void newListOfAnExistingNameIsRefused_data();
     void newListOfAnExistingNameIsRefused();
+    void appendAsksBeforeReplacing_data();
+    void appendAsksBeforeReplacing();
+    void replaceQuestionNamesTheFirstTen();
     void damagedEntriesAreNamedAndLeftOut_data();
     void damagedEntriesAreNamedAndLeftOut();
     void viewerHeadingsAreTranslated_data();
@@ -274,9 +277,12 @@ void TestImportExportPresetsDialogLists::protypeImportsStandardAndSituationLists
     click(w, QStringLiteral("pushButtonProtypeListViewerBack"));
     QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeStandard);
 
-    // Standard: appended to "<default>".
+    // Standard: appended to "<default>", whose "a" it replaces when asked.
     clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {QMessageBox::Yes};
     click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Replace entries?"));
     QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
     QCOMPARE(rowTexts(w, QStringLiteral("listWidgetProtypeWordlists")),
              (QStringList{QStringLiteral("<i>School"), QStringLiteral("Court")}));
@@ -330,7 +336,7 @@ void TestImportExportPresetsDialogLists::protypeImportsStandardAndSituationLists
     click(w, QStringLiteral("pushButtonProtypeShortformNext"));
     expectBox(QMessageBox::Critical, QStringLiteral("Import failed"),
               QStringLiteral("Please select a \"situation\" wordlist."));
-    QCOMPARE(m_prompt.messages.size(), 3);
+    QCOMPARE(m_prompt.messages.size(), 4);
     // Nothing reached the main store yet.
     QCOMPARE(StoredList(*m_main, QStringLiteral("shortform"), QStringLiteral("Court")),
              QStringLiteral("c -> main court\nx -> main x"));
@@ -646,10 +652,14 @@ void TestImportExportPresetsDialogLists::fileImport()
         clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), row);
     if (!newName.isEmpty())
         typeInto(w, QStringLiteral("lineEdit") + product + QStringLiteral("CreateNewName"), newName);
+    // An append that replaces "a" asks first; an overwrite replaces the list as a whole unasked.
+    const bool append = radio == QStringLiteral("Append");
+    if (append)
+        m_prompt.answers = {QMessageBox::Yes};
     click(w, QStringLiteral("pushButton") + product + QStringLiteral("ImportDone"));
 
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
-    QVERIFY(m_prompt.messages.isEmpty());
+    QCOMPARE(m_prompt.messages.size(), append ? 1 : 0);
     QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), destination), expected);
     QCOMPARE(Selection(*m_main, QStringLiteral("autocorrect")), destination);
     QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("Danish")), QStringLiteral("d -> dansk"));
@@ -741,6 +751,166 @@ void TestImportExportPresetsDialogLists::newListOfAnExistingNameIsRefused()
     QCOMPARE(Selection(*m_main, section), QStringLiteral("Fresh"));
 }
 
+void TestImportExportPresetsDialogLists::appendAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("product");   // the step, as openStep names it
+    QTest::addColumn<QByteArray>("content"); // Speedtext or Note-Ed file; empty: the ProType list
+    QTest::addColumn<QString>("named");     // the entries the question names
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("expected"); // the destination list in the main store; empty: unchanged
+
+    // Over "<default>" (a: main a, b: main b, p: para¶graph): "a" gets another
+    // text; "b" and "p" would end as they are (U+2029 goes in every merge).
+    const QByteArray speedtext = "a=file a\nb=main b\np=paragraph\nn=new\n";
+    const QByteArray noteed = "a\nfile a\nb\nmain b\np\nparagraph\nn\nnew\n";
+    const QString fileNamed = QStringLiteral("a: \"main a\" would become \"file a\"");
+    const QString fileReplaced = QStringLiteral("a -> file a\nb -> main b\nn -> new\np -> paragraph");
+    const QString fileKept = QStringLiteral("a -> main a\nb -> main b\nn -> new\np -> paragraph");
+    const QString standardNamed = QStringLiteral("a: \"main a\" would become \"standard a\"");
+    const QString courtNamed = QStringLiteral("c: \"main court\" would become \"protype court\"");
+    const struct
+    {
+        const char* name;
+        const char* product;
+        QByteArray content;
+        QString named;
+        QString replaced;
+        QString kept;
+    } products[] = {
+        {"Speedtext", "Speedtext", speedtext, fileNamed, fileReplaced, fileKept},
+        {"Note-Ed", "Noteed", noteed, fileNamed, fileReplaced, fileKept},
+        {"ProType Standard", "ProtypeStandard", QByteArray(), standardNamed,
+         QStringLiteral("a -> standard a\nb -> main b\np -> paragraph\ns -> standard s"),
+         QStringLiteral("a -> main a\nb -> main b\np -> paragraph\ns -> standard s")},
+        {"ProType situation", "ProtypeSituation", QByteArray(), courtNamed,
+         QStringLiteral("c -> protype court\nx -> main x"), QStringLiteral("c -> main court\nx -> main x")},
+    };
+    for (const auto& p : products) {
+        QTest::addRow("%s, Replace", p.name) << p.product << p.content << p.named << QMessageBox::Yes << p.replaced;
+        QTest::addRow("%s, keep the list's", p.name) << p.product << p.content << p.named << QMessageBox::No << p.kept;
+        QTest::addRow("%s, Cancel", p.name) << p.product << p.content << p.named << QMessageBox::Cancel << QString();
+    }
+}
+
+// An append that would give abbreviations of the list another text asks
+// once first: replace them, keep the list's texts, or import nothing.
+void TestImportExportPresetsDialogLists::appendAsksBeforeReplacing()
+{
+    QFETCH(QString, product);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, named);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, expected);
+    const QByteArray before = Serialised(*m_main);
+    const bool protype = product.startsWith(QStringLiteral("Protype"));
+    if (protype)
+        installProtype();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    openStep(w, product);
+    QString section = QStringLiteral("autocorrect");
+    QString list = QStringLiteral("<default>");
+    QString importButton = QStringLiteral("pushButton") + product + QStringLiteral("ImportDone");
+    QString stack = QStringLiteral("stackedWidgetImport") + product;
+    int stepPage = kFileSelect;
+    if (product == QStringLiteral("ProtypeStandard")) {
+        clickRadio(w, QStringLiteral("radioButtonProtypeStandardAppend"));
+        clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), list);
+        importButton = QStringLiteral("pushButtonProtypeAutocorrectNext");
+        stack = QStringLiteral("stackedWidgetImportProtype");
+        stepPage = kProtypeStandard;
+    } else if (product == QStringLiteral("ProtypeSituation")) {
+        section = QStringLiteral("shortform");
+        list = QStringLiteral("Court");
+        clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), list);
+        clickRadio(w, QStringLiteral("radioButtonProtypeShortformAppend"));
+        clickRow(w, QStringLiteral("listWidgetProtypeShortformLists"), list);
+        importButton = QStringLiteral("pushButtonProtypeShortformNext");
+        stack = QStringLiteral("stackedWidgetImportProtype");
+        stepPage = kProtypeSituation;
+    } else {
+        QVERIFY(ReaderFixture::WriteFile(path(product + QStringLiteral(".abb")), content));
+        clickRadio(w, QStringLiteral("radioButton") + product + QStringLiteral("Append"));
+        clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), list);
+    }
+
+    m_prompt.answers = {answer};
+    // The last situation list imported asks whether the user is done.
+    if (product == QStringLiteral("ProtypeSituation") && answer != QMessageBox::Cancel)
+        m_prompt.answers.append(QMessageBox::Ok);
+    click(w, importButton);
+    QVERIFY(!m_prompt.messages.isEmpty());
+    const CScriptedPrompt::MessageCall& question = m_prompt.messages.first();
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.title, QStringLiteral("Replace entries?"));
+    QCOMPARE(question.text, QStringLiteral("The list \"%1\" already holds 1 of the imported abbreviations, with "
+                                           "another text:\n\n%2\n\nReplace their texts with the imported ones, or "
+                                           "keep the list's texts? The other entries are imported either way.")
+                                .arg(list, named));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(question.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(question.format, Qt::PlainText);
+    QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QStringLiteral("&Replace"));
+    QCOMPARE(question.buttonTexts.value(QMessageBox::No), QStringLiteral("&Keep the list's"));
+    QVERIFY(m_prompt.AllAnswered());
+
+    if (answer == QMessageBox::Cancel) {
+        // Nothing was imported, and the step can be taken again.
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(page(w, stack), stepPage);
+        if (protype)
+            click(w, QStringLiteral("pushButtonProtypeDone"));
+        QCOMPARE(Serialised(*m_main), before);
+        return;
+    }
+    if (protype)
+        click(w, QStringLiteral("pushButtonProtypeDone"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, section, list), expected);
+    QCOMPARE(Selection(*m_main, section), list);
+}
+
+// A question about many entries names the first ten, each text shortened,
+// and counts the others.
+void TestImportExportPresetsDialogLists::replaceQuestionNamesTheFirstTen()
+{
+    QByteArray settings = R"({"general": {"<default>": {}}, "autocorrect": {"<default>": {"list": {)";
+    QByteArray file;
+    QStringList named;
+    const QString longText = QStringLiteral("a text that is much longer than forty characters");
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray key = "k" + QByteArray::number(i + 10);
+        settings += (i ? ", \"" : "\"") + key + "\": \"old " + QByteArray::number(i) + "\"";
+        file += key + "=" + (i == 0 ? longText.toUtf8() : "new " + QByteArray::number(i)) + "\n";
+        if (i < 10)
+            named << QStringLiteral("%1: \"old %2\" would become \"%3\"")
+                         .arg(QString::fromLatin1(key), QString::number(i),
+                              i == 0 ? longText.left(40) + QChar(0x2026) : QStringLiteral("new %1").arg(i));
+    }
+    settings += "}}}}";
+    QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("many.json")), settings));
+    QVERIFY(m_main->LoadFromFile(path(QStringLiteral("many.json"))));
+    m_main->InitAll();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    openStep(w, QStringLiteral("Speedtext"));
+    QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("Speedtext.abb")), file));
+    clickRadio(w, QStringLiteral("radioButtonSpeedtextAppend"));
+    clickRow(w, QStringLiteral("listWidgetSpeedtextAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {QMessageBox::Yes};
+    click(w, QStringLiteral("pushButtonSpeedtextImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().text,
+             QStringLiteral("The list \"<default>\" already holds 12 of the imported abbreviations, with another "
+                            "text:\n\n%1\nand 2 more\n\nReplace their texts with the imported ones, or keep the "
+                            "list's texts? The other entries are imported either way.")
+                 .arg(named.join(QLatin1Char('\n'))));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    const QString list = StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>"));
+    QCOMPARE(list.count(QStringLiteral("new ")), 11);
+}
+
 void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
 {
     QTest::addColumn<QByteArray>("content"); // a Note-Ed file
@@ -818,9 +988,15 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
 
     clickRow(w, QStringLiteral("listWidgetNoteedAutocorrectLists"), QStringLiteral("<default>"));
     m_prompt.answers = {importOthers ? QMessageBox::Yes : QMessageBox::No};
+    // The file's "a" replaces the list's when asked, after the damaged entries.
+    const bool replaces = importOthers && (content.contains("a\nfile a") || content.contains("a\r\nfile a"));
+    if (replaces)
+        m_prompt.answers.append(QMessageBox::Yes);
     click(w, QStringLiteral("pushButtonNoteedImportDone"));
-    QCOMPARE(m_prompt.messages.size(), 2);
-    const CScriptedPrompt::MessageCall& question = m_prompt.messages.last();
+    QCOMPARE(m_prompt.messages.size(), replaces ? 3 : 2);
+    if (replaces)
+        QCOMPARE(m_prompt.messages.last().title, QStringLiteral("Replace entries?"));
+    const CScriptedPrompt::MessageCall& question = m_prompt.messages.at(1);
     QCOMPARE(question.icon, QMessageBox::Warning);
     QCOMPARE(question.title, QStringLiteral("Damaged list"));
     QCOMPARE(question.text, told + QStringLiteral("\n\nImport the other entries without them?"));
@@ -952,8 +1128,10 @@ void TestImportExportPresetsDialogLists::refusedProtypeListLeavesTheEarlierOne()
     openStep(w, QStringLiteral("ProtypeStandard"));
     clickRadio(w, QStringLiteral("radioButtonProtypeStandardAppend"));
     clickRow(w, QStringLiteral("listWidgetProtypeAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {QMessageBox::Yes}; // "a" is replaced
     click(w, QStringLiteral("pushButtonProtypeAutocorrectNext"));
     QCOMPARE(page(w, QStringLiteral("stackedWidgetImportProtype")), kProtypeSituation);
+    m_prompt.messages.clear();
 
     clickRow(w, QStringLiteral("listWidgetProtypeWordlists"), QStringLiteral("Court"));
     clickRadio(w, QStringLiteral("radioButtonProtypeShortformAppend"));

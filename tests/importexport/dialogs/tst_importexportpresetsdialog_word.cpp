@@ -317,22 +317,34 @@ void TestImportExportPresetsDialogWord::addToSendsTheRowsEntry_data()
     QTest::addColumn<QString>("autocorrectDefault");
     QTest::addColumn<QString>("autocorrectOld");
     QTest::addColumn<QString>("autocorrectSelection");
+    // The answer to the question before an entry is replaced; NoButton: no question.
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
 
+    const auto none = QMessageBox::NoButton;
     QTest::addRow("first row to the shortform list, next row selected")
         << 0 << QByteArray("pushButtonImportMsWordAddShortform") << "<default>" << 1 << "B -> Big\nct -> court"
-        << "a -> x" << "o -> old" << "<default>";
-    QTest::addRow("existing abbreviation gets the new long form")
+        << "a -> x" << "o -> old" << "<default>" << none;
+    QTest::addRow("existing abbreviation, asked: Replace")
         << 1 << QByteArray("pushButtonImportMsWordAddAutocorrection") << "<default>" << 2 << "ct -> court"
-        << "a -> alpha" << "o -> old" << "<default>";
+        << "a -> alpha" << "o -> old" << "<default>" << QMessageBox::Yes;
+    QTest::addRow("existing abbreviation, asked: keep the list's, and the next row is up")
+        << 1 << QByteArray("pushButtonImportMsWordAddAutocorrection") << "<default>" << 2 << "ct -> court"
+        << "a -> x" << "o -> old" << "<default>" << QMessageBox::No;
+    QTest::addRow("existing abbreviation, asked: Cancel keeps the row")
+        << 1 << QByteArray("pushButtonImportMsWordAddAutocorrection") << "<default>" << 1 << "ct -> court"
+        << "a -> x" << "o -> old" << "<default>" << QMessageBox::Cancel;
+    QTest::addRow("existing abbreviation in another list: not asked")
+        << 1 << QByteArray("pushButtonImportMsWordAddAutocorrection") << "Old" << 2 << "ct -> court"
+        << "a -> x" << "a -> alpha\no -> old" << "Old" << none;
     QTest::addRow("the chosen list receives it and becomes the selection")
         << 2 << QByteArray("pushButtonImportMsWordAddAutocorrection") << "Old" << 3 << "ct -> court" << "a -> x"
-        << "b -> beta\no -> old" << "Old";
+        << "b -> beta\no -> old" << "Old" << none;
     QTest::addRow("last row stays selected")
         << 4 << QByteArray("pushButtonImportMsWordAddAutocorrection") << "<default>" << 4 << "ct -> court"
-        << "a -> x\nzz -> last" << "o -> old" << "<default>";
+        << "a -> x\nzz -> last" << "o -> old" << "<default>" << none;
     QTest::addRow("empty long form sends nothing and keeps the row")
         << 3 << QByteArray("pushButtonImportMsWordAddShortform") << "<default>" << 3 << "ct -> court" << "a -> x"
-        << "o -> old" << "<default>";
+        << "o -> old" << "<default>" << none;
 }
 
 void TestImportExportPresetsDialogWord::addToSendsTheRowsEntry()
@@ -345,6 +357,7 @@ void TestImportExportPresetsDialogWord::addToSendsTheRowsEntry()
     QFETCH(QString, autocorrectDefault);
     QFETCH(QString, autocorrectOld);
     QFETCH(QString, autocorrectSelection);
+    QFETCH(QMessageBox::StandardButton, answer);
     auto wizard = selectPage();
     auto* combo = child<QComboBox>(wizard.get(), "comboBoxImportMsWordAutocorrections");
     combo->setCurrentIndex(combo->findText(listChoice));
@@ -352,7 +365,24 @@ void TestImportExportPresetsDialogWord::addToSendsTheRowsEntry()
     clickRow(table, row);
     QCOMPARE(table->currentRow(), row);
 
+    if (answer != QMessageBox::NoButton)
+        m_prompt.answers = {answer};
     click(wizard.get(), button.constData());
+    if (answer != QMessageBox::NoButton) {
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const CScriptedPrompt::MessageCall& question = m_prompt.messages.first();
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.title, QStringLiteral("Replace entries?"));
+        QCOMPARE(question.text, QStringLiteral("The list \"<default>\" already holds 1 of the imported abbreviations, "
+                                               "with another text:\n\na: \"x\" would become \"alpha\"\n\nReplace "
+                                               "their texts with the imported ones, or keep the list's texts?"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Cancel);
+        QCOMPARE(question.format, Qt::PlainText);
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QStringLiteral("&Replace"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::No), QStringLiteral("&Keep the list's"));
+    }
+    QVERIFY(m_prompt.AllAnswered());
     QCOMPARE(table->currentRow(), rowAfter);
     QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(table->selectionModel()->selectedRows().constFirst().row(), rowAfter);
@@ -549,6 +579,8 @@ void TestImportExportPresetsDialogWord::cancelLeavesMainStore()
     auto* table = child<QTableWidget>(wizard.get(), "tableWidgetShortformViewerMsWord");
     clickRow(table, 0);
     click(wizard.get(), "pushButtonImportMsWordAddShortform");
+    // "a" of the auto-correction list gets another text.
+    m_prompt.answers = {QMessageBox::Yes};
     click(wizard.get(), "pushButtonImportMsWordAddAutocorrection");
     m_prompt.nameAnswers = {{true, QStringLiteral("Board"), false}};
     click(wizard.get(), "pushButtonImportMsWordNewSpeaker");
