@@ -173,13 +173,27 @@ bool CImportExportPresetsDialog::RefuseBeyondFileLimits(const QVariantMap& root)
 {
     if (m_mainPresets->FitsFileLimits(root))
         return false;
+    ShowBeyondFileLimits();
+    return true;
+}
+
+bool CImportExportPresetsDialog::RefuseEntriesBeyondFileLimits(qsizetype entries)
+{
+    // Each entry is at least one value of the file, whatever else it holds.
+    if (entries <= m_mainPresets->GetMaxFileValues())
+        return false;
+    ShowBeyondFileLimits();
+    return true;
+}
+
+void CImportExportPresetsDialog::ShowBeyondFileLimits()
+{
     m_prompt->Message(this, QMessageBox::Critical, tr("Import failed"),
                       tr("With this import the settings would take more than %1 or hold more than %2 values (list "
                          "entries and settings), more than Scribant can save. Nothing was imported.")
                           .arg(QLocale().formattedDataSize(m_mainPresets->GetMaxFileBytes(), 0),
                                QLocale().toString(m_mainPresets->GetMaxFileValues())),
                       QMessageBox::Ok, QMessageBox::NoButton);
-    return true;
 }
 
 bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how)

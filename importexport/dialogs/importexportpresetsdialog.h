@@ -100,6 +100,10 @@ private:
     // Refuses, with a box that says why, settings of this root map that the
     // main store could not save (beyond its file limits); true when refused.
     bool RefuseBeyondFileLimits(const QVariantMap& root);
+    // The same for a list of that many entries read from a file, which no
+    // store could save however it went in: refused before any work on it.
+    bool RefuseEntriesBeyondFileLimits(qsizetype entries);
+    void ShowBeyondFileLimits();
     void ShowCritical(const QString& title, const QString& text);
     // Scrolls the contents, where the screen is lower than the wizard, back
     // to the top of the page now shown.

@@ -206,6 +206,8 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
         ShowCritical(tr(kImportFailed), ReadFailure(tr(step.readText), step.reader));
         return false;
     }
+    if (RefuseEntriesBeyondFileLimits(imported.size()))
+        return false;
     if (!AcceptDamagedEntries(step.reader, EDamagedEntries::AskToImport))
         return false;
     // An overwrite or a new list replaces a list as a whole, by the user's

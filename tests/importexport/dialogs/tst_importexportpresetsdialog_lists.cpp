@@ -161,6 +161,8 @@ private slots:
     void cancelAfterSeveralImportsLeavesMainStore();
     void importBeyondTheFileLimitsIsRefused_data();
     void importBeyondTheFileLimitsIsRefused();
+    void moreEntriesThanTheFileHoldsAreRefusedAtOnce_data();
+    void moreEntriesThanTheFileHoldsAreRefusedAtOnce();
     void refusedProtypeListLeavesTheEarlierOne();
 
 private:
@@ -1110,6 +1112,49 @@ void TestImportExportPresetsDialogLists::importBeyondTheFileLimitsIsRefused()
     QVERIFY(m_main->SaveToFile());
 
     QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(Serialised(*m_main), before);
+}
+
+void TestImportExportPresetsDialogLists::moreEntriesThanTheFileHoldsAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("radio");
+    QTest::addRow("Speedtext appended") << "Speedtext" << "Append";
+    QTest::addRow("Note-Ed overwriting") << "Noteed" << "Overwrite";
+}
+
+// A file of more entries than the settings file holds values is refused as
+// soon as it is read: no question about its damaged entries or about the
+// entries it would replace comes first, and nothing is merged.
+void TestImportExportPresetsDialogLists::moreEntriesThanTheFileHoldsAreRefusedAtOnce()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, radio);
+    constexpr int kMaxValues = 100;
+    m_main->SetFileLimits(kMaxSettingsFileBytes, kMaxValues);
+    const QByteArray before = Serialised(*m_main);
+    const bool speedtext = product == QStringLiteral("Speedtext");
+    // "a" replaces the list's, and an entry without abbreviation is damaged.
+    QByteArray content = speedtext ? "a=other\n  =lost\n" : "a\nother\n  \nlost\n";
+    const QByteArray entry = speedtext ? "k%1=v%1\n" : "k%1\nv%1\n";
+    for (int i = 0; i < kMaxValues; ++i)
+        content += QByteArray(entry).replace("%1", QByteArray::number(i));
+    const QString file = path(QStringLiteral("huge.abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImport") + product);
+    child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    clickRadio(w, QStringLiteral("radioButton") + product + radio);
+    clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), QStringLiteral("<default>"));
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButton") + product + QStringLiteral("ImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    expectBox(QMessageBox::Critical, QStringLiteral("Import failed"), SettingsLimits::BeyondTheLimits(*m_main));
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(page(w, QStringLiteral("stackedWidgetImport") + product), kFileSelect);
     QCOMPARE(Serialised(*m_main), before);
 }
 
