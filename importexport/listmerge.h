@@ -47,8 +47,8 @@ bool SelectExactList(CPresetAutocorrect& section, const QString& name, bool crea
 
 // Puts imported into the section's list name and stores it, which also makes
 // it the section's selected list. On equal abbreviations the imported long
-// form wins unless equal says to keep the list's. Afterwards no long form of that list holds U+2029, including the
-// entries it had before. False, with the section unchanged, for an empty name,
+// form wins unless equal says to keep the list's. Afterwards no long form of
+// that list holds U+2029, including the entries it had before. False, with the section unchanged, for an empty name,
 // for Append or Overwrite naming no list of the section, and for NewList
 // naming one it holds (a new list never empties an existing one).
 bool MergeIntoList(CPresetAutocorrect& section, Destination destination, const QString& name,

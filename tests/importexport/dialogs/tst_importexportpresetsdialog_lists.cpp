@@ -1147,7 +1147,8 @@ void TestImportExportPresetsDialogLists::moreEntriesThanTheFileHoldsAreRefusedAt
     child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
     click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
     clickRadio(w, QStringLiteral("radioButton") + product + radio);
-    clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), QStringLiteral("<default>"));
+    const QString lists = QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists");
+    clickRow(w, lists, QStringLiteral("<default>"));
 
     m_prompt.answers = {QMessageBox::Ok};
     click(w, QStringLiteral("pushButton") + product + QStringLiteral("ImportDone"));
