@@ -59,16 +59,16 @@ bool MergeIntoList(CPresetAutocorrect& section, Destination destination, const Q
     if (destination != Destination::Append)
         list.clear();
     // Straight from map to map: a list of 150,000 entries would otherwise take
-    // a detour through as many variants.
+    // a detour through as many variants. An empty list shares the imported
+    // map, which costs nothing until a long form holds U+2029.
     if (list.isEmpty()) {
         list = imported;
-    } else if (equal == EqualAbbreviations::KeepList) {
+    } else {
+        const bool keepList = equal == EqualAbbreviations::KeepList;
         for (auto it = imported.cbegin(); it != imported.cend(); ++it) {
-            if (!list.contains(it.key()))
+            if (!keepList || !list.contains(it.key()))
                 list.insert(it.key(), it.value());
         }
-    } else {
-        list.insert(imported);
     }
     // Merging also cleans the list's own long forms of U+2029.
     RemoveParagraphSeparators(&list);
