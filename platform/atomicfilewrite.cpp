@@ -58,6 +58,32 @@ QString NotRegularFileError()
                                        "special file), so nothing was written to it");
 }
 
+QString ProtectedLinkError(const QByteArray& link)
+{
+    return QCoreApplication::translate("QObject",
+                                       "The link \"%1\" belongs to another user and lies in a folder that "
+                                       "anybody may write to, so it is not followed and nothing was written")
+        .arg(QDir::toNativeSeparators(QFile::decodeName(link)));
+}
+
+// What the user is told of a saved file that now belongs to them: the log
+// has the details, this says what it means for the file's other readers.
+QString OwnerNotKeptNotice(const QByteArray& path, bool groupKept)
+{
+    const QString file = QDir::toNativeSeparators(QFile::decodeName(path));
+    return groupKept ? QCoreApplication::translate("QObject",
+                                                   "The file \"%1\" now belongs to you: its owner could not be "
+                                                   "kept. Its group and the users and groups its access list "
+                                                   "names keep their rights.")
+                           .arg(file)
+                     : QCoreApplication::translate("QObject",
+                                                   "The file \"%1\" now belongs to you and your group: its owner "
+                                                   "and group could not be kept, so its former group has no rights "
+                                                   "to it any more. The users and groups its access list names "
+                                                   "keep theirs.")
+                           .arg(file);
+}
+
 // Splits at the last "/" by string only: a ".." in the folder part is left
 // to the system, which resolves it after the links before it.
 QByteArray FolderOf(const QByteArray& path)
@@ -104,6 +130,52 @@ QByteArray ResolvedAsFarAsPossible(const QByteArray& folder)
     return '/' + rest;
 }
 
+// Whether reaching the absolute path crosses a link that the system's
+// protected-links rule (fs.protected_symlinks) keeps a program from
+// following: one in a sticky folder that anybody may write to (/tmp), which
+// belongs neither to this user nor to the folder's owner. Anyone there could
+// have planted it to aim a save at a file of this user's. realpath() reads
+// links rather than following them, so the rule is applied here, link by
+// link, as the system would meet them. link names the first such link.
+bool CrossesProtectedLink(const QByteArray& path, QByteArray* link)
+{
+    QByteArray reached = "/";
+    QList<QByteArray> rest = path.split('/');
+    int hops = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray part = rest.takeFirst();
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            reached = FolderOf(reached);
+            continue;
+        }
+        const QByteArray next = Joined(reached, part);
+        struct stat status {};
+        if (::lstat(next.constData(), &status) != 0)
+            return false; // nothing there: no link further on to follow
+        if (!S_ISLNK(status.st_mode)) {
+            reached = next;
+            continue;
+        }
+        struct stat folder {};
+        if (::stat(reached.constData(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH)
+            && status.st_uid != ::geteuid() && status.st_uid != folder.st_uid) {
+            *link = next;
+            return true;
+        }
+        QByteArray text(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(next.constData(), text.data(), text.size());
+        if (++hops > kMaxLinkHops || length < 0 || length >= text.size())
+            return false; // left to the resolution, which names the reason
+        text.truncate(length);
+        if (text.startsWith('/'))
+            reached = "/";
+        rest = text.split('/') + rest;
+    }
+    return false;
+}
+
 // The file a write to path reaches, found as the system finds it.
 struct STarget
 {
@@ -120,6 +192,11 @@ struct STarget
 bool ResolveTarget(const QString& path, STarget* target, QString* error)
 {
     QByteArray current = QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path);
+    QByteArray protectedLink;
+    if (CrossesProtectedLink(current, &protectedLink)) {
+        *error = ProtectedLinkError(protectedLink);
+        return false;
+    }
     // What the system cannot follow (more links in a row than it takes) is
     // not followed here either: the file saved could not be opened by its
     // name afterwards.
@@ -286,6 +363,28 @@ bool AttributeValue(const QByteArray& path, const QByteArray& name, QByteArray* 
     }
 }
 
+// The access list with its owning group's entry emptied, for a file whose
+// group could not be kept: the named users and groups keep what they had.
+// Its mask, which the group's bits of the mode set, stays as it was; mask is
+// set to it (0 when the list has none, as in a list of the three base
+// entries alone, whose group entry the group's bits are).
+QByteArray WithoutOwningGroupRights(QByteArray accessList, mode_t* mask)
+{
+    *mask = 0;
+    for (qsizetype at = kAccessListHeaderBytes; at + kAccessListEntryBytes <= accessList.size();
+         at += kAccessListEntryBytes) {
+        auto* entry = reinterpret_cast<uchar*>(accessList.data() + at);
+        const uint tag = uint(entry[0]) | (uint(entry[1]) << 8);
+        if (tag == kAccessListGroupObject) {
+            entry[2] = 0;
+            entry[3] = 0;
+        } else if (tag == kAccessListMask) {
+            *mask = mode_t((uint(entry[2]) & 07) << 3);
+        }
+    }
+    return accessList;
+}
+
 // The permission bits the owning group of a file has under its access list:
 // its group entry, limited by the mask. The group's bits of st_mode are the
 // mask alone, which would give the group what only a named user or group had.
@@ -355,8 +454,9 @@ SRights ReadRights(int folder, const QByteArray& name, const QByteArray& path, c
 // than the old file did: a group not kept gets no group bits, an owner not
 // kept (this process instead) no more than this process had, and without
 // the access list the group gets what the list gave it. False (error set)
-// only when the permission bits cannot be set.
-bool KeepRights(int file, const SRights& rights, const QByteArray& path, QString* error)
+// only when the permission bits cannot be set. notice, where given, tells
+// the user that the file now belongs to them, when it does.
+bool KeepRights(int file, const SRights& rights, const QByteArray& path, QString* error, QString* notice)
 {
     struct stat made {};
     if (::fstat(file, &made) != 0) {
@@ -379,6 +479,8 @@ bool KeepRights(int file, const SRights& rights, const QByteArray& path, QString
                          "with no more rights than this user had: %s",
                          path.constData(), unsigned(rights.owner), qUtf8Printable(reason));
                 mode &= mode_t(~0700) | (rights.ownAccess << 6);
+                if (notice)
+                    *notice = OwnerNotKeptNotice(path, groupKept);
             }
             if (!groupKept) {
                 qWarning("\"%s\": the group (%u) could not be kept, so the saved file's group gets no rights: %s",
@@ -388,9 +490,17 @@ bool KeepRights(int file, const SRights& rights, const QByteArray& path, QString
         }
     }
     bool hadAccessList = false;
-    for (const auto& [name, value] : rights.attributes) {
+    for (auto [name, value] : rights.attributes) {
         const bool accessList = name == kAccessListAttribute;
         hadAccessList = hadAccessList || accessList;
+        // The group's bits of a file with an access list are its mask, which
+        // also limits the named users and groups: only the owning group's
+        // own entry loses its rights, the mask stays.
+        if (accessList && !groupKept) {
+            mode_t mask = 0;
+            value = WithoutOwningGroupRights(value, &mask);
+            mode |= mask;
+        }
         if (::fsetxattr(file, name.constData(), value.constData(), size_t(value.size()), 0) == 0)
             continue;
         qWarning("\"%s\": the attribute %s could not be kept: %s", path.constData(), name.constData(),
@@ -423,6 +533,30 @@ bool KeepRights(int file, const SRights& rights, const QByteArray& path, QString
     return true;
 }
 
+// The rights of the regular file at path (after links), as a copy of it is to
+// get them; false (error set) when they cannot be read.
+bool RightsOf(const QString& path, SRights* rights, QString* error)
+{
+    QByteArray real;
+    struct stat status {};
+    if (!SystemPath(QFile::encodeName(path), &real) || ::stat(real.constData(), &status) != 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        *error = NotRegularFileError();
+        return false;
+    }
+    const int folder = ::open(FolderOf(real).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    *rights = ReadRights(folder, NameOf(real), real, status);
+    ::close(folder);
+    return true;
+}
+
 // Whether name is that of a temporary file of WriteFileAtomically.
 bool IsLeftoverTemporaryFileName(const QString& name)
 {
@@ -437,7 +571,7 @@ bool IsLeftoverTemporaryFileName(const QString& name)
 
 } // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error, QString* notice)
 {
     STarget target;
     if (!ResolveTarget(path, &target, error))
@@ -472,7 +606,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::close(folder);
         return false;
     }
-    bool done = WriteBytes(file, bytes, error) && (!replaces || KeepRights(file, rights, resolved, error))
+    bool done = WriteBytes(file, bytes, error) && (!replaces || KeepRights(file, rights, resolved, error, notice))
                 && SyncFile(file, error);
     if (::close(file) != 0 && done) {
         *error = qt_error_string(errno);
@@ -497,19 +631,26 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return done;
 }
 
-ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString* error)
+ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString* error, const QString& rightsFrom)
 {
+    SRights rights;
+    const bool copiesRights = !rightsFrom.isEmpty();
+    if (copiesRights && !RightsOf(rightsFrom, &rights, error))
+        return ENewFileWrite::Failed;
     const QByteArray name = QFile::encodeName(path);
     // O_EXCL: the name is taken atomically, so nothing that is there, a link
-    // included, is ever opened for writing.
-    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    // included, is ever opened for writing. A copy is for this user alone
+    // until it has its original's rights.
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                            copiesRights ? 0600 : 0666);
     if (file < 0) {
         if (errno == EEXIST)
             return ENewFileWrite::NameTaken;
         *error = qt_error_string(errno);
         return ENewFileWrite::Failed;
     }
-    bool done = WriteBytes(file, bytes, error) && SyncFile(file, error);
+    bool done = WriteBytes(file, bytes, error) && (!copiesRights || KeepRights(file, rights, name, error, nullptr))
+                && SyncFile(file, error);
     if (::close(file) != 0 && done) {
         *error = qt_error_string(errno);
         done = false;

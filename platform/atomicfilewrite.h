@@ -29,7 +29,17 @@
 // folder takes no temporary file, nothing is written and error names the
 // folder and the system's reason; on any failure error holds the reason, the
 // temporary file is gone and the old file is byte for byte unchanged.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+//
+// A file whose group cannot be kept loses only its owning group's rights:
+// the named users and groups of its access list keep theirs. When the file
+// could not keep its owner and so now belongs to this user, notice (where
+// given) says so in words for the user; otherwise it is left as it was.
+//
+// A link in a sticky folder that anybody may write to (/tmp) is followed
+// only when it belongs to this user or to the folder's owner, the rule the
+// system applies to programs that open such a link (fs.protected_symlinks);
+// another is refused, and error names it.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error, QString* notice = nullptr);
 
 enum class ENewFileWrite {
     Written,   // the file is made, holds bytes and is on the disk
@@ -41,7 +51,12 @@ enum class ENewFileWrite {
 // has its name (a link included), writes bytes into it and puts the file and
 // the folder's entry for it on the disk (fsync) before it returns, as
 // WriteFileAtomically does. A file begun is removed again on failure.
-ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString* error);
+// With rightsFrom, the path of a regular file, the new file is a copy of
+// that one and gets its rights, as a file saved over keeps them (permission
+// bits, access list and other attributes, never more than it gave), not what
+// the folder's default access list would give.
+ENewFileWrite WriteNewFile(const QString& path, const QByteArray& bytes, QString* error,
+                           const QString& rightsFrom = QString());
 
 // Removes from folder the temporary files of writes that the end of the
 // process (a kill, a power cut) cut off: regular files named as its

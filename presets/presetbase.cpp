@@ -541,19 +541,26 @@ bool CPresetBase::BackupFile()
     const QDir folder(parts.folder);
     const QString backupName = parts.base + m_clock().toString(QStringLiteral("-yyyyMMddhhmmss.")) + parts.suffix;
     const QString backupPath = folder.filePath(backupName);
-    QFile original(info.absoluteFilePath());
-    const bool copied = original.copy(backupPath);
+    // The copy gets the rights of the file it copies, not what the folder's
+    // default access list would give: it holds the same lists.
+    QByteArray bytes;
+    QString error;
+    ENewFileWrite written = ENewFileWrite::Failed;
+    if (ReadRegularFile(info.absoluteFilePath(), m_maxFileBytes, &bytes, &error) == ERegularFileRead::Read)
+        written = WriteNewFile(backupPath, bytes, &error, info.absoluteFilePath());
+    const bool copied = written == ENewFileWrite::Written;
     // A second start within the same second finds its backup made already.
-    if (!copied && !QFileInfo(backupPath).isFile())
+    if (written == ENewFileWrite::NameTaken && !QFileInfo(backupPath).isFile())
+        error = QCoreApplication::translate("QObject", "something else of that name is there");
+    if (!copied && !error.isEmpty())
         m_backupError = QCoreApplication::translate("QObject", "Cannot copy %1 to %2: %3")
-                            .arg(m_settingsFilePath, QDir::toNativeSeparators(backupPath), original.errorString());
+                            .arg(m_settingsFilePath, QDir::toNativeSeparators(backupPath), error);
 
     // Only now, with the original safe in the backup, may the file become
     // UTF-8, and only within the limits of every save: UTF-8 takes up to half
     // as much room again as UTF-16, and a file the next start refuses would
     // lose the lists.
     if (copied && !m_pendingUtf8Rewrite.isEmpty()) {
-        QString error;
         // The text was loaded, so its values are within the limit; its size may not be.
         if (m_pendingUtf8Rewrite.size() > m_maxFileBytes)
             m_rewriteError = BeyondTheLimitsError(m_settingsFilePath);

@@ -76,7 +76,7 @@ struct SAccessEntry
     quint16 permissions;
     quint32 id;
 };
-constexpr quint16 kOwner = 0x01, kUser = 0x02, kGroup = 0x04, kMask = 0x10, kOthers = 0x20;
+constexpr quint16 kOwner = 0x01, kUser = 0x02, kGroup = 0x04, kNamedGroup = 0x08, kMask = 0x10, kOthers = 0x20;
 constexpr quint32 kNoId = 0xffffffff;
 
 QByteArray accessList(std::initializer_list<SAccessEntry> entries)
@@ -446,6 +446,61 @@ private slots:
         QCOMPARE(entriesIn(m_dir->path()), QStringList({"a.txt"}));
     }
 
+    // A link in a sticky folder that anybody may write to (/tmp) is followed
+    // only as the system's protected-links rule would follow it: when it
+    // belongs to this user or to the folder's owner. Another user's link
+    // there could aim the save at any file of this user's. Links are made
+    // another user's by lchown, so as root (CI runs so).
+    void protectedLinksAreNotFollowed_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderOwner");
+        QTest::addColumn<uint>("linkOwner");
+        QTest::addColumn<bool>("linkedFolder"); // the link stands for a folder on the way, not the file
+        QTest::addColumn<bool>("followed");
+        const uint self = uint(geteuid());
+        QTest::addRow("another user's link in a sticky folder anybody may write")
+            << 01777 << self << uint(kNamedUser) << false << false;
+        QTest::addRow("another user's link to a folder on the way") << 01777 << self << uint(kNamedUser) << true << false;
+        QTest::addRow("this user's own link there") << 01777 << self << self << false << true;
+        QTest::addRow("the folder owner's link there") << 01777 << uint(kNamedUser) << uint(kNamedUser) << false << true;
+        QTest::addRow("another user's link in a sticky folder only its owner may write")
+            << 01755 << self << uint(kNamedUser) << false << true;
+        QTest::addRow("another user's link in a folder anybody may write, not sticky")
+            << 0777 << self << uint(kNamedUser) << false << true;
+    }
+
+    void protectedLinksAreNotFollowed()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(uint, folderOwner);
+        QFETCH(uint, linkOwner);
+        QFETCH(bool, linkedFolder);
+        QFETCH(bool, followed);
+        if (geteuid() != 0)
+            QSKIP("Only root can give a link to another user");
+        const QString own = m_dir->filePath("own");
+        QVERIFY(QDir().mkpath(own));
+        writeFile(own + "/a.txt", "old");
+        const QString shared = m_dir->filePath("shared");
+        QVERIFY(QDir().mkpath(shared));
+        const QByteArray sharedName = QFile::encodeName(shared);
+        QVERIFY(chown(sharedName.constData(), folderOwner, folderOwner) == 0);
+        QVERIFY(chmod(sharedName.constData(), mode_t(folderMode)) == 0);
+        const QString link = shared + "/link";
+        QVERIFY(makeLink(linkedFolder ? own : own + "/a.txt", link));
+        QVERIFY(lchown(QFile::encodeName(link).constData(), linkOwner, linkOwner) == 0);
+
+        QString error;
+        const bool saved = WriteFileAtomically(linkedFolder ? link + "/a.txt" : link, "new", &error);
+        QCOMPARE(saved, followed);
+        QCOMPARE(readFile(own + "/a.txt"), QByteArray(followed ? "new" : "old"));
+        QCOMPARE(linkText(link), linkedFolder ? own : own + "/a.txt");
+        if (!followed)
+            QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(link)), qPrintable(error));
+        QCOMPARE(entriesIn(own), QStringList({"a.txt"}));
+    }
+
     // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
     void permissionBitsAreKept_data()
     {
@@ -660,26 +715,88 @@ private slots:
         QCOMPARE(entriesIn(folder), QStringList({"a.txt"}));
     }
 
+    // A copy made as a new file (the settings file's backup at each start)
+    // gets the rights of the file it copies, never what the folder's default
+    // access list would give: the same lists, the same readers.
+    void copyGetsItsOriginalsRights_data()
+    {
+        QTest::addColumn<bool>("ownAccessList");
+        QTest::addRow("an original without an access list") << false;
+        QTest::addRow("an original with an access list") << true;
+    }
+
+    void copyGetsItsOriginalsRights()
+    {
+        QFETCH(bool, ownAccessList);
+        const QString why = attributesUnsupported(m_dir->path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString folder = m_dir->filePath("folder");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(setAttribute(folder, "system.posix_acl_default",
+                             accessList({{kOwner, 7, kNoId},
+                                         {kUser, 7, kNamedUser},
+                                         {kGroup, 5, kNoId},
+                                         {kMask, 7, kNoId},
+                                         {kOthers, 5, kNoId}})));
+        const QString original = folder + "/autocorrect.json";
+        writeFile(original, "{}");
+        QVERIFY(removexattr(QFile::encodeName(original).constData(), "system.posix_acl_access") == 0);
+        QVERIFY(chmod(QFile::encodeName(original).constData(), 0600) == 0);
+        if (ownAccessList)
+            QVERIFY(setAttribute(original, "system.posix_acl_access", namedUserAccessList()));
+        QVERIFY(setAttribute(original, "user.origin", "scan of 3 May"));
+        const SRights before = rightsOf(original);
+
+        const QString copy = folder + "/autocorrect-20260304050607.json";
+        QString error;
+        QCOMPARE(WriteNewFile(copy, "{}", &error, original), ENewFileWrite::Written);
+        QCOMPARE(readFile(copy), QByteArray("{}"));
+        const SRights after = rightsOf(copy);
+        QCOMPARE(after.attributes, before.attributes);
+        QCOMPARE(int(after.mode), int(before.mode));
+    }
+
     // Saved by another user (run as "nobody" through setpriv, which needs
     // root: CI runs so), whatever that user may keep is kept; what it may not
     // is logged, and nobody gets more rights than before: an owner that
-    // cannot be kept becomes this user with no more than it had, a group
-    // that cannot be kept gets no rights.
+    // cannot be kept becomes this user with no more than it had (and the
+    // user is told the file is now theirs), a group that cannot be kept gets
+    // no rights, while the users and groups its access list names keep theirs.
     void rightsAreKeptForAnotherUser_data()
     {
         QTest::addColumn<uint>("owner");
         QTest::addColumn<uint>("group");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("withAccessList");
+        QTest::addColumn<QByteArray>("list");      // the access list, if any
+        QTest::addColumn<QByteArray>("savedList"); // what the saved file has; empty: the same
         QTest::addColumn<int>("savedMode");
         QTest::addColumn<QStringList>("logged");
         QTest::addRow("the user's own file with an access list and an attribute")
-            << uint(kNobody) << uint(kNobody) << 0640 << true << 0660 << QStringList();
+            << uint(kNobody) << uint(kNobody) << 0640 << namedUserAccessList() << QByteArray() << 0660
+            << QStringList();
         QTest::addRow("root's file that the user's group may write")
-            << 0u << uint(kNobody) << 0660 << false << 0660 << QStringList({"the owner (user 0) could not be kept"});
+            << 0u << uint(kNobody) << 0660 << QByteArray() << QByteArray() << 0660
+            << QStringList({"the owner (user 0) could not be kept", "Notice: The file", "now belongs to you"});
         QTest::addRow("root's file of root's group that the user may write as anybody")
-            << 0u << 0u << 0646 << false << 0606
-            << QStringList({"the owner (user 0) could not be kept", "the group (0) could not be kept"});
+            << 0u << 0u << 0646 << QByteArray() << QByteArray() << 0606
+            << QStringList({"the owner (user 0) could not be kept", "the group (0) could not be kept",
+                            "Notice: The file", "its former group has no rights"});
+        // u:65534:rw,u:12345:r,g:12345:rw on a root file 0664: only the
+        // owning group's own entry is emptied, the mask (rw) stays.
+        const auto sharedList = [](quint16 groupRights) {
+            return accessList({{kOwner, 6, kNoId},
+                               {kUser, 6, kNobody},
+                               {kUser, 4, kNamedUser},
+                               {kGroup, groupRights, kNoId},
+                               {kNamedGroup, 6, kNamedUser},
+                               {kMask, 6, kNoId},
+                               {kOthers, 4, kNoId}});
+        };
+        QTest::addRow("root's file of root's group shared through its access list")
+            << 0u << 0u << 0664 << sharedList(6) << sharedList(0) << 0664
+            << QStringList({"the owner (user 0) could not be kept", "the group (0) could not be kept",
+                            "Notice: The file", "its former group has no rights"});
     }
 
     void rightsAreKeptForAnotherUser()
@@ -687,7 +804,8 @@ private slots:
         QFETCH(uint, owner);
         QFETCH(uint, group);
         QFETCH(int, mode);
-        QFETCH(bool, withAccessList);
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, savedList);
         QFETCH(int, savedMode);
         QFETCH(QStringList, logged);
         if (geteuid() != 0)
@@ -721,11 +839,12 @@ private slots:
         const QByteArray name = QFile::encodeName(path);
         QVERIFY(chown(name.constData(), owner, group) == 0);
         QVERIFY(chmod(name.constData(), mode_t(mode)) == 0);
-        if (withAccessList) {
-            QVERIFY(setAttribute(path, "system.posix_acl_access", namedUserAccessList()));
-        }
+        if (!list.isEmpty())
+            QVERIFY(setAttribute(path, "system.posix_acl_access", list));
         QVERIFY(setAttribute(path, "user.origin", "scan of 3 May"));
-        const SRights before = rightsOf(path);
+        SRights before = rightsOf(path);
+        if (!savedList.isEmpty())
+            before.attributes.insert("system.posix_acl_access", savedList);
 
         QVERIFY2(saveAsNobody(path, &log), log.constData());
         QCOMPARE(readFile(path), QByteArray("new"));
@@ -799,8 +918,12 @@ int main(int argc, char* argv[])
     // One save, its log on the error output: run by rightsAreKeptForAnotherUser as that user.
     if (argc == 4 && qstrcmp(argv[1], kSaveAsChild) == 0) {
         QString error;
-        if (WriteFileAtomically(QFile::decodeName(argv[2]), argv[3], &error))
+        QString notice;
+        if (WriteFileAtomically(QFile::decodeName(argv[2]), argv[3], &error, &notice)) {
+            if (!notice.isEmpty())
+                std::fprintf(stderr, "Notice: %s\n", qPrintable(notice));
             return 0;
+        }
         std::fprintf(stderr, "Not saved: %s\n", qPrintable(error));
         return 1;
     }
