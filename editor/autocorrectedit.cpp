@@ -527,10 +527,9 @@ void CAutoCorrectEdit::clear()
 {
     CBoundedTextEdit::clear();
     m_bWordHandled = false;
+    ForgetCapitalRules();
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_bCapitalAtLineStart)
-        m_bCapitaliseNext = true;
     UpdateLock();
     emit sig_CursorMoved(true, 0);
 }
@@ -540,16 +539,23 @@ void CAutoCorrectEdit::setPlainText(const QString& text)
     const QString converted = WithSoftHyphenRule(text);
     CBoundedTextEdit::setPlainText(converted);
     m_bWordHandled = false;
+    ForgetCapitalRules();
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_bCapitalAtLineStart)
-        m_bCapitaliseNext = true;
     if (m_iEditableWords > 0) {
         m_iLockPosition = int(converted.size());
         m_iSentPosition = m_iLockPosition;
         UpdateLock();
     }
     emit sig_CursorMoved(true, 0);
+}
+
+void CAutoCorrectEdit::ForgetCapitalRules()
+{
+    // A sentence end or line break typed into the old text is gone with it.
+    m_iLineState = 0;
+    m_iPunctuationState = 0;
+    m_bCapitaliseNext = m_bCapitalAtLineStart;
 }
 
 bool CAutoCorrectEdit::PlaceBeforeAppendedSpace(QChar c)

@@ -240,6 +240,9 @@ private:
     // behind nothing but opening marks: where a capital due after the text
     // was cleared or replaced applies.
     bool StandsAtLineStart() const;
+    // After the text was cleared or replaced: the rules start again, with
+    // the capital of a new text due when the line-start option is on.
+    void ForgetCapitalRules();
     // Upper-cases the one character that a key or an input method has just
     // inserted at start, when the cursor stands right behind it.
     void UpperCaseInserted(int start, const QString& text);

@@ -760,7 +760,8 @@ void TestAutoCorrectEdit::capitalAfterReplaceOnlyAtLineStart()
 
     auto editor = makeEditor();
     editor->SetAutoCapital(true, true);
-    typeKeys(editor.get(), QStringLiteral("old text"));
+    // A sentence end in the old text counts for nothing in the new one.
+    typeKeys(editor.get(), QStringLiteral("old text. "));
     // As File > Open puts a text in.
     editor->setPlainText(opened);
     editor->moveCursor(QTextCursor::End);
