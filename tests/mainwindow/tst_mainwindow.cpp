@@ -1055,7 +1055,9 @@ void TestMainWindow::legacyFileIsTakenOverOnce_data()
     QTest::addColumn<bool>("settingsExist");
     QTest::addColumn<QString>("expected");
     QTest::addRow("no settings file yet: the legacy file becomes it") << false << QStringLiteral("legacy ");
-    QTest::addRow("a settings file exists: it wins and stays") << true << QStringLiteral("current ");
+    // Its empty opening text is a new text: Delete there does nothing, and the
+    // first letter typed gets the capital of a new text.
+    QTest::addRow("a settings file exists: it wins and stays") << true << QStringLiteral("Current ");
 }
 
 void TestMainWindow::legacyFileIsTakenOverOnce()
