@@ -537,9 +537,10 @@ void TestAutoCorrectEdit::undoLeavesTheCursorBehindTheKey()
 void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText_data()
 {
     QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("behind"); // the text behind the cursor
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QString>("undone"); // the text after Ctrl+Z
-    QTest::addColumn<QString>("redone"); // the text after Ctrl+Z, Ctrl+Y
+    QTest::addColumn<QString>("undone"); // the text before the cursor after Ctrl+Z
+    QTest::addColumn<QString>("redone"); // the same after Ctrl+Z, Ctrl+Y
 
     const struct
     {
@@ -556,21 +557,23 @@ void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText_data()
         { "paste", "paste pasted words", "", "pasted words" },
         { "drop", "drop dropped words", "", "dropped words" },
     };
-    // "abc def |" on the first line, or on the second one.
+    // "abc def |" on the first line, on the second one, or inside a line.
     const struct
     {
         const char* name;
         const char* before;
+        const char* behind;
     } places[] = {
-        { "first line", "abc def " },
-        { "later line", "first line\nabc def " },
+        { "first line", "abc def ", "" },
+        { "later line", "first line\nabc def ", "" },
+        { "inside a line", "abc def ", " ghi" },
     };
     for (const auto& place : places) {
         for (const auto& way : ways) {
             const QString before = QString::fromUtf8(place.before);
             QTest::addRow("%s, %s", place.name, way.name)
-                << before << QString::fromUtf8(way.way) << before + QString::fromUtf8(way.undone)
-                << before + QString::fromUtf8(way.redone);
+                << before << QString::fromUtf8(place.behind) << QString::fromUtf8(way.way)
+                << before + QString::fromUtf8(way.undone) << before + QString::fromUtf8(way.redone);
         }
     }
 }
@@ -578,6 +581,7 @@ void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText_data()
 void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText()
 {
     QFETCH(QString, before);
+    QFETCH(QString, behind);
     QFETCH(QString, way);
     QFETCH(QString, undone);
     QFETCH(QString, redone);
@@ -588,7 +592,7 @@ void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText()
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
         // Text already there is no undo step: the way's text is the only one.
-        setTextAndCursor(editor.get(), before, int(before.size()), int(before.size()));
+        setTextAndCursor(editor.get(), before + behind, int(before.size()), int(before.size()));
         const qsizetype blank = way.indexOf(QLatin1Char(' '));
         const QString how = way.left(blank);
         const QString text = way.mid(blank + 1);
@@ -610,15 +614,15 @@ void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText()
             QDropEvent drop(QPointF(aim), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(editor->viewport(), &drop);
         }
-        QCOMPARE(editor->toPlainText(), redone);
+        QCOMPARE(editor->toPlainText(), redone + behind);
 
         // "abc def |" after Ctrl+Z; "abc def é|" after Ctrl+Y as well.
         typeKeys(editor.get(), redo ? QStringLiteral("<C-Z><C-Y>") : QStringLiteral("<C-Z>"));
         const QString expected = redo ? redone : undone;
-        QCOMPARE(editor->toPlainText(), expected);
+        QCOMPARE(editor->toPlainText(), expected + behind);
         QCOMPARE(editor->textCursor().position(), int(expected.size()));
         typeKeys(editor.get(), QStringLiteral("Q"));
-        QCOMPARE(editor->toPlainText(), expected + QLatin1Char('Q'));
+        QCOMPARE(editor->toPlainText(), expected + QLatin1Char('Q') + behind);
     }
 }
 
