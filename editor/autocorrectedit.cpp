@@ -527,10 +527,9 @@ void CAutoCorrectEdit::clear()
 {
     CBoundedTextEdit::clear();
     m_bWordHandled = false;
+    ForgetCapitalRules();
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_bCapitalAtLineStart)
-        m_bCapitaliseNext = true;
     UpdateLock();
     emit sig_CursorMoved(true, 0);
 }
@@ -540,16 +539,23 @@ void CAutoCorrectEdit::setPlainText(const QString& text)
     const QString converted = WithSoftHyphenRule(text);
     CBoundedTextEdit::setPlainText(converted);
     m_bWordHandled = false;
+    ForgetCapitalRules();
     m_iLockPosition = -1;
     m_iSentPosition = 0;
-    if (m_bCapitalAtLineStart)
-        m_bCapitaliseNext = true;
     if (m_iEditableWords > 0) {
         m_iLockPosition = int(converted.size());
         m_iSentPosition = m_iLockPosition;
         UpdateLock();
     }
     emit sig_CursorMoved(true, 0);
+}
+
+void CAutoCorrectEdit::ForgetCapitalRules()
+{
+    // A sentence end or line break typed into the old text is gone with it.
+    m_iLineState = 0;
+    m_iPunctuationState = 0;
+    m_bCapitaliseNext = m_bCapitalAtLineStart;
 }
 
 bool CAutoCorrectEdit::PlaceBeforeAppendedSpace(QChar c)
@@ -666,10 +672,6 @@ void CAutoCorrectEdit::JoinWordsBeforeCursor()
 
 void CAutoCorrectEdit::PassKeyToEditor(QKeyEvent* event, bool capitalise, bool committed)
 {
-    // A modifier key, alone or pressed inside a chord, leaves a capital that
-    // is due at the start of a text.
-    if (!IsModifierKey(event->key()))
-        m_bCapitaliseNext = false;
     // Without a context menu nothing may leave the editor; the toolkit's copy
     // would empty the clipboard (and cut would delete the text as well).
     if (contextMenuPolicy() == Qt::NoContextMenu
@@ -713,9 +715,20 @@ void CAutoCorrectEdit::ToolkitKey(QKeyEvent* event, bool committed)
 
 bool CAutoCorrectEdit::StepCapitalRules(const QString& text)
 {
+    const bool atTextStart = m_bCapitaliseNext && StepTextStartRule(m_bCapitaliseNext, StandsAtLineStart(), text);
     const bool atLineStart = StepLineStartRule(m_bCapitalAtLineStart, m_iLineState, text);
     const bool afterPunctuation = StepPunctuationRule(m_bCapitalAfterPunctuation, m_iPunctuationState, text);
-    return atLineStart || afterPunctuation;
+    return atTextStart || atLineStart || afterPunctuation;
+}
+
+bool CAutoCorrectEdit::StandsAtLineStart() const
+{
+    // Only opening marks may stand between the line's start and the place
+    // where the key goes in (typed there while the capital waited).
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    return std::all_of(before.cbegin(), before.cend(), IsOpeningMark);
 }
 
 void CAutoCorrectEdit::UpperCaseInserted(int start, const QString& text)
@@ -758,8 +771,7 @@ void CAutoCorrectEdit::TakeInputMethodEvent(QInputMethodEvent* event)
         // A commit that replaces text around the cursor is the toolkit's; the
         // capital rules still take it, and it never goes into the locked region.
         MoveInsertionOutOfLock();
-        const bool capitalise = StepCapitalRules(committed) || m_bCapitaliseNext;
-        m_bCapitaliseNext = false;
+        const bool capitalise = StepCapitalRules(committed);
         const int start = textCursor().selectionStart();
         CBoundedTextEdit::TakeInputMethodEvent(event);
         if (capitalise)
@@ -771,8 +783,10 @@ void CAutoCorrectEdit::TakeInputMethodEvent(QInputMethodEvent* event)
     // document: the preedit shown until now goes (the toolkit changes no text
     // for that), then the characters are typed. The text is laid out once, at
     // the end, and one undo takes the whole commit back, as for a paste. A new
-    // preedit stands behind the committed text.
-    QTextCursor edit(document());
+    // preedit stands behind the committed text. The edit opens where the
+    // text goes in: one undo brings the cursor back there, as after a paste.
+    MoveInsertionOutOfLock();
+    QTextCursor edit = textCursor();
     edit.beginEditBlock();
     QInputMethodEvent endPreedit;
     CBoundedTextEdit::TakeInputMethodEvent(&endPreedit);
@@ -897,6 +911,7 @@ void CAutoCorrectEdit::HandleKey(QKeyEvent* event, bool committed)
         event->setModifiers(Qt::NoModifier);
     const bool navigation = IsNavigationKey(key);
     const int oldPosition = textCursor().position();
+    const int oldAnchor = textCursor().anchor();
 
     if (m_bKeepCursorAtEnd && navigation) {
         event->ignore();
@@ -907,10 +922,14 @@ void CAutoCorrectEdit::HandleKey(QKeyEvent* event, bool committed)
     // chord (Shift while Ctrl is held, for Ctrl+= on a German keyboard), and a
     // key that becomes a command (in full screen the menu's keys come this
     // way) change no text: they leave the rules' states, and a capital due at
-    // the start of a text, which any other key that reaches the toolkit uses up.
+    // the start of a text. Any other key steps them; one that then changes
+    // neither the text nor the cursor (a chord that is no command) gets them
+    // back below.
     const bool modifierKey = IsModifierKey(key);
     const bool isCommand = m_pShortcutTable && command != 0;
-    const bool capitalise = !modifierKey && ((!isCommand && StepCapitalRules(text)) || m_bCapitaliseNext);
+    const CapitalRulesState rulesBefore{m_iLineState, m_iPunctuationState, m_bCapitaliseNext};
+    const int revisionBefore = document()->revision();
+    const bool capitalise = !modifierKey && !isCommand && StepCapitalRules(text);
 
     const bool wordEnd = !consumed && IsWordEnd(text, modifiers);
     PendingExpansion pending;
@@ -939,6 +958,12 @@ void CAutoCorrectEdit::HandleKey(QKeyEvent* event, bool committed)
     const int lock = CheckLock();
     if (lock < 0 && backspace)
         ToolkitKey(event, committed);
+    if (!modifierKey && !isCommand && document()->revision() == revisionBefore
+        && textCursor().position() == oldPosition && textCursor().anchor() == oldAnchor) {
+        m_iLineState = rulesBefore.lineState;
+        m_iPunctuationState = rulesBefore.punctuationState;
+        m_bCapitaliseNext = rulesBefore.textStartDue;
+    }
     if (wordEnd && lock != 0)
         UpdateLock();
 

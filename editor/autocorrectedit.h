@@ -25,10 +25,12 @@ class QMimeData;
 // input-method event: its committed characters go through the key handler one
 // by one, as the keys would (word ends, expansion, capitals, lock, signals),
 // but the whole commit is one edit of the document, laid out once and undone
-// in one step; a preedit, and a commit that replaces text around the cursor,
-// are the toolkit's. A commit is held to the bounds for outside text
-// (CBoundedTextEdit). A key that becomes a command, and a modifier key alone
-// or inside a chord, change no text and leave the capital rules as they were.
+// in one step that leaves the cursor where the commit went in; a preedit,
+// and a commit that replaces text around the cursor, are the toolkit's. A
+// commit is held to the bounds for outside text (CBoundedTextEdit). A key
+// that becomes a command, a modifier key alone or inside a chord, and a key
+// that changes neither the text nor the cursor leave the capital rules as
+// they were.
 // A chord with Ctrl never types a character. On Linux, AltGr
 // characters carry no Ctrl and so end words like any other character; Alt
 // with a key that no command or accelerator takes types nothing, as on Windows.
@@ -179,6 +181,14 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // The capital rules' states, which a key that does nothing gets back.
+    struct CapitalRulesState
+    {
+        int lineState = 0;
+        int punctuationState = 0;
+        bool textStartDue = false;
+    };
+
     struct SpecialKey
     {
         bool enabled = false;
@@ -223,9 +233,16 @@ private:
     void ToolkitKey(QKeyEvent* event, bool committed);
     // Types the characters of an input method's commit (inside the commit's edit block).
     void TypeCommittedText(const QString& committed);
-    // Moves both capital rules on by one typed text; true when either makes
+    // Moves the capital rules on by one typed text; true when one makes
     // its character a capital.
     bool StepCapitalRules(const QString& text);
+    // Whether the cursor's insertion point stands at the start of a line,
+    // behind nothing but opening marks: where a capital due after the text
+    // was cleared or replaced applies.
+    bool StandsAtLineStart() const;
+    // After the text was cleared or replaced: the rules start again, with
+    // the capital of a new text due when the line-start option is on.
+    void ForgetCapitalRules();
     // Upper-cases the one character that a key or an input method has just
     // inserted at start, when the cursor stands right behind it.
     void UpperCaseInserted(int start, const QString& text);

@@ -36,6 +36,17 @@ bool IsLowerCaseLetter(QChar c)
     return c.category() == QChar::Letter_Lowercase;
 }
 
+bool IsOpeningMark(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_InitialQuote:
+        return true;
+    default:
+        return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QChar(0x00BF) || c == QChar(0x00A1);
+    }
+}
+
 bool StepLineStartRule(bool on, int& state, const QString& text)
 {
     if (!on || text.size() != 1) {
@@ -48,7 +59,7 @@ bool StepLineStartRule(bool on, int& state, const QString& text)
             state = 1;
         return false;
     }
-    if (IsWhiteSpace(c))
+    if (IsWhiteSpace(c) || IsOpeningMark(c))
         return false;
     state = 0;
     return IsLowerCaseLetter(c);
@@ -71,11 +82,21 @@ bool StepPunctuationRule(bool on, int& state, const QString& text)
             state = IsWhiteSpace(c) ? 2 : 0;
         return false;
     default:
-        if (IsWhiteSpace(c))
+        if (IsWhiteSpace(c) || IsOpeningMark(c))
             return false;
         state = 0;
         return IsLowerCaseLetter(c);
     }
+}
+
+bool StepTextStartRule(bool& due, bool atLineStart, const QString& text)
+{
+    if (!due)
+        return false;
+    if (atLineStart && text.size() == 1 && IsOpeningMark(text.at(0)))
+        return false;
+    due = false;
+    return atLineStart;
 }
 
 bool IsModifierKey(int key)

@@ -23,16 +23,30 @@ bool IsWordEnd(const QString& text, Qt::KeyboardModifiers modifiers);
 
 bool IsLowerCaseLetter(QChar c);
 
+// A mark that opens a sentence or a quotation ahead of its first letter: the
+// opening brackets and quotation marks (Unicode categories Ps and Pi, so
+// "„", "«", "(" and "「"), the straight quotation mark and apostrophe, and
+// the inverted "¿" and "¡". The capital rules wait over such marks.
+bool IsOpeningMark(QChar c);
+
 // Line-start rule: a lower-case letter typed as the first character other than
-// white space (IsWhiteSpace: U+0085 carries no pending capital over) after a
-// typed line break is capitalised. state starts at 0;
+// white space (IsWhiteSpace: U+0085 carries no pending capital over) and
+// opening marks after a typed line break is capitalised. state starts at 0;
 // returns whether the capital is due for text.
 bool StepLineStartRule(bool on, int& state, const QString& text);
 
 // Punctuation rule: ".", "?" or "!", any straight double quotes, at least one
-// white space, then a lower-case letter, which is capitalised. state starts
-// at 0; returns whether the capital is due for text.
+// white space, any further white space and opening marks, then a lower-case
+// letter, which is capitalised. state starts at 0; returns whether the
+// capital is due for text.
 bool StepPunctuationRule(bool on, int& state, const QString& text);
+
+// The capital due where a text was cleared or replaced, while the cursor
+// stands at the start of a line (atLineStart; opening marks typed there
+// count as that start): an opening mark keeps it due, any other key uses it
+// up. Returns whether the key's character is to become a capital (the
+// caller upper-cases only a lower-case letter).
+bool StepTextStartRule(bool& due, bool atLineStart, const QString& text);
 
 // Modifier keys pressed alone (Shift, Caps Lock, Alt, AltGr, Meta, Num Lock
 // and the like) type nothing: they leave both capital rules' states as they

@@ -156,17 +156,25 @@ private slots:
     void emptyListsExpandNothing();
     void undoLeavesTheCursorBehindTheKey_data();
     void undoLeavesTheCursorBehindTheKey();
+    void undoAndRedoLeaveTheCursorAtTheText_data();
+    void undoAndRedoLeaveTheCursorAtTheText();
 
     void capitals_data();
     void capitals();
     void capitalAfterClearOrReplace_data();
     void capitalAfterClearOrReplace();
+    void capitalAfterReplaceOnlyAtLineStart_data();
+    void capitalAfterReplaceOnlyAtLineStart();
+    void sentenceOpeningWithAMarkGetsItsCapital_data();
+    void sentenceOpeningWithAMarkGetsItsCapital();
     void inputMethodTextTakesTheCapitalRules_data();
     void inputMethodTextTakesTheCapitalRules();
     void commandKeysLeaveTheCapitalRules_data();
     void commandKeysLeaveTheCapitalRules();
     void chordsKeepTheCapital_data();
     void chordsKeepTheCapital();
+    void keysThatDoNothingKeepTheCapital_data();
+    void keysThatDoNothingKeepTheCapital();
     void committedTextIsTyped_data();
     void committedTextIsTyped();
     void longCommitIsOneEdit();
@@ -523,6 +531,101 @@ void TestAutoCorrectEdit::undoLeavesTheCursorBehindTheKey()
     QCOMPARE(editor->toPlainText(), text);
 }
 
+// Whichever way text went in, Ctrl+Z takes it back and leaves the cursor
+// where it stood, and Ctrl+Y puts it in again with the cursor behind it: the
+// reporter's next letter lands there, never at the top of the transcript.
+void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("behind"); // the text behind the cursor
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("undone"); // the text before the cursor after Ctrl+Z
+    QTest::addColumn<QString>("redone"); // the same after Ctrl+Z, Ctrl+Y
+
+    const struct
+    {
+        const char* name;
+        const char* way;
+        const char* undone;
+        const char* redone;
+    } ways[] = {
+        // The expansion is undone by itself: the typed abbreviation stays.
+        { "typed key", "typed x", "", "x" },
+        { "expansion", "typed ts ", "ts ", "test " },
+        { "one-character commit", "commit \u00e9", "", "\u00e9" },
+        { "long commit", "commit ts gr word, ts gr", "", "test great word, test gr" },
+        { "paste", "paste pasted words", "", "pasted words" },
+        { "drop", "drop dropped words", "", "dropped words" },
+    };
+    // "abc def |" on the first line, on the second one, or inside a line.
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* behind;
+    } places[] = {
+        { "first line", "abc def ", "" },
+        { "later line", "first line\nabc def ", "" },
+        { "inside a line", "abc def ", " ghi" },
+    };
+    for (const auto& place : places) {
+        for (const auto& way : ways) {
+            const QString before = QString::fromUtf8(place.before);
+            QTest::addRow("%s, %s", place.name, way.name)
+                << before << QString::fromUtf8(place.behind) << QString::fromUtf8(way.way)
+                << before + QString::fromUtf8(way.undone) << before + QString::fromUtf8(way.redone);
+        }
+    }
+}
+
+void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, behind);
+    QFETCH(QString, way);
+    QFETCH(QString, undone);
+    QFETCH(QString, redone);
+
+    for (const bool redo : {false, true}) {
+        auto editor = makeEditor(QStringLiteral("ts=test|gr=great"));
+        editor->resize(600, 300);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        // Text already there is no undo step: the way's text is the only one.
+        setTextAndCursor(editor.get(), before + behind, int(before.size()), int(before.size()));
+        const qsizetype blank = way.indexOf(QLatin1Char(' '));
+        const QString how = way.left(blank);
+        const QString text = way.mid(blank + 1);
+        if (how == QLatin1String("typed")) {
+            typeKeys(editor.get(), text);
+        } else if (how == QLatin1String("commit")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(editor.get(), &commit);
+        } else if (how == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(text);
+            typeKeys(editor.get(), QStringLiteral("<C-V>"));
+        } else {
+            QMimeData data;
+            data.setText(text);
+            const QPoint aim = editor->cursorRect().center();
+            QDragEnterEvent enter(aim, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor->viewport(), &enter);
+            QDropEvent drop(QPointF(aim), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor->viewport(), &drop);
+        }
+        QCOMPARE(editor->toPlainText(), redone + behind);
+
+        // "abc def |" after Ctrl+Z; "abc def é|" after Ctrl+Y as well.
+        typeKeys(editor.get(), redo ? QStringLiteral("<C-Z><C-Y>") : QStringLiteral("<C-Z>"));
+        const QString expected = redo ? redone : undone;
+        QCOMPARE(editor->toPlainText(), expected + behind);
+        QCOMPARE(editor->textCursor().position(), int(expected.size()));
+        typeKeys(editor.get(), QStringLiteral("Q"));
+        QCOMPARE(editor->toPlainText(), expected + QLatin1Char('Q') + behind);
+    }
+}
+
 void TestAutoCorrectEdit::emptyListsExpandNothing()
 {
     auto editor = makeEditor(QStringLiteral("teh=the"));
@@ -545,11 +648,14 @@ void TestAutoCorrectEdit::capitals_data()
     QTest::addRow("line start: after blank lines") << true << false << "a<Ret><Ret>b" << "A\n\nB";
     QTest::addRow("line start: only the first letter") << true << false << "a<Ret>bc d" << "A\nBc d";
     QTest::addRow("line start: digit first") << true << false << "a<Ret>1b" << "A\n1b";
-    QTest::addRow("line start: key without one character resets") << true << false << "a<Ret><Ins>b" << "A\nb";
+    QTest::addRow("line start: a key that moves the cursor resets") << true << false << "a<Ret><Left><Right>b"
+                                                                    << "A\nb";
+    QTest::addRow("line start: a key that does nothing keeps the rule") << true << false << "a<Ret><Ins>b" << "A\nB";
     QTest::addRow("line start: modifier keys alone keep the rule")
         << true << false << "a<Ret><Shift><Caps><AltGr><Alt><Meta><NumLock>b" << "A\nB";
     QTest::addRow("line start: Ctrl+Return is a line break too") << true << false << "a<C-Ret>b" << "A\nB";
-    QTest::addRow("line start: U+0085 is no white space") << true << false << "a<Ret><NEL>b" << "A\nb";
+    // The toolkit puts in no U+0085 typed: the key does nothing.
+    QTest::addRow("line start: U+0085 typed does nothing") << true << false << "a<Ret><NEL>b" << "A\nB";
     QTest::addRow("line start off") << false << false << "a<Ret>b" << "a\nb";
     QTest::addRow("line start: erased text arms nothing") << true << false << "a<BS>x" << "x";
     QTest::addRow("punctuation: full stop and blank") << false << true << "ok. next" << "ok. Next";
@@ -631,6 +737,126 @@ void TestAutoCorrectEdit::capitalAfterClearOrReplace()
     QCOMPARE(editor->toPlainText(), text);
 }
 
+// Text put in place of the old one (File > Open) with the cursor at its end:
+// the capital for the new text is due only where the cursor stands at the
+// start of a line, never inside a word.
+void TestAutoCorrectEdit::capitalAfterReplaceOnlyAtLineStart_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("behind a word") << "the witness said" << "zz more" << "the witness saidzz more";
+    QTest::addRow("behind a blank") << "the witness said " << "zz more" << "the witness said zz more";
+    QTest::addRow("an empty text") << "" << "zz more" << "Zz more";
+    QTest::addRow("after a line break") << "the witness said\n" << "zz more" << "the witness said\nZz more";
+    QTest::addRow("behind a word, by an input method") << "the witness said" << "commit" << "the witness saidzz";
+    QTest::addRow("an empty text, by an input method") << "" << "commit" << "Zz";
+    QTest::addRow("after a line break, Backspace first") << "the witness said\n" << "<BS>zz"
+                                                         << "the witness saidzz";
+}
+
+void TestAutoCorrectEdit::capitalAfterReplaceOnlyAtLineStart()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor();
+    editor->SetAutoCapital(true, true);
+    // A sentence end in the old text counts for nothing in the new one.
+    typeKeys(editor.get(), QStringLiteral("old text. "));
+    // As File > Open puts a text in.
+    editor->setPlainText(opened);
+    editor->moveCursor(QTextCursor::End);
+    if (keys == QLatin1String("commit")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("zz"));
+        QCoreApplication::sendEvent(editor.get(), &commit);
+    } else {
+        typeKeys(editor.get(), keys);
+    }
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+// A sentence that opens with a quotation mark, a bracket or an inverted
+// question mark gets its capital on its first letter: at the start of a
+// text, after a line break and after a sentence end, typed key by key or
+// committed at once by an input method.
+void TestAutoCorrectEdit::sentenceOpeningWithAMarkGetsItsCapital_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("committed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        const char* name;
+        const char* keys;
+        const char* text;
+    } sentences[] = {
+        { "German quotation marks", "\u201ets\u201c ", "\u201eTest\u201c " },
+        { "guillemets", "\u00abts\u00bb ", "\u00abTest\u00bb " },
+        { "Spanish question", "\u00bfts? ", "\u00bfTest? " },
+        { "Spanish exclamation", "\u00a1ts! ", "\u00a1Test! " },
+        { "brackets", "(ts) ", "(Test) " },
+        { "straight quotation marks", "\"ts\" ", "\"Test\" " },
+        { "apostrophes", "'ts' ", "'Test' " },
+        { "corner brackets", "\u300cts\u300d ", "\u300cTest\u300d " },
+        { "two marks", "(\u201ets\u201c) ", "(\u201eTest\u201c) " },
+        // Nothing else changes: a digit, a letter or a closing mark ends the wait.
+        { "a digit after the mark", "(1ts) ", "(1ts) " },
+        { "a capital after the mark", "(Ts) ", "(Test) " },
+        { "a closing mark", ")ts ", ")test " },
+    };
+    // before: "new" (a new, empty text) or keys typed before the sentence.
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* text;
+    } places[] = {
+        { "a new text", "new", "" },
+        { "a line break", "ok<Ret>", "Ok\n" },
+        { "a sentence end", "ok. ", "Ok. " },
+    };
+    for (const auto& place : places) {
+        for (const auto& sentence : sentences) {
+            for (const bool committed : {false, true}) {
+                QTest::addRow("after %s: %s, %s", place.name, sentence.name, committed ? "committed" : "typed")
+                    << QString::fromUtf8(place.before) << committed << QString::fromUtf8(sentence.keys)
+                    << QString::fromUtf8(place.text) + QString::fromUtf8(sentence.text);
+            }
+        }
+    }
+}
+
+void TestAutoCorrectEdit::sentenceOpeningWithAMarkGetsItsCapital()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, committed);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor(QStringLiteral("ts=test"));
+    editor->SetAutoCapital(true, true);
+    if (before == QLatin1String("new")) {
+        typeKeys(editor.get(), QStringLiteral("old text"));
+        editor->setPlainText(QString()); // as Ctrl+N does
+    } else {
+        typeKeys(editor.get(), before);
+    }
+    if (committed) {
+        QInputMethodEvent commit;
+        commit.setCommitString(keys);
+        QCoreApplication::sendEvent(editor.get(), &commit);
+    } else {
+        typeKeys(editor.get(), keys);
+    }
+    QCOMPARE(editor->toPlainText(), text);
+}
+
 void TestAutoCorrectEdit::inputMethodTextTakesTheCapitalRules_data()
 {
     QTest::addColumn<QString>("before");
@@ -689,11 +915,10 @@ void TestAutoCorrectEdit::commandKeysLeaveTheCapitalRules_data()
     }
     QTest::addRow("between the mark and the blank") << true << "ok.<C-F1> next" << "Ok. Next";
     QTest::addRow("several commands in a row") << true << "ok. <F12><C-^S><C-F1>next" << "Ok. Next";
-    // Without a table the same keys are no commands: a key whose text is
-    // not one character resets the rules, and Ctrl+S's control character
-    // is neither white space nor a letter.
-    QTest::addRow("no table: F12 resets") << false << "ok. <F12>next" << "Ok. next";
-    QTest::addRow("no table: Ctrl+S resets") << false << "ok<Ret><C-^S>next" << "Ok\nnext";
+    // Without a table the same keys are no commands, and they do nothing:
+    // they leave the rules too.
+    QTest::addRow("no table: F12 does nothing") << false << "ok. <F12>next" << "Ok. Next";
+    QTest::addRow("no table: Ctrl+S does nothing") << false << "ok<Ret><C-^S>next" << "Ok\nNext";
 }
 
 void TestAutoCorrectEdit::commandKeysLeaveTheCapitalRules()
@@ -772,6 +997,92 @@ void TestAutoCorrectEdit::chordsKeepTheCapital()
         typeKeys(editor.get(), before);
     }
     typeKeys(editor.get(), keys);
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+// A chord that is no command and changes neither the text nor the cursor
+// leaves both capital rules as they were. The keys and texts are those that
+// X11 sends for the layouts named, with Ctrl (and Shift or Alt) pressed first.
+void TestAutoCorrectEdit::keysThatDoNothingKeepTheCapital_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    const int ctrl = Qt::ControlModifier;
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+        int modifiers;
+    } chords[] = {
+        { "us Ctrl+1", Qt::Key_1, "1", ctrl },
+        { "us Ctrl+Shift+B", Qt::Key_B, "\x02", ctrl | Qt::ShiftModifier },
+        { "us Ctrl+Alt+E", Qt::Key_E, "\x05", ctrl | Qt::AltModifier },
+        { "us Ctrl+KP_1", Qt::Key_1, "1", ctrl | Qt::KeypadModifier },
+        { "us Ctrl+KP_Multiply", Qt::Key_Asterisk, "*", ctrl | Qt::KeypadModifier },
+        { "de Ctrl+\u00e4", Qt::Key_Adiaeresis, "\u00e4", ctrl },
+        { "de Ctrl+\u00df", Qt::Key_ssharp, "\u00df", ctrl },
+        { "de Ctrl+#", Qt::Key_NumberSign, "#", ctrl },
+        { "fr Ctrl+&", Qt::Key_Ampersand, "&", ctrl },
+        { "fr Ctrl+\u00e9", Qt::Key_Eacute, "\u00e9", ctrl },
+        { "sv Ctrl+\u00e5", Qt::Key_Aring, "\u00e5", ctrl },
+        { "Escape", Qt::Key_Escape, "\x1b", 0 },
+    };
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* text;
+    } places[] = {
+        { "a new text", "new", "" },
+        { "a sentence end", "ok. ", "Ok. " },
+        { "a line break", "ok<Ret>", "Ok\n" },
+    };
+    for (const auto& place : places) {
+        for (const auto& chord : chords) {
+            QTest::addRow("after %s: %s", place.name, chord.name)
+                << QString::fromUtf8(place.before) << int(chord.key) << QString::fromUtf8(chord.text)
+                << chord.modifiers << QString::fromUtf8(place.text) + QStringLiteral("World");
+        }
+    }
+    // A key that moves the cursor still ends the rules: "Ok.| ".
+    QTest::addRow("Left moves the cursor") << "ok. " << int(Qt::Key_Left) << "" << 0 << "Ok.world ";
+}
+
+void TestAutoCorrectEdit::keysThatDoNothingKeepTheCapital()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    auto editor = makeEditor();
+    editor->SetAutoCapital(true, true);
+    if (before == QLatin1String("new")) {
+        typeKeys(editor.get(), QStringLiteral("old text"));
+        editor->setPlainText(QString()); // as Ctrl+N does
+    } else {
+        typeKeys(editor.get(), before);
+    }
+    const Qt::KeyboardModifiers held(modifiers);
+    // The modifiers go down one by one, as on a keyboard.
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, modifierKey] : {std::pair{Qt::ControlModifier, Qt::Key_Control},
+                                                std::pair{Qt::ShiftModifier, Qt::Key_Shift},
+                                                std::pair{Qt::AltModifier, Qt::Key_Alt}}) {
+        if (held & modifier) {
+            down |= modifier;
+            QTest::sendKeyEvent(QTest::Press, editor.get(), modifierKey, QString(), down);
+        }
+    }
+    pressKey(editor.get(), Qt::Key(key), keyText, held);
+    QTest::sendKeyEvent(QTest::Release, editor.get(), Qt::Key_Control, QString(), Qt::NoModifier);
+    typeKeys(editor.get(), QStringLiteral("world"));
     QCOMPARE(editor->toPlainText(), text);
 }
 

@@ -109,6 +109,9 @@ private slots:
         QTest::addRow("a longer text resets") << QStringList({"\n", "xy", "b"}) << "\nxyb";
         QTest::addRow("U+0085 is no white space") << QStringList({"\n", QString(QChar(0x85)), "b"})
                                                   << "\n" + QString(QChar(0x85)) + "b";
+        QTest::addRow("opening marks are passed over") << Keys(QStringLiteral("\n \u201e(b")) << QStringLiteral("\n \u201e(^b");
+        QTest::addRow("a closing mark ends the wait") << Keys(QStringLiteral("\n)b")) << "\n)b";
+        QTest::addRow("a digit after a mark ends the wait") << Keys("\n(1b") << "\n(1b";
     }
 
     void lineStart()
@@ -129,6 +132,68 @@ private slots:
         QTest::addRow("no blank, no capital") << Keys("a.b") << "a.b";
         QTest::addRow("comma is no sentence end") << Keys("a, b") << "a, b";
         QTest::addRow("a longer text resets") << QStringList({".", " ", "xy", "b"}) << ". xyb";
+        QTest::addRow("opening marks are passed over") << Keys(QStringLiteral("a. \u00bf\u00a1\"'b")) << QStringLiteral("a. \u00bf\u00a1\"'^b");
+        QTest::addRow("blanks between marks") << Keys(QStringLiteral("a. \u00ab b")) << QStringLiteral("a. \u00ab ^b");
+        QTest::addRow("a mark needs the blank first") << Keys("a.(b") << "a.(b";
+        QTest::addRow("a closing mark ends the wait") << Keys(QStringLiteral("a. \u00bbb")) << QStringLiteral("a. \u00bbb");
+    }
+
+    // The marks that may open a sentence: categories Ps and Pi, the straight
+    // quotation mark and apostrophe, and the inverted marks of Spanish.
+    void openingMark_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("opening");
+        const struct
+        {
+            char16_t mark;
+            bool opening;
+        } marks[] = {
+            { u'(', true },      { u'[', true },      { u'{', true },      { u'\u201e', true }, { u'\u201a', true },
+            { u'\u00ab', true }, { u'\u2039', true }, { u'\u201c', true }, { u'\u2018', true }, { u'\u300c', true },
+            { u'"', true },      { u'\'', true },     { u'\u00bf', true }, { u'\u00a1', true }, { u')', false },
+            { u'\u00bb', false }, { u'\u201d', false }, { u'\u300d', false }, { u'.', false },    { u'-', false },
+            { u' ', false },     { u'a', false },     { u'1', false },
+        };
+        for (const auto& mark : marks)
+            QTest::addRow("U+%04X", unsigned(mark.mark)) << QString(QChar(mark.mark)) << mark.opening;
+    }
+
+    void openingMark()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, opening);
+        QCOMPARE(IsOpeningMark(mark.at(0)), opening);
+    }
+
+    // The capital due where a text was replaced: only at a line start, and
+    // kept over opening marks. "^" marks the key that takes it.
+    void textStart_data()
+    {
+        QTest::addColumn<bool>("atLineStart");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("marked");
+        QTest::addRow("the first key takes it") << true << Keys("ab") << "^ab";
+        QTest::addRow("over opening marks") << true << Keys(QStringLiteral("\u00bf(ab")) << QStringLiteral("\u00bf(^ab");
+        QTest::addRow("a blank uses it up") << true << Keys(" ab") << "^ ab";
+        QTest::addRow("a longer text uses it up") << true << QStringList({"xy", "b"}) << "^xyb";
+        QTest::addRow("not at a line start") << false << Keys("(ab") << "(ab";
+    }
+
+    void textStart()
+    {
+        QFETCH(bool, atLineStart);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, marked);
+        bool due = true;
+        QString result;
+        for (const QString& key : keys) {
+            if (StepTextStartRule(due, atLineStart, key))
+                result += QLatin1Char('^');
+            result += key;
+        }
+        QCOMPARE(result, marked);
+        QVERIFY(!due);
     }
 
     void punctuation()

@@ -109,6 +109,8 @@ private slots:
     void longSaveLeavesTheWindowAnswering();
     void openedFileIsNeverSavedOver_data();
     void openedFileIsNeverSavedOver();
+    void openedTextGetsNoCapitalInsideAWord_data();
+    void openedTextGetsNoCapitalInsideAWord();
     void noSaveLocale_data();
     void noSaveLocale();
     void noSaveModeEffects();
@@ -560,6 +562,39 @@ void TestMainWindow::openedFileIsNeverSavedOver()
         start = QDir::homePath();
     QCOMPARE(m_prompt.saveCalls.first().path, (opens ? folder : start) + QLatin1Char('/') + suggested);
     QCOMPARE(readAll(path), bytes);
+}
+
+void TestMainWindow::openedTextGetsNoCapitalInsideAWord_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    // File > Open puts the cursor at the end of the text.
+    QTest::addRow("no line end") << QByteArray("the witness said") << "the witness saidzz more";
+    QTest::addRow("an empty file") << QByteArray() << "Zz more";
+    QTest::addRow("a line end") << QByteArray("the witness said\n") << "the witness said\nZz more";
+}
+
+// The capital at the start of a text opened with File > Open (the capitals
+// are on by default) is due only where the cursor stands at a line start.
+void TestMainWindow::openedTextGetsNoCapitalInsideAWord()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = m_home->path() + QStringLiteral("/cwd/said.txt");
+    QVERIFY(writeBytes(path, bytes));
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+    edit->setFocus();
+    type(window.get(), QStringLiteral("before. "));
+
+    m_prompt.openAnswers = {path};
+    m_prompt.answers = {QMessageBox::No}; // the typed text is not saved
+    QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_prompt.openCalls.size(), 1);
+    QCOMPARE(edit->toPlainText(), QString::fromUtf8(bytes));
+    type(window.get(), QStringLiteral("zz more"));
+    QCOMPARE(edit->toPlainText(), text);
 }
 
 void TestMainWindow::noSaveLocale_data()
@@ -1020,7 +1055,9 @@ void TestMainWindow::legacyFileIsTakenOverOnce_data()
     QTest::addColumn<bool>("settingsExist");
     QTest::addColumn<QString>("expected");
     QTest::addRow("no settings file yet: the legacy file becomes it") << false << QStringLiteral("legacy ");
-    QTest::addRow("a settings file exists: it wins and stays") << true << QStringLiteral("current ");
+    // Its empty opening text is a new text: Delete there does nothing, and the
+    // first letter typed gets the capital of a new text.
+    QTest::addRow("a settings file exists: it wins and stays") << true << QStringLiteral("Current ");
 }
 
 void TestMainWindow::legacyFileIsTakenOverOnce()
