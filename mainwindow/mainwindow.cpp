@@ -309,8 +309,23 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::EndSession()
 {
-    const bool allWritten = WriteSessionEnd(saveGeometry());
+    SSessionFileFailures failures;
+    const bool allWritten = WriteSessionEnd(saveGeometry(), &failures);
     m_sessionEndWritten = true;
+    m_sessionEndAllWritten = allWritten;
+    // Whoever is at the window learns what is lost, not only the log.
+    // Everything is written (or failed) before the box waits: a second
+    // signal or the display's end ends the program meanwhile.
+    if (!failures.settings.isEmpty() && isVisible()) {
+        QStringList reasons = {failures.settings};
+        if (!failures.windowLayout.isEmpty())
+            reasons.prepend(failures.windowLayout);
+        m_prompt->ShowWarning(this, tr("Settings not saved"),
+                              tr("The settings could not be saved:\n\n%1\n\nScribant is being ended from outside "
+                                 "(a logout, a shutdown or a closed terminal), so the changes of this session to "
+                                 "the lists and settings are lost.")
+                                  .arg(reasons.join(QStringLiteral("\n\n"))));
+    }
     m_mirror->close();
     return allWritten;
 }
@@ -318,12 +333,12 @@ bool MainWindow::EndSession()
 bool MainWindow::EndSessionWithoutDisplay()
 {
     if (m_sessionEndWritten)
-        return true;
+        return m_sessionEndAllWritten;
     m_sessionEndWritten = true;
-    return WriteSessionEnd(m_lastGeometry);
+    return WriteSessionEnd(m_lastGeometry, nullptr);
 }
 
-bool MainWindow::WriteSessionEnd(const QByteArray& geometry)
+bool MainWindow::WriteSessionEnd(const QByteArray& geometry, SSessionFileFailures* failuresOut)
 {
     bool allWritten = true;
     // The text first: it is what a second signal, sent when saving takes too
@@ -339,8 +354,11 @@ bool MainWindow::WriteSessionEnd(const QByteArray& geometry)
             qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         }
     }
-    if (!WriteSessionFiles(geometry).IsEmpty())
+    const SSessionFileFailures failures = WriteSessionFiles(geometry);
+    if (!failures.IsEmpty())
         allWritten = false;
+    if (failuresOut)
+        *failuresOut = failures;
     return allWritten;
 }
 
