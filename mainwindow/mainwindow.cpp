@@ -17,16 +17,23 @@
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// How long the box about settings lost at an end from outside waits for the
+// user before the program ends all the same: a shutdown waits no longer.
+constexpr int kSessionEndNoticeMs = 15000;
 
 // Whether sizes, as splitter takes them (as many leading values as it has
 // parts), fit a splitter no longer than extent: every part has some room,
@@ -314,12 +321,19 @@ bool MainWindow::EndSession()
     m_sessionEndWritten = true;
     m_sessionEndAllWritten = allWritten;
     // Whoever is at the window learns what is lost, not only the log.
-    // Everything is written (or failed) before the box waits: a second
-    // signal or the display's end ends the program meanwhile.
+    // Everything is written (or failed) before the box waits, for a while
+    // only: a second signal or the display's end ends the program meanwhile.
     if (!failures.settings.isEmpty() && isVisible()) {
         QStringList reasons = {failures.settings};
         if (!failures.windowLayout.isEmpty())
             reasons.prepend(failures.windowLayout);
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        limit.start(kSessionEndNoticeMs);
         m_prompt->ShowWarning(this, tr("Settings not saved"),
                               tr("The settings could not be saved:\n\n%1\n\nScribant is being ended from outside "
                                  "(a logout, a shutdown or a closed terminal), so the changes of this session to "

@@ -63,7 +63,8 @@ public:
     // settings file, and unsaved text into a new file in the data folder
     // (never in the no-save mode). Failures are logged, and settings that
     // could not be written are also told in a box when the window is shown,
-    // after everything was written. False when something could not be
+    // after everything was written; the box closes itself after a while.
+    // False when something could not be
     // written. The caller ends the program afterwards.
     bool EndSession();
     // What EndSession writes, for a session whose display connection broke:
