@@ -17,16 +17,23 @@
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// How long the box about settings lost at an end from outside waits for the
+// user before the program ends all the same: a shutdown waits no longer.
+constexpr int kSessionEndNoticeMs = 15000;
 
 // Whether sizes, as splitter takes them (as many leading values as it has
 // parts), fit a splitter no longer than extent: every part has some room,
@@ -309,8 +316,30 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::EndSession()
 {
-    const bool allWritten = WriteSessionEnd(saveGeometry());
+    SSessionFileFailures failures;
+    const bool allWritten = WriteSessionEnd(saveGeometry(), &failures);
     m_sessionEndWritten = true;
+    m_sessionEndAllWritten = allWritten;
+    // Whoever is at the window learns what is lost, not only the log.
+    // Everything is written (or failed) before the box waits, for a while
+    // only: a second signal or the display's end ends the program meanwhile.
+    if (!failures.settings.isEmpty() && isVisible()) {
+        QStringList reasons = {failures.settings};
+        if (!failures.windowLayout.isEmpty())
+            reasons.prepend(failures.windowLayout);
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        limit.start(kSessionEndNoticeMs);
+        m_prompt->ShowWarning(this, tr("Settings not saved"),
+                              tr("The settings could not be saved:\n\n%1\n\nScribant is being ended from outside "
+                                 "(a logout, a shutdown or a closed terminal), so the changes of this session to "
+                                 "the lists and settings are lost.")
+                                  .arg(reasons.join(QStringLiteral("\n\n"))));
+    }
     m_mirror->close();
     return allWritten;
 }
@@ -318,12 +347,12 @@ bool MainWindow::EndSession()
 bool MainWindow::EndSessionWithoutDisplay()
 {
     if (m_sessionEndWritten)
-        return true;
+        return m_sessionEndAllWritten;
     m_sessionEndWritten = true;
-    return WriteSessionEnd(m_lastGeometry);
+    return WriteSessionEnd(m_lastGeometry, nullptr);
 }
 
-bool MainWindow::WriteSessionEnd(const QByteArray& geometry)
+bool MainWindow::WriteSessionEnd(const QByteArray& geometry, SSessionFileFailures* failuresOut)
 {
     bool allWritten = true;
     // The text first: it is what a second signal, sent when saving takes too
@@ -339,8 +368,11 @@ bool MainWindow::WriteSessionEnd(const QByteArray& geometry)
             qWarning("Unsaved text kept in %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         }
     }
-    if (!WriteSessionFiles(geometry).IsEmpty())
+    const SSessionFileFailures failures = WriteSessionFiles(geometry);
+    if (!failures.IsEmpty())
         allWritten = false;
+    if (failuresOut)
+        *failuresOut = failures;
     return allWritten;
 }
 

@@ -61,14 +61,17 @@ public:
     // What closing does, without asking, for a session that ends from outside
     // (a logout, a shutdown, a closed terminal): writes the INI file and the
     // settings file, and unsaved text into a new file in the data folder
-    // (never in the no-save mode). Failures are only logged: nobody is there
-    // to answer. False when something could not be written. The caller ends
-    // the program afterwards.
+    // (never in the no-save mode). Failures are logged, and settings that
+    // could not be written are also told in a box when the window is shown,
+    // after everything was written; the box closes itself after a while.
+    // False when something could not be
+    // written. The caller ends the program afterwards.
     bool EndSession();
     // What EndSession writes, for a session whose display connection broke:
     // no window is asked or changed (the window layout written is the last
-    // one seen while the display was there). Writes nothing, and returns
-    // true, when closing or EndSession has ended the session already.
+    // one seen while the display was there). Writes nothing when closing or
+    // EndSession has ended the session already, and returns what that end
+    // returned.
     bool EndSessionWithoutDisplay();
 
 public slots:
@@ -169,8 +172,9 @@ private:
     // The writing part of ending a session from outside, shared by a signal
     // and a lost display: the unsaved text (not in the no-save mode), the INI
     // file with geometry, the settings file. Touches no window. False when
-    // something could not be written.
-    bool WriteSessionEnd(const QByteArray& geometry);
+    // something could not be written; failures, when given, gets what the
+    // INI and settings files could not take.
+    bool WriteSessionEnd(const QByteArray& geometry, SSessionFileFailures* failures);
     // Keeps the window's geometry while the display can still be asked.
     void RememberGeometry();
     // WriteSessionFiles, asking Retry, Close anyway or Cancel while it fails;
@@ -181,6 +185,12 @@ private:
     void LoadPresets();
     // Logs that the data folder cannot be used and words it for the user.
     void ReportUnusableDataFolder();
+    // The same for a data folder that can be read, but where the settings
+    // file's folder takes no file, as reason says.
+    void ReportUnwritableDataFolder(const QString& folder, const QString& reason);
+    // The sentence that says where text left unsaved at a session's end is
+    // kept, or that it cannot be; empty in the no-save mode.
+    QString UnsavedTextPlace() const;
     void InitPresetControls();
     void UpdatePresetControls();
     // Fills the appearance combo box with the section's names and makes name current.
@@ -233,6 +243,8 @@ private:
     // The session's end is done: closing accepted (its files written, or the
     // user closed anyway), or EndSession ran.
     bool m_sessionEndWritten = false;
+    // Everything that end wrote was written (a close accepted counts as such).
+    bool m_sessionEndAllWritten = true;
     CUserPrompt* m_prompt;
     // Why the settings file could not be read; told once when the window is up.
     QString m_settingsLoadProblem;

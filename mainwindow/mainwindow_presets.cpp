@@ -12,6 +12,7 @@
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/fontsize.h"
 #include "mainwindow/textviewerdlg.h"
+#include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
 #include "widgets/qtcolorpicker.h"
 #include "widgets/userprompt.h"
@@ -100,6 +101,13 @@ void MainWindow::LoadPresets()
             QFile::rename(legacyFile, appName + QStringLiteral("_presets.old"));
         }
     }
+    // A save writes beside the file a link leads to; a folder that takes no
+    // file there keeps every setting of this session from being saved.
+    const QString target = QFileInfo(settingsFile).canonicalFilePath();
+    const QString saveFolder = target.isEmpty() ? m_dataDir.absolutePath() : QFileInfo(target).absolutePath();
+    const QString unwritable = WhyFolderTakesNoFile(saveFolder);
+    if (!unwritable.isEmpty())
+        ReportUnwritableDataFolder(saveFolder, unwritable);
     const bool loaded = m_presets.LoadFromFile(settingsFile);
     if (!loaded && m_presets.IsLoadedFileRefused()) {
         m_settingsLoadProblem = tr("%1\n\nScribant starts with default settings and leaves the file as it is. "
@@ -113,16 +121,19 @@ void MainWindow::LoadPresets()
                 .arg(settingsFile, m_presets.GetLastError(),
                      line >= 0 ? tr(" (line %1)").arg(line) : QString());
     }
-    // Without a backup Scribant still works; the user should know that none is there.
+    // Without a backup Scribant still works; the user should know that none
+    // is there. In a folder that takes no file, the box about the folder
+    // says it all.
     if (!m_presets.BackupFile() && !m_presets.GetBackupError().isEmpty()) {
         qWarning("No backup of the settings file: %s", qUtf8Printable(m_presets.GetBackupError()));
-        m_settingsBackupProblem =
-            tr("No backup of the settings file could be made (is the disk full?):\n%1\n\nScribant goes on with "
-               "the settings as they are.")
-                .arg(m_presets.GetBackupError());
+        if (unwritable.isEmpty()) {
+            m_settingsBackupProblem = tr("No backup of the settings file could be made:\n%1\n\nScribant goes on "
+                                         "with the settings as they are.")
+                                          .arg(m_presets.GetBackupError());
+        }
     }
     // Left as UTF-16 or UTF-32, the file still holds the settings in use.
-    if (!m_presets.GetRewriteError().isEmpty()) {
+    if (!m_presets.GetRewriteError().isEmpty() && unwritable.isEmpty()) {
         qWarning("Settings file not rewritten as UTF-8: %s", qUtf8Printable(m_presets.GetRewriteError()));
         m_settingsRewriteProblem = tr("The settings file is stored as UTF-16 or UTF-32 and could not be rewritten "
                                       "as UTF-8:\n%1\n\nScribant goes on with the settings as they are.")
@@ -143,16 +154,39 @@ void MainWindow::ReportUnusableDataFolder()
            "no settings in this session: changes to the lists and settings are lost when it closes, unless "
            "File, \"Import/Export settings...\" writes them to a file of your choice.")
             .arg(folder, m_dataFolderProblem);
+    m_dataFolderStartProblem += UnsavedTextPlace();
+}
+
+void MainWindow::ReportUnwritableDataFolder(const QString& folder, const QString& reason)
+{
+    qWarning("Settings folder %s takes no file (%s), so Scribant cannot save settings",
+             qUtf8Printable(QDir::toNativeSeparators(folder)), qUtf8Printable(reason));
+    m_dataFolderStartProblem =
+        tr("The settings folder \"%1\" cannot be written:\n%2\n\nScribant starts with the settings in it, but "
+           "they cannot be saved: changes to the lists and settings are lost when it closes, unless File, "
+           "\"Import/Export settings...\" writes them to a file of your choice.")
+            .arg(QDir::toNativeSeparators(folder), reason);
+    m_dataFolderStartProblem += UnsavedTextPlace();
+}
+
+QString MainWindow::UnsavedTextPlace() const
+{
     // The no-save mode keeps no text anywhere, so there is no place to name.
     if (m_noSaveMode)
-        return;
-    const QString home = HomeFolder();
-    m_dataFolderStartProblem +=
-        QStringLiteral("\n\n")
-        + (home.isEmpty() ? tr("Text left unsaved when a logout or a shutdown ends Scribant cannot be kept either.")
-                          : tr("Text left unsaved when a logout or a shutdown ends Scribant is kept in the home "
-                               "folder \"%1\".")
-                                .arg(QDir::toNativeSeparators(home)));
+        return QString();
+    // Named only where the text can go now: a home folder that takes no
+    // file would lose it all the same.
+    const QString place = UnsavedTextFolder(m_dataDir);
+    if (place.isEmpty())
+        return QStringLiteral("\n\n")
+            + tr("Text left unsaved when a logout or a shutdown ends Scribant cannot be kept either.");
+    if (place == HomeFolder())
+        return QStringLiteral("\n\n")
+            + tr("Text left unsaved when a logout or a shutdown ends Scribant is kept in the home folder \"%1\".")
+                  .arg(QDir::toNativeSeparators(place));
+    return QStringLiteral("\n\n")
+        + tr("Text left unsaved when a logout or a shutdown ends Scribant is kept in the folder \"%1\".")
+              .arg(QDir::toNativeSeparators(place));
 }
 
 void MainWindow::FillAppearanceCombo(const QString& name)

@@ -1,6 +1,7 @@
 #include "mainwindow/opendocumenttext.h"
 
 #include "editor/wordchars.h"
+#include "mainwindow/documentbreaks.h"
 #include "mainwindow/ziparchive.h"
 
 #include <QSet>
@@ -17,15 +18,6 @@ constexpr char kNamespaces[] = "xmlns:office=\"urn:oasis:names:tc:opendocument:x
 
 constexpr char kTextProperties[] = "<style:text-properties fo:font-family=\"Arial\" fo:font-size=\"12pt\"/>";
 
-bool EndsParagraph(char32_t c)
-{
-    return c == u'\n' || c == u'\r' || c == 0x0C || c == QChar::ParagraphSeparator;
-}
-
-bool BreaksLine(char32_t c)
-{
-    return c == 0x0B || c == QChar::LineSeparator;
-}
 
 // The characters of XML 1.0.
 bool XmlHolds(char32_t c)
@@ -36,7 +28,7 @@ bool XmlHolds(char32_t c)
 
 bool CannotHold(char32_t c)
 {
-    return !XmlHolds(c) && !EndsParagraph(c) && !BreaksLine(c);
+    return !XmlHolds(c) && DocumentBreakOf(c) == EDocumentBreak::kNone;
 }
 
 // Calls f for each character of text: a surrogate pair as one, an unpaired
@@ -66,7 +58,7 @@ public:
             ++m_blanks;
         } else if (c == u'\t') {
             Element(QLatin1String("<text:tab/>"));
-        } else if (BreaksLine(c)) {
+        } else if (DocumentBreakOf(c) == EDocumentBreak::kLine) {
             Element(QLatin1String("<text:line-break/>"));
         } else if (XmlHolds(c)) {
             WriteBlanks(true);
@@ -192,14 +184,8 @@ QByteArray OpenDocumentContent(const QString& text)
         + QLatin1String("</style:style></office:automatic-styles>\n<office:body><office:text>\n");
     {
         CParagraphWriter paragraphs(&xml);
-        bool afterReturn = false;
-        ForEachCharacter(text, [&](char32_t c) {
-            // CR LF ends one paragraph.
-            const bool lineFeedAfterReturn = afterReturn && c == u'\n';
-            afterReturn = c == u'\r';
-            if (lineFeedAfterReturn)
-                return;
-            if (EndsParagraph(c))
+        ForEachCharacter(WithDocumentBreaks(text), [&](char32_t c) {
+            if (c == u'\n')
                 paragraphs.NextParagraph();
             else
                 paragraphs.Character(c);

@@ -11,9 +11,8 @@
 // it was: a blank that readers would drop or merge with the next one (at the
 // start or end of a paragraph or beside a tab or line break, and the second
 // and further blanks of a run) is written as <text:s>, a tab as <text:tab>,
-// a vertical tab (the soft line break of text copied from presentation
-// programs) and U+2028 as <text:line-break>, a form feed, like a line feed,
-// U+2029 or a carriage return, as the start of a new paragraph. The
+// a line break (mainwindow/documentbreaks.h) as <text:line-break>, and a
+// paragraph end as the start of a new paragraph. The
 // characters that XML cannot hold at all (the other control characters,
 // U+FFFE, U+FFFF and unpaired surrogates) are left out: the caller tells the
 // user first.

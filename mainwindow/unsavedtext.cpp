@@ -3,7 +3,13 @@
 #include "platform/appdatadir.h"
 #include "platform/atomicfilewrite.h"
 
+#include <QFile>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,5 +61,32 @@ QString WriteUnsavedText(const QDir& folder, const QString& text, const QDateTim
                                           : reason);
     }
     *error = folders.isEmpty() ? QStringLiteral("no folder to write it to") : reasons.join(QStringLiteral("; "));
+    return QString();
+}
+
+QString WhyFolderTakesNoFile(const QString& folder)
+{
+    if (folder.isEmpty())
+        return qt_error_string(ENOENT);
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return qt_error_string(errno);
+    if (!S_ISDIR(info.st_mode))
+        return qt_error_string(ENOTDIR);
+    // The effective rights, access lists and read-only mounts included;
+    // root may write into a folder of mode 0500, and is told nothing.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return qt_error_string(errno);
+    return QString();
+}
+
+QString UnsavedTextFolder(const QDir& folder)
+{
+    if (folder.isAbsolute() && WhyFolderTakesNoFile(folder.absolutePath()).isEmpty())
+        return folder.absolutePath();
+    const QString home = HomeFolder();
+    if (!home.isEmpty() && WhyFolderTakesNoFile(home).isEmpty())
+        return home;
     return QString();
 }

@@ -18,3 +18,13 @@
 // reason in error: for each folder tried, its path and the system's reason
 // (e.g. "No space left on device"); a file begun is removed again.
 QString WriteUnsavedText(const QDir& folder, const QString& text, const QDateTime& now, QString* error);
+
+// Why folder takes no new file as the system says it ("Permission denied",
+// "Read-only file system", "No such file or directory", "Not a directory"),
+// judged with this process's own rights; empty when it takes one.
+QString WhyFolderTakesNoFile(const QString& folder);
+
+// Where WriteUnsavedText would keep text now: folder when it takes a new
+// file, else the home folder when that does; empty when neither does, so
+// that the text cannot be kept. What the user is told names this place.
+QString UnsavedTextFolder(const QDir& folder);

@@ -3,6 +3,7 @@
 #include "editor/boundedtextedit.h"
 #include "editor/outsidetext.h"
 #include "mainwindow/backgroundsave.h"
+#include "mainwindow/documentbreaks.h"
 #include "mainwindow/opendocumenttext.h"
 #include "platform/atomicfilewrite.h"
 #include "platform/exacttext.h"
@@ -93,20 +94,24 @@ struct SSaveTarget
     QString format; // "pdf", "odt" or empty for text
 };
 
-// The file a save writes and its format. A typed ending of the three
-// formats decides the format, whatever the filter; a name without an ending
-// takes the filter's format (text for "All files") and gets its ending; a
-// name with another ending of the user's own keeps it and takes the
-// filter's format. Without a filter (Save of the current file) the file is
-// written as it is named, in the format its ending names, else in
-// keptFormat.
-SSaveTarget saveTargetFor(const QString& path, const QString& selectedFilter, const QString& keptFormat)
+// The file a save writes and its format. Without a filter (Save of the
+// current file) the file is written as it is named, in keptFormat, the
+// format it was opened or last saved in, when that is known, else in the
+// format its ending names, else as text: a text file named "notes.pdf"
+// stays text. With a filter (Save as), a typed ending of the three formats
+// decides the format; a name without an ending takes the filter's format
+// (text for "All files") and gets its ending; a name with another ending of
+// the user's own keeps it and takes the filter's format.
+SSaveTarget saveTargetFor(const QString& path, const QString& selectedFilter,
+                          const std::optional<QString>& keptFormat)
 {
+    if (selectedFilter.isEmpty() && keptFormat)
+        return {path, *keptFormat};
     const QString ending = endingOf(path);
     if (const std::optional<QString> named = formatOfEnding(ending))
         return {path, *named};
     if (selectedFilter.isEmpty())
-        return {path, keptFormat};
+        return {path, QString()};
     const QString format = formatOfFilter(selectedFilter);
     if (!ending.isEmpty())
         return {path, format};
@@ -247,6 +252,9 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
     if (makeCurrent) {
         ClearModified();
         SetCurrentFile(path);
+        // What was opened as text is saved as text, whatever its name.
+        m_formatFile = path;
+        m_formatFileFormat.clear();
     }
     if (decoding == EDecoding::Inexact) {
         // Saving over the file would write the replacement characters in
@@ -262,7 +270,8 @@ bool CUtf8DocLoadSaveMechanism::LoadFile(const QString& path, bool makeCurrent)
 
 bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& selectedFilter)
 {
-    const QString keptFormat = path == m_lastSavedFile ? m_lastSaveFormat : QString();
+    const std::optional<QString> keptFormat =
+        path == m_formatFile ? std::optional<QString>(m_formatFileFormat) : std::nullopt;
     const SSaveTarget target = saveTargetFor(path, selectedFilter, keptFormat);
     // The dialog asked about the chosen name only; the added ending may name
     // another file.
@@ -304,7 +313,8 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
         return false;
     }
     m_lastSaveFormat = format;
-    m_lastSavedFile = file;
+    m_formatFile = file;
+    m_formatFileFormat = format;
     if (ChangeCount() == changesBefore)
         ClearModified();
     SetCurrentFile(file);
@@ -363,7 +373,10 @@ bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& tex
         document.setDefaultFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal, false));
         const QSizeF page(writer.width(), writer.height());
         document.setPageSize(page);
-        document.setPlainText(text);
+        // Breaks as the OpenDocument text has them: a form feed left to the
+        // layout would vanish and run two words together, a vertical tab be
+        // drawn as a missing character.
+        document.setPlainText(WithDocumentBreaks(text));
         painted = paintPages(&writer, document, page, steps);
     }
     if (steps.IsCancelled())

@@ -45,8 +45,9 @@ public:
     // without an ending gets that of the filter's format (text for "All
     // files"), and when that names another existing file the user is asked
     // before it is replaced. Without a filter (Save of the current file) the
-    // file is written as it is named, in the format its ending names, else
-    // in the format it was last saved in, else as text. Before OpenDocument
+    // file is written as it is named, in the format it was opened (text) or
+    // last saved in, else in the format its ending names, else as text: an
+    // opened text named "notes.pdf" stays text. Before OpenDocument
     // text leaves out characters that it cannot hold, the user is asked.
     // Typing while the file is written keeps the text modified.
     bool SaveFile(const QString& path, const QString& selectedFilter) override;
@@ -71,7 +72,9 @@ private:
     const CBoundedTextEdit* m_pane = nullptr;
     QString m_text;
     QString m_lastSaveFormat;
-    // The file of the last save, whose format Save keeps.
-    QString m_lastSavedFile;
+    // The file last opened or saved, and the format it was read or written
+    // in ("pdf", "odt" or empty for text), which Save keeps.
+    QString m_formatFile;
+    QString m_formatFileFormat;
     int m_progressDelayMs = CBackgroundSave::kProgressDelayMs;
 };

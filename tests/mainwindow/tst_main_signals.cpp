@@ -172,6 +172,8 @@ void TestMainSignals::filesThatCannotBeWrittenFailTheExit_data()
 
 // Whoever ended the session (a session manager, a script) learns from the
 // exit status, not only from the log, that the settings were not written.
+// The box that tells the user so, nobody answers here: the program ends
+// when it closes itself.
 void TestMainSignals::filesThatCannotBeWrittenFailTheExit()
 {
     QFETCH(bool, fullDisk);

@@ -111,6 +111,8 @@ private slots:
     void openedFileIsNeverSavedOver();
     void openedTextGetsNoCapitalInsideAWord_data();
     void openedTextGetsNoCapitalInsideAWord();
+    void openedTextKeepsItsFormat_data();
+    void openedTextKeepsItsFormat();
     void noSaveLocale_data();
     void noSaveLocale();
     void noSaveModeEffects();
@@ -595,6 +597,44 @@ void TestMainWindow::openedTextGetsNoCapitalInsideAWord()
     QCOMPARE(edit->toPlainText(), QString::fromUtf8(bytes));
     type(window.get(), QStringLiteral("zz more"));
     QCOMPARE(edit->toPlainText(), text);
+}
+
+// A text file is saved as text whatever its name: Ctrl+S after File > Open
+// writes it as it was read, with its exact blanks, and it opens again.
+void TestMainWindow::openedTextKeepsItsFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("text named .pdf") << "notes.pdf";
+    QTest::addRow("text named .odt") << "memo.odt";
+    QTest::addRow("text named .PDF") << "NOTES.PDF";
+}
+
+void TestMainWindow::openedTextKeepsItsFormat()
+{
+    QFETCH(QString, name);
+    const QString path = m_home->path() + QStringLiteral("/cwd/") + name;
+    const QString text = QStringLiteral("  two  blanks\tand a tab \n\nlast line   ");
+    QVERIFY(writeBytes(path, text.toUtf8()));
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+
+    m_prompt.openAnswers = {path};
+    QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), text);
+    // "last line   |"
+    type(window.get(), QStringLiteral("7"));
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(m_prompt.saveCalls.isEmpty());
+    QVERIFY(m_prompt.messages.isEmpty());
+    QCOMPARE(readAll(path), (text + QStringLiteral("7")).toUtf8());
+    QCOMPARE(QDir(m_home->path() + QStringLiteral("/cwd")).entryList(QDir::Files), QStringList({name}));
+
+    // It opens again, as text.
+    m_prompt.openAnswers = {path};
+    QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), text + QStringLiteral("7"));
+    QVERIFY(window->close());
 }
 
 void TestMainWindow::noSaveLocale_data()

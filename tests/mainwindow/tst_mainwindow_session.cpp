@@ -339,13 +339,24 @@ void TestMainWindowSession::endOnAFullDisk()
                                                                m_home->path())));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Window state not saved: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: ")));
+        // With the window there, the user is told, once all is written.
+        if (!lostDisplay)
+            m_prompt.answers = {QMessageBox::Ok};
         QVERIFY(!(lostDisplay ? window->EndSessionWithoutDisplay() : window->EndSession()));
     }
     QCOMPARE(keptTexts(), QStringList());
     QCOMPARE(QDir(m_home->path()).entryList({QStringLiteral("Scribant-unsaved-*")}), QStringList());
-    QVERIFY(m_prompt.messages.isEmpty());
-    if (lostDisplay)
+    if (lostDisplay) {
+        QVERIFY(m_prompt.messages.isEmpty());
         return;
+    }
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().title, QStringLiteral("Settings not saved"));
+    const QString told = m_prompt.messages.first().text;
+    QVERIFY2(told.startsWith(QStringLiteral("The settings could not be saved:\n\n")), qPrintable(told));
+    QVERIFY2(told.endsWith(QStringLiteral("the changes of this session to the lists and settings are lost.")),
+             qPrintable(told));
+    m_prompt.messages.clear();
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text kept in ")));
     QVERIFY(window->EndSession());
@@ -553,6 +564,10 @@ void TestMainWindowSession::missingBackupIsReportedOnce()
     QCOMPARE(m_prompt.messages.size(), 1);
     QCOMPARE(m_prompt.messages.first().icon, QMessageBox::Warning);
     QCOMPARE(m_prompt.messages.first().format, Qt::PlainText);
+    // The system's reason, and no guess at one.
+    QVERIFY2(m_prompt.messages.first().text.startsWith(
+                 QStringLiteral("No backup of the settings file could be made:\n")),
+             qPrintable(m_prompt.messages.first().text));
     QVERIFY2(m_prompt.messages.first().text.contains(
                  QDir::toNativeSeparators(dataPath(QStringLiteral("autocorrect.json")))),
              qPrintable(m_prompt.messages.first().text));

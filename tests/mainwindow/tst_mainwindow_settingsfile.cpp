@@ -10,19 +10,36 @@
 #include "tests/common/testsupport.h"
 #include "tests/mainwindow/programlanguage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using ScribantTest::CScriptedPrompt;
+
+namespace {
+
+const char kWindowAsChild[] = "--window-as-child";
+// The user and group "nobody" of Debian.
+constexpr uid_t kNobody = 65534;
+
+} // namespace
 
 class TestMainWindowSettingsFile : public QObject
 {
@@ -384,6 +401,122 @@ private slots:
         QCOMPARE(QDir(root).entryList({QStringLiteral("Scribant-unsaved-*.txt")}, QDir::Files), QStringList());
     }
 
+    // A home folder that takes no file (HOME unset for a user whose home is
+    // /nonexistent, or a home under a file) is never named as the place of
+    // text left unsaved: the start says that the text cannot be kept, and
+    // the end of the session keeps none and says so in its status.
+    //
+    //   blocked            (a file)
+    //   HOME=blocked/home
+    void homeThatTakesNoFileIsNotPromised()
+    {
+        const QString root = m_home->path();
+        QVERIFY(ScribantTest::writeBytes(root + QStringLiteral("/blocked"), "a file, not a folder"));
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const QString home = root + QStringLiteral("/blocked/home");
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_CONFIG_HOME");
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings folder not usable, so ")));
+        auto window = std::make_unique<MainWindow>(nullptr, &m_prompt);
+        m_prompt.answers = {QMessageBox::Ok};
+        window->slot_ShowWithActivate();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        const QString text = m_prompt.messages.last().text;
+        QVERIFY2(text.endsWith(QStringLiteral("Text left unsaved when a logout or a shutdown ends Scribant cannot be "
+                                              "kept either.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("kept in")), qPrintable(text));
+
+        QTest::keyClicks(ScribantTest::child<CMovablePlaintextWidget>(window.get(), "widgetMPW")->GetEditor(),
+                         QStringLiteral(" typed words"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsaved text could not be kept: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not saved: the settings "
+                                                                             "folder cannot be used")));
+        QVERIFY(!window->EndSession());
+        window.reset();
+        QCOMPARE(m_prompt.messages.size(), 1);
+    }
+
+    // A settings folder the user may read but not write (mode 0500, or
+    // another user's), run as the user nobody through setpriv, which needs
+    // root (CI runs so): the start says in one box that the settings cannot
+    // be saved and the system's reason, with no guess about a full disk, and
+    // where text left unsaved goes; the end of the session tells the user
+    // in a box that the settings were not saved, keeps the text in the home
+    // folder and leaves the settings file as it was.
+    //
+    //   root/               0711, root's
+    //   root/home           nobody's: HOME, with config/.karnodex (0500)
+    void readOnlyDataFolderIsToldAtStartAndEnd()
+    {
+        if (geteuid() != 0)
+            QSKIP("Only root can run the window as another user");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("util-linux setpriv is not installed");
+        const QString root = m_home->path();
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0711) == 0);
+        const QString home = root + QStringLiteral("/home");
+        const QString data = home + QStringLiteral("/config/.karnodex");
+        const QString runtime = root + QStringLiteral("/run");
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/cwd")));
+        QVERIFY(QDir().mkpath(runtime));
+        const QByteArray lists = R"({"shortform": {"<default>": {"shortforms": {"ts": "test"}}}})";
+        QVERIFY(ScribantTest::writeBytes(data + QStringLiteral("/autocorrect.json"), lists));
+        for (const QString& path : {home, home + QStringLiteral("/config"), home + QStringLiteral("/cwd"), data,
+                                    data + QStringLiteral("/autocorrect.json"), runtime})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0500) == 0);
+        const QMap<QString, QByteArray> before = filesBelow(data);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(home + QStringLiteral("/cwd"));
+        child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                              QCoreApplication::applicationFilePath(), QLatin1String(kWindowAsChild)});
+        QVERIFY(child.waitForFinished(240000));
+        const QString log = QString::fromUtf8(child.readAllStandardError());
+        const QStringList out = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\0'));
+        if (child.exitStatus() != QProcess::NormalExit || out.size() < 2)
+            QSKIP(qPrintable(QStringLiteral("The user nobody cannot run this program here: ") + log));
+
+        // Boxes as title and text, then what the end returned.
+        QCOMPARE(out.size(), 6);
+        QCOMPARE(out.at(0), QStringLiteral("Settings folder not usable"));
+        const QString start = out.at(1);
+        QVERIFY2(start.startsWith(QStringLiteral("The settings folder \"%1\" cannot be written:\nPermission denied\n\n"
+                                                 "Scribant starts with the settings in it, but they cannot be saved")
+                                      .arg(data)),
+                 qPrintable(start));
+        QVERIFY2(start.endsWith(QStringLiteral("is kept in the home folder \"%1\".").arg(home)), qPrintable(start));
+        QVERIFY2(!start.contains(QStringLiteral("disk full")), qPrintable(start));
+        QCOMPARE(out.at(2), QStringLiteral("Settings not saved"));
+        QVERIFY2(out.at(3).startsWith(QStringLiteral("The settings could not be saved:\n\n")), qPrintable(out.at(3)));
+        QVERIFY2(out.at(3).contains(QStringLiteral("Permission denied")), qPrintable(out.at(3)));
+        QVERIFY2(out.at(3).endsWith(QStringLiteral("the lists and settings are lost.")), qPrintable(out.at(3)));
+        QCOMPARE(out.at(4), QStringLiteral("not all written"));
+        QVERIFY2(log.contains(QStringLiteral("takes no file (Permission denied), so Scribant cannot save settings")),
+                 qPrintable(log));
+
+        QCOMPARE(filesBelow(data), before);
+        const QStringList kept = QDir(home).entryList({QStringLiteral("Scribant-unsaved-*.txt")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ScribantTest::readAll(home + QLatin1Char('/') + kept.first()), QByteArray("Some words"));
+    }
+
     // A settings file of 240 KB with values of another product nested 1,000
     // deep was saved as hundreds of megabytes, which the next start refused,
     // so the lists were gone. Now such a file is damaged: the start says so,
@@ -450,5 +583,42 @@ private:
     CScriptedPrompt m_prompt;
 };
 
-QTEST_MAIN(TestMainWindowSettingsFile)
+// The window started, typed into and ended from outside, in this process's
+// environment: each box's title and text, then whether the end wrote all,
+// each followed by a NUL, on the standard output. Run by
+// readOnlyDataFolderIsToldAtStartAndEnd as another user.
+int runWindowAsChild()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Scribant"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CScriptedPrompt prompt;
+    prompt.answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    bool allWritten = true;
+    {
+        MainWindow window(nullptr, &prompt);
+        window.slot_ShowWithActivate();
+        CAutoCorrectEdit* editor = ScribantTest::child<CMovablePlaintextWidget>(&window, "widgetMPW")->GetEditor();
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("some words"));
+        allWritten = window.EndSession();
+    }
+    QByteArray out;
+    for (const CScriptedPrompt::MessageCall& box : prompt.messages)
+        out += box.title.toUtf8() + '\0' + box.text.toUtf8() + '\0';
+    out += allWritten ? QByteArray("all written") : QByteArray("not all written");
+    out += '\0';
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && qstrcmp(argv[1], kWindowAsChild) == 0)
+        return runWindowAsChild();
+    TestMainWindowSettingsFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow_settingsfile.moc"

@@ -144,6 +144,57 @@ private slots:
         QCOMPARE(QDir(root.filePath("cwd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
+    // The place named to the user is where the text then goes, and no place
+    // is named when none takes it (a home folder under a file, or missing,
+    // as /nonexistent is for a user without a home).
+    void placeNamedIsWhereTheTextGoes_data()
+    {
+        QTest::addColumn<QString>("folder"); // "folder", "file", "relative"
+        QTest::addColumn<QString>("home");   // "folder", "under a file", "missing"
+        QTest::addColumn<QString>("place");  // "data", "home" or empty
+        QTest::addRow("the folder takes it") << "folder" << "folder" << "data";
+        QTest::addRow("a file in the folder's place") << "file" << "folder" << "home";
+        QTest::addRow("a relative folder") << "relative" << "folder" << "home";
+        QTest::addRow("neither: home under a file") << "file" << "under a file" << "";
+        QTest::addRow("neither: home missing") << "relative" << "missing" << "";
+    }
+
+    void placeNamedIsWhereTheTextGoes()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, home);
+        QFETCH(QString, place);
+        const QDir root(m_dir->path());
+        const QString data = root.filePath("data");
+        if (folder == QLatin1String("folder"))
+            QVERIFY(root.mkpath("data"));
+        else if (folder == QLatin1String("file"))
+            QVERIFY(ScribantTest::writeBytes(data, "x"));
+        QVERIFY(ScribantTest::writeBytes(root.filePath("blocked"), "x"));
+        QString homePath = root.filePath("missing/home");
+        if (home == QLatin1String("folder")) {
+            homePath = root.filePath("home");
+            QVERIFY(root.mkpath("home"));
+        } else if (home == QLatin1String("under a file")) {
+            homePath = root.filePath("blocked/home");
+        }
+        ScribantTest::CTemporaryVariable homeVariable("HOME", QFile::encodeName(homePath));
+        const QDir given = folder == QLatin1String("relative") ? QDir(QStringLiteral("data")) : QDir(data);
+        const QString expected = place == QLatin1String("data") ? data
+                                 : place == QLatin1String("home") ? homePath
+                                                                  : QString();
+
+        QCOMPARE(UnsavedTextFolder(given), expected);
+        QString error;
+        const QString path = WriteUnsavedText(given, QStringLiteral("kept words"), kNow, &error);
+        if (expected.isEmpty()) {
+            QVERIFY(path.isEmpty());
+            QVERIFY(!error.isEmpty());
+        } else {
+            QCOMPARE(QFileInfo(path).absolutePath(), expected);
+        }
+    }
+
     // The text is on the disk when the function returns: the file, then its
     // folder once the file is named there, so that a power cut right after a
     // logout keeps it, wherever it went.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -916,6 +917,8 @@ private slots:
             << "  two  three \t x \v y  " << QStringLiteral(u"  two  three \t x \u2028 y  ");
         QTest::addRow("empty paragraphs") << "a\n\n\nb\n" << "a\n\n\nb\n";
         QTest::addRow("paragraph separator") << QStringLiteral(u"one\u2029two") << "one\ntwo";
+        QTest::addRow("next line (U+0085) starts a paragraph") << QStringLiteral(u"one\u0085two") << "one\ntwo";
+        QTest::addRow("CR LF and a lone CR") << "one\r\ntwo\rthree" << "one\ntwo\nthree";
         QTest::addRow("markup characters") << "<b>&amp;</b> ]]> \"q\" 'a'" << "<b>&amp;</b> ]]> \"q\" 'a'";
         const QString others = QStringLiteral(u"12\u00a0May 5\u202f% e\u0301 \u00ad \U0001F600 \uFDD0");
         QTest::addRow("no-break spaces, marks, other planes") << others << others;
@@ -932,6 +935,46 @@ private slots:
         QVERIFY(m_doc->SaveAs(QString(), false));
         QVERIFY(m_dialogs->messages.isEmpty());
         QCOMPARE(readOpenDocumentText(unzipEntry(path, "content.xml")), read);
+    }
+
+    // The PDF breaks the text where the OpenDocument text does: each break
+    // starts a new line, and no break is drawn as a character or vanishes.
+    void pdfKeepsEveryBreak_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("form feed") << "form\ffeed" << QStringList({"form", "feed"});
+        QTest::addRow("vertical tab") << "vertical\vtab" << QStringList({"vertical", "tab"});
+        QTest::addRow("next line (U+0085)") << QStringLiteral(u"next\u0085line") << QStringList({"next", "line"});
+        QTest::addRow("line separator") << QStringLiteral(u"line\u2028separator") << QStringList({"line", "separator"});
+        QTest::addRow("paragraph separator")
+            << QStringLiteral(u"paragraph\u2029separator") << QStringList({"paragraph", "separator"});
+        QTest::addRow("CR LF and a lone CR") << "one\r\ntwo\rthree" << QStringList({"one", "two", "three"});
+        QTest::addRow("every break in a row, among words")
+            << QStringLiteral(u"alpha beta\f\vgamma delta\u0085\u2028epsilon\n\u2029zeta")
+            << QStringList({"alpha beta", "gamma delta", "epsilon", "zeta"});
+    }
+
+    void pdfKeepsEveryBreak()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        m_doc->SetText(text);
+        m_doc->SetModified();
+        const QString path = m_work + "/breaks.pdf";
+        m_dialogs->saveAnswers.append({path, kPdfFilter});
+        QVERIFY(m_doc->SaveAs(QString(), false));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        int code = -1;
+        const QString read = runTool("pdftotext", {"-enc", "UTF-8", path, "-"}, &code);
+        QCOMPARE(code, 0);
+        // pdftotext ends the page with a form feed and may leave empty lines
+        // between paragraphs; what stands on each line is the text's.
+        QStringList got = read.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        got.removeAll(QStringLiteral("\f"));
+        QCOMPARE(got, lines);
     }
 
     // Characters that XML cannot hold are named before an OpenDocument save,
