@@ -292,17 +292,19 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
     const QString format = target.format;
     const QString file = target.path;
     QString error;
+    QString notice;
     EBackgroundSave result = EBackgroundSave::kFailed;
     {
         const CSavingGuard saving(this, file);
         CBackgroundSave save(Parent(), file, m_progressDelayMs);
+        // Run returns only when the work is done, so notice outlives it.
         result = save.Run(
-            [format, file, text](CSaveProgress& progress, QString* reason) {
+            [format, file, text, &notice](CSaveProgress& progress, QString* reason) {
                 if (format == kPdf)
-                    return WritePdf(file, text, reason, &progress);
+                    return WritePdf(file, text, reason, &progress, &notice);
                 if (format == kOdt)
-                    return WriteOdt(file, text, reason);
-                return WriteTxt(file, text, reason);
+                    return WriteOdt(file, text, reason, &notice);
+                return WriteTxt(file, text, reason, &notice);
             },
             &error);
     }
@@ -311,6 +313,10 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
     if (result == EBackgroundSave::kFailed) {
         ShowWriteError(file, error);
         return false;
+    }
+    if (!notice.isEmpty() && !m_toldOwnerChanged.contains(file)) {
+        m_toldOwnerChanged.insert(file);
+        ShowWarning(QCoreApplication::translate("QObject", "Warning"), notice);
     }
     m_lastSaveFormat = format;
     m_formatFile = file;
@@ -334,23 +340,23 @@ bool CUtf8DocLoadSaveMechanism::MayLeaveOutOfOpenDocument(const QString& path) c
                     question.arg(NameCharacters(left, kMaxNamedCharacters), QDir::toNativeSeparators(path)));
 }
 
-bool CUtf8DocLoadSaveMechanism::WriteTxt(const QString& path, const QString& text, QString* error)
+bool CUtf8DocLoadSaveMechanism::WriteTxt(const QString& path, const QString& text, QString* error, QString* notice)
 {
     QString lines = text;
 #ifdef Q_OS_WIN
     lines.replace(QLatin1String("\n"), QLatin1String("\r\n"));
 #endif
     QStringEncoder encoder(QStringConverter::Utf8);
-    return WriteFileAtomically(path, encoder.encode(lines), error);
+    return WriteFileAtomically(path, encoder.encode(lines), error, notice);
 }
 
-bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& text, QString* error)
+bool CUtf8DocLoadSaveMechanism::WriteOdt(const QString& path, const QString& text, QString* error, QString* notice)
 {
-    return WriteFileAtomically(path, OpenDocumentTextPackage(text, QDateTime::currentDateTime()), error);
+    return WriteFileAtomically(path, OpenDocumentTextPackage(text, QDateTime::currentDateTime()), error, notice);
 }
 
 bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& text, QString* error,
-                                         CSaveProgress* progress)
+                                         CSaveProgress* progress, QString* notice)
 {
     CSaveProgress unwatched;
     CSaveProgress& steps = progress ? *progress : unwatched;
@@ -386,5 +392,5 @@ bool CUtf8DocLoadSaveMechanism::WritePdf(const QString& path, const QString& tex
         *error = QCoreApplication::translate("QObject", "Unable to save pdf file.");
         return false;
     }
-    return WriteFileAtomically(path, pdf.data(), error);
+    return WriteFileAtomically(path, pdf.data(), error, notice);
 }

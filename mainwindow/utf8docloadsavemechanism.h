@@ -3,6 +3,8 @@
 #include "mainwindow/backgroundsave.h"
 #include "mainwindow/documentloadsavemechanism.h"
 
+#include <QSet>
+
 class CBoundedTextEdit;
 
 // The document controller for plain text: holds the text (set by the owner
@@ -58,11 +60,13 @@ public:
     // Each returns false with the reason in error when the file could not be
     // written completely; the old file is then left as it was. They use
     // nothing but their arguments, so any thread may run them. WritePdf
-    // reports the pages to progress and stops when it is cancelled.
-    static bool WriteTxt(const QString& path, const QString& text, QString* error);
-    static bool WriteOdt(const QString& path, const QString& text, QString* error);
+    // reports the pages to progress and stops when it is cancelled. notice,
+    // where given, tells the user when the file saved over now belongs to
+    // them (see WriteFileAtomically).
+    static bool WriteTxt(const QString& path, const QString& text, QString* error, QString* notice = nullptr);
+    static bool WriteOdt(const QString& path, const QString& text, QString* error, QString* notice = nullptr);
     static bool WritePdf(const QString& path, const QString& text, QString* error,
-                         CSaveProgress* progress = nullptr);
+                         CSaveProgress* progress = nullptr, QString* notice = nullptr);
 
 private:
     // True when the text holds no character that OpenDocument text cannot
@@ -76,5 +80,7 @@ private:
     // in ("pdf", "odt" or empty for text), which Save keeps.
     QString m_formatFile;
     QString m_formatFileFormat;
+    // The files the user was told now belong to them: told once a file.
+    QSet<QString> m_toldOwnerChanged;
     int m_progressDelayMs = CBackgroundSave::kProgressDelayMs;
 };
