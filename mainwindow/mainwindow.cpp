@@ -4,6 +4,7 @@
 #include "editor/movableplaintextwidget.h"
 #include "editor/outsidetext.h"
 #include "editor/panetext.h"
+#include "listpanes/shortformtable.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/screenfollower.h"
 #include "mainwindow/textviewerdlg.h"
@@ -284,6 +285,13 @@ void MainWindow::ReportStartProblem(QString& problem, const QString& title)
     m_prompt->ShowWarning(this, title, text);
 }
 
+void MainWindow::TakeOpenListEdits(bool forGood)
+{
+    const QList<CShortformTable*> tables = findChildren<CShortformTable*>();
+    for (CShortformTable* table : tables)
+        table->TakeOpenEdit(forGood);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The file and the modified flag are the save's until it ends.
@@ -298,6 +306,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // The cell editor would commit only as the window goes, after the
+    // lists were written, and could then ask.
+    TakeOpenListEdits(false);
     if (!SaveSessionFilesOnClose()) {
         event->ignore();
         return;
@@ -309,6 +320,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::EndSession()
 {
+    TakeOpenListEdits(true);
     const bool allWritten = WriteSessionEnd(saveGeometry());
     m_sessionEndWritten = true;
     m_mirror->close();
@@ -320,6 +332,7 @@ bool MainWindow::EndSessionWithoutDisplay()
     if (m_sessionEndWritten)
         return true;
     m_sessionEndWritten = true;
+    TakeOpenListEdits(true);
     return WriteSessionEnd(m_lastGeometry);
 }
 
