@@ -571,6 +571,7 @@ CAbbreviationDictionary::Match CAbbreviationDictionary::FindMatch(const QTextDoc
     if (!longForm)
         return Match();
     match.found = true;
+    match.longForm = *longForm;
     switch (FormKind(best % 4)) {
     case kAsStored:
         match.replacement = *longForm;

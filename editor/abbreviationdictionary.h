@@ -52,6 +52,7 @@ public:
         int end = 0;
         QString abbreviation; // as stored in the list
         QString replacement;  // the long form in the typed case form
+        QString longForm;     // the long form as stored
     };
 
     // Takes over the three lists; a null list counts as empty.

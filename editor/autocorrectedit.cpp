@@ -1,5 +1,6 @@
 #include "editor/autocorrectedit.h"
 
+#include "editor/lastwords.h"
 #include "editor/myhighlighter.h"
 #include "editor/outsidetext.h"
 #include "editor/panetext.h"
@@ -211,9 +212,20 @@ void CAutoCorrectEdit::ApplyMatch(const CAbbreviationDictionary::Match& match)
     QTextCursor cursor(document());
     cursor.setPosition(match.start);
     cursor.setPosition(match.end, QTextCursor::KeepAnchor);
+    const bool madeCapital = LongFormTakesMadeCapital(match);
     cursor.beginEditBlock();
     cursor.insertText(match.replacement);
     cursor.endEditBlock();
+    if (madeCapital)
+        RememberAutomaticCapital(match.start, 1, match.longForm.left(1));
+}
+
+bool CAutoCorrectEdit::LongFormTakesMadeCapital(const CAbbreviationDictionary::Match& match) const
+{
+    const QString& stored = match.longForm;
+    return match.replacement.size() == stored.size() && !stored.isEmpty() && match.replacement.at(0) != stored.at(0)
+           && QStringView(match.replacement).sliced(1) == QStringView(stored).sliced(1)
+           && TypedText(match.start, match.end).at(0) != document()->characterAt(match.start);
 }
 
 bool CAutoCorrectEdit::TestForShortformMatch()
@@ -231,19 +243,16 @@ bool CAutoCorrectEdit::TestForShortformMatch()
 
 QString CAutoCorrectEdit::GetLastWords(int count, bool select)
 {
-    QTextCursor cursor = textCursor();
-    if (cursor.hasSelection())
-        cursor.setPosition(cursor.selectionEnd());
-    // Find the end of the word first, so that a cursor inside a word gives all of it.
-    cursor.movePosition(QTextCursor::PreviousCharacter);
-    cursor.movePosition(QTextCursor::StartOfWord);
-    cursor.movePosition(QTextCursor::EndOfWord);
-    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, count);
-    QString words = TypedText(cursor.selectionStart(), cursor.selectionEnd());
+    const SLastWords last = FindLastWords(textCursor(), count);
+    QString words = TypedText(last.start, last.end);
     words.remove(kSoftHyphen);
     words.remove(kWordJoiner);
-    if (select)
+    if (select) {
+        QTextCursor cursor(document());
+        cursor.setPosition(last.start);
+        cursor.setPosition(last.end, QTextCursor::KeepAnchor);
         setTextCursor(cursor);
+    }
     return words;
 }
 
@@ -621,6 +630,7 @@ void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
     // reporter left it, not between the abbreviation and the key. The long
     // form goes in last, in front of the key, so that the text typed on
     // behind the key stays an undo step of its own.
+    const bool madeCapital = LongFormTakesMadeCapital(match);
     QTextCursor cursor(document());
     cursor.setPosition(match.start);
     cursor.setPosition(keyEnd, QTextCursor::KeepAnchor);
@@ -630,6 +640,8 @@ void CAutoCorrectEdit::ApplyBehindInsertedKey(const PendingExpansion& pending)
     cursor.setPosition(match.start);
     cursor.insertText(match.replacement);
     cursor.endEditBlock();
+    if (madeCapital)
+        RememberAutomaticCapital(match.start, 1, match.longForm.left(1));
 }
 
 // Joins the two words before the cursor by removing the blanks between them

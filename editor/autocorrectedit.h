@@ -92,7 +92,9 @@ public:
     // Reports through sig_ShortformMatch what the next expansion would insert;
     // returns at once while nothing listens or the test is switched off.
     bool TestForShortformMatch();
-    // The count words that end at or before the cursor, as TypedText gives
+    // The count words that end at or before the cursor, or a selection and
+    // the count - 1 words before it, bounded by the word rule
+    // (FindLastWords: no mark or blank at either end), as TypedText gives
     // them, without soft hyphens and word joiners; select makes their
     // selection the editor's cursor.
     QString GetLastWords(int count, bool select);
@@ -217,6 +219,10 @@ private:
     void HandleWordEnd(bool isCommand, PendingExpansion& pending);
     // Replaces [start, end) of the match by its replacement in one undo step.
     void ApplyMatch(const CAbbreviationDictionary::Match& match);
+    // Whether the long form of match has its capital from one the capital
+    // rules made on the abbreviation's first letter (asked before it goes
+    // in): then that capital counts as made, over the long form's first letter.
+    bool LongFormTakesMadeCapital(const CAbbreviationDictionary::Match& match) const;
     // The word-end expansion. A dictionary match is only looked up here and
     // left in `pending` when the key will be inserted afterwards.
     bool ExpandAtWordEnd(bool deferAllowed, PendingExpansion& pending);

@@ -119,3 +119,30 @@ qsizetype StartOfWordsBefore(QStringView text, qsizetype end, int count)
     }
     return start;
 }
+
+qsizetype EndOfWordBefore(QStringView text, qsizetype end)
+{
+    qsizetype length = 0;
+    while (end > 0 && !IsWordCodePoint(CodePointBefore(text, end, length)))
+        end -= length;
+    return end;
+}
+
+qsizetype StartOfWordRunsBefore(QStringView text, qsizetype end, int count, int* found)
+{
+    qsizetype start = end;
+    qsizetype length = 0;
+    int words = 0;
+    while (words < count) {
+        const qsizetype wordEnd = EndOfWordBefore(text, start);
+        if (wordEnd == 0)
+            break;
+        start = wordEnd;
+        while (start > 0 && IsWordCodePoint(CodePointBefore(text, start, length)))
+            start -= length;
+        ++words;
+    }
+    if (found)
+        *found = words;
+    return start;
+}

@@ -46,3 +46,15 @@ QStringList SplitWordRuns(const QString& text);
 // its end, as AbbreviationWordCount counts it). text's start counts as a
 // word boundary.
 qsizetype StartOfWordsBefore(QStringView text, qsizetype end, int count);
+
+// The words that quick add and the list panes offer are runs of word
+// characters alone: every other character (a mark, white space, a paragraph
+// break) only separates them, is never counted and never ends an offer.
+// Where the last such word that ends at or before end ends: the characters
+// before end that are no word characters are passed over; 0 when no word
+// stands before end.
+qsizetype EndOfWordBefore(QStringView text, qsizetype end);
+// Where the `count` such words that end at or before end start; found (may be
+// null) gets how many were found. With fewer words before end, where the
+// first of them starts; with none, end.
+qsizetype StartOfWordRunsBefore(QStringView text, qsizetype end, int count, int* found = nullptr);

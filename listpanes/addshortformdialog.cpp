@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QStringView>
-#include <QTextCursor>
 
 namespace {
 
@@ -101,14 +100,10 @@ void CAddShortformDialog::TakeWordsFromEditor()
 {
     if (!m_editor)
         return;
-    // A copy from the cursor's position: the editor's own cursor and any
-    // selection stay, and text beyond the cursor is never taken.
-    QTextCursor cursor = m_editor->textCursor();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor, m_wordCount);
-    // What the reporter typed: a capital the editor made at a sentence start
-    // is no part of the long form.
-    SetText(m_editor->TypedText(cursor.selectionStart(), cursor.selectionEnd()).trimmed());
+    // The words as the first fill takes them (the editor's own cursor and
+    // selection stay): no mark or blank at either end, a capital the editor
+    // made at a sentence start is no part of them.
+    SetText(m_editor->GetLastWords(m_wordCount, false));
 }
 
 void CAddShortformDialog::on_pushButtonAddShortform_clicked()

@@ -11,7 +11,8 @@ class Ui_CAddShortformDialog;
 
 // Quick add: asks for an abbreviation for the words before the editor's
 // cursor and for the list it goes to, without leaving the keyboard. Up and
-// Down widen and narrow the long form word by word (never below one word).
+// Down widen and narrow the long form word by word (never below one word);
+// marks and blanks count as no word.
 // Built on the caller's stack and run with exec(); the result code names the
 // list (see Result), and the caller reads Abbreviation() and Text()
 // afterwards. The dialog changes no list and never the editor.
@@ -54,8 +55,8 @@ private slots:
     void slot_ShowInsertSpecialSymbolDlg();
 
 private:
-    // The long form becomes the last m_wordCount words before the editor's
-    // cursor, as typed (without the editor's automatic capitals).
+    // The long form becomes the editor's last m_wordCount words
+    // (CAutoCorrectEdit::GetLastWords), as typed.
     void TakeWordsFromEditor();
     void Finish(Result result);
 

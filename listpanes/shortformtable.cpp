@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -251,6 +252,8 @@ void CShortformTable::on_cellChanged(int row, int column)
             ScheduleRedraw({}, -1, false, true);
         } else if (ShortformCellEditOfRow(this, oldKey, row, column, &edit)) {
             const QString replaced = ShortformEditReplaces(*m_list, edit);
+            if (!replaced.isEmpty() && LeaveOutReplacingEdit(edit, replaced, row))
+                return;
             if (!replaced.isEmpty()) {
                 m_pendingReplace =
                     SPendingReplace{edit, replaced, QPersistentModelIndex(model()->index(row, kAbbreviationColumn))};
@@ -281,11 +284,45 @@ void CShortformTable::on_cellChanged(int row, int column)
     emit sig_ShortformChanged();
 }
 
+bool CShortformTable::LeaveOutReplacingEdit(const ShortformCellEdit& edit, const QString& replacedKey, int row)
+{
+    if (!m_takingWithoutQuestion && !m_sessionEnded)
+        return false;
+    if (edit.promptRow) {
+        qWarning("At the end of the session, the new abbreviation '%s' was left out: the entry of that "
+                 "abbreviation stays",
+                 qUtf8Printable(replacedKey));
+        ScheduleRedraw({}, -1, true);
+    } else {
+        qWarning("At the end of the session, renaming the abbreviation '%s' to '%s' was left out: it would have "
+                 "replaced that entry",
+                 qUtf8Printable(edit.oldKey), qUtf8Printable(replacedKey));
+        ScheduleRedraw({edit.oldKey}, row, false);
+    }
+    return true;
+}
+
+void CShortformTable::TakeOpenEdit(bool forGood)
+{
+    m_sessionEnded = m_sessionEnded || forGood;
+    const QScopedValueRollback<bool> noQuestion(m_takingWithoutQuestion, true);
+    const int row = currentRow();
+    for (int column : {kAbbreviationColumn, kTextColumn}) {
+        if (QWidget* editor = indexWidget(model()->index(row, column)))
+            commitData(editor);
+    }
+    // An edit committed before, whose question waits for its editor to close.
+    if (m_pendingReplace)
+        AskPendingReplace(false);
+}
+
 void CShortformTable::AskPendingReplace(bool tabbed)
 {
     const SPendingReplace pending = *m_pendingReplace;
     m_pendingReplace.reset();
     const ShortformCellEdit& edit = pending.edit;
+    if (LeaveOutReplacingEdit(edit, pending.replacedKey, pending.row.isValid() ? pending.row.row() : -1))
+        return;
     CShortforms* const list = m_list;
     // On the "New..." row the text that replaces the entry's own is typed afterwards.
     const bool replace =

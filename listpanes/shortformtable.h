@@ -73,6 +73,13 @@ public:
     // followed by the targets' names in ascending order.
     void AddSiblingList(const QString& name, CShortforms* list);
 
+    // For the end of a session, which asks nothing: the text of an open cell
+    // editor goes into the list now when it replaces no entry; one that would
+    // replace an entry is left out and logged. The editor stays open, since
+    // the end may have no display left to close it with. With forGood (the
+    // program ends), no later edit asks either: each is handled the same way.
+    void TakeOpenEdit(bool forGood);
+
     // Asks whether the entry key, which holds oldText, may take newText in its
     // place, or another text still to be typed when there is no newText (a
     // warning box titled title, Yes and No, default No); true for Yes. Every
@@ -114,6 +121,10 @@ private:
     // or shows the list as it was (No); tabbed: the edit ended with Tab.
     void AskPendingReplace(bool tabbed);
     CUserPrompt* Prompt() const;
+    // Whether an edit that would replace an entry is left out without a
+    // question (the end of a session); then it logs that it is, and shows
+    // the row as it was.
+    bool LeaveOutReplacingEdit(const ShortformCellEdit& edit, const QString& replacedKey, int row);
 
     CShortforms* m_list = nullptr;
     QMap<QString, CShortforms*> m_siblings;
@@ -137,4 +148,8 @@ private:
     };
     std::optional<SPendingReplace> m_pendingReplace;
     CUserPrompt* m_prompt = nullptr;
+    // Edits are taken without a question: while TakeOpenEdit commits, and
+    // for good once the session has ended.
+    bool m_takingWithoutQuestion = false;
+    bool m_sessionEnded = false;
 };

@@ -4,6 +4,7 @@
 #include "editor/movableplaintextwidget.h"
 #include "editor/outsidetext.h"
 #include "editor/panetext.h"
+#include "listpanes/shortformtable.h"
 #include "mainwindow/nosavemode.h"
 #include "mainwindow/screenfollower.h"
 #include "mainwindow/textviewerdlg.h"
@@ -291,6 +292,13 @@ void MainWindow::ReportStartProblem(QString& problem, const QString& title)
     m_prompt->ShowWarning(this, title, text);
 }
 
+void MainWindow::TakeOpenListEdits(bool forGood)
+{
+    const QList<CShortformTable*> tables = findChildren<CShortformTable*>();
+    for (CShortformTable* table : tables)
+        table->TakeOpenEdit(forGood);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The file and the modified flag are the save's until it ends.
@@ -305,6 +313,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // The cell editor would commit only as the window goes, after the
+    // lists were written, and could then ask.
+    TakeOpenListEdits(false);
     if (!SaveSessionFilesOnClose()) {
         event->ignore();
         return;
@@ -316,6 +327,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::EndSession()
 {
+    TakeOpenListEdits(true);
     SSessionFileFailures failures;
     const bool allWritten = WriteSessionEnd(saveGeometry(), &failures);
     m_sessionEndWritten = true;
@@ -349,6 +361,7 @@ bool MainWindow::EndSessionWithoutDisplay()
     if (m_sessionEndWritten)
         return m_sessionEndAllWritten;
     m_sessionEndWritten = true;
+    TakeOpenListEdits(true);
     return WriteSessionEnd(m_lastGeometry, nullptr);
 }
 

@@ -205,6 +205,10 @@ private:
     QString OpeningTextProblem() const;
     // Hands the main editor's text to the document controller, which judges it.
     void TakeEditorText();
+    // An end of the session asks nothing about the lists: an open cell edit
+    // of a list table goes into its list unless it would replace an entry
+    // (CShortformTable::TakeOpenEdit); forGood when the program ends anyway.
+    void TakeOpenListEdits(bool forGood);
     // The main screen's font size becomes size: shown in the panel, stored and applied.
     void SetMainFontSize(int size);
     // Puts the tail of the main text into the mirror while it is shown.

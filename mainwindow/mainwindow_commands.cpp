@@ -237,26 +237,35 @@ void MainWindow::AddShortformQuickly()
 {
     CAddShortformDialog dialog(this, &m_symbolDialog);
     dialog.SetSource(MainEditor(), MainEditor()->GetLastWords(1, false).trimmed());
-    const int result = m_prompt->RunDialog(&dialog);
-    if (result <= 0 || dialog.Abbreviation().isEmpty())
+    // No to the question before a replacement brings the dialog back with
+    // what was typed in it, for another abbreviation or list.
+    for (;;) {
+        const int result = m_prompt->RunDialog(&dialog);
+        if (result <= 0 || dialog.Abbreviation().isEmpty())
+            return;
+        CShortforms* list = &m_presets.m_speakers.m_list;
+        CAutoCorrectWidget* pane = m_ui->widgetAutoCorrectMeeting;
+        if (result == CAddShortformDialog::kShortforms) {
+            list = &m_presets.m_shortform.m_list;
+            pane = m_ui->widgetAutoCorrectShortform;
+        } else if (result == CAddShortformDialog::kAutoCorrections) {
+            list = &m_presets.m_autocorrect.m_list;
+            pane = m_ui->widgetAutoCorrectSpelling;
+        }
+        const QString& key = dialog.Abbreviation();
+        // An entry of that abbreviation goes only when the reporter says so.
+        if (ReplacesLongForm(*list, key, dialog.Text())
+            && !CShortformTable::AskReplaceEntry(m_prompt, this, dialog.windowTitle(), key, list->value(key),
+                                                 dialog.Text())) {
+            // A session that ended while the question was open is not held up.
+            if (m_sessionEndWritten)
+                return;
+            continue;
+        }
+        list->insert(key, dialog.Text());
+        // Shows the list again and hands all lists to the editor.
+        pane->slot_ApplyPresetChange();
         return;
-    CShortforms* list = &m_presets.m_speakers.m_list;
-    CAutoCorrectWidget* pane = m_ui->widgetAutoCorrectMeeting;
-    if (result == CAddShortformDialog::kShortforms) {
-        list = &m_presets.m_shortform.m_list;
-        pane = m_ui->widgetAutoCorrectShortform;
-    } else if (result == CAddShortformDialog::kAutoCorrections) {
-        list = &m_presets.m_autocorrect.m_list;
-        pane = m_ui->widgetAutoCorrectSpelling;
     }
-    const QString& key = dialog.Abbreviation();
-    // An entry of that abbreviation goes only when the reporter says so.
-    if (ReplacesLongForm(*list, key, dialog.Text())
-        && !CShortformTable::AskReplaceEntry(m_prompt, this, dialog.windowTitle(), key, list->value(key),
-                                             dialog.Text()))
-        return;
-    list->insert(key, dialog.Text());
-    // Shows the list again and hands all lists to the editor.
-    pane->slot_ApplyPresetChange();
 }
 

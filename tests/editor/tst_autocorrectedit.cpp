@@ -1554,7 +1554,15 @@ void TestAutoCorrectEdit::getLastWords_data()
     QTest::addRow("inside a word: all of it") << "hello world" << 8 << 8 << 1 << "world";
     QTest::addRow("empty document") << "" << 0 << 0 << 1 << "";
     QTest::addRow("soft hyphen and word joiner dropped") << "a wo\u00adr\u2060ld" << 9 << 9 << 1 << "world";
-    QTest::addRow("selection: its end counts") << "hello world" << 11 << 2 << 1 << "world";
+    QTest::addRow("a selection made backwards is the offer") << "hello world" << 11 << 2 << 1 << "llo world";
+    QTest::addRow("a selection without the marks and blanks at its ends")
+        << "say \"hello\" now" << 4 << 12 << 1 << "hello";
+    QTest::addRow("a selection and the word before it") << "alpha beta gamma" << 10 << 6 << 2 << "alpha beta";
+    QTest::addRow("a selection without a word: as a cursor at its end") << "one, two" << 3 << 5 << 1 << "one";
+    QTest::addRow("a full stop and a blank are no word") << "it went well. " << 14 << 14 << 1 << "well";
+    QTest::addRow("quotation marks around") << "\u201eHallo\u201c " << 8 << 8 << 1 << "Hallo";
+    QTest::addRow("marks between words are not counted")
+        << "\u2026nice. london calling" << 21 << 21 << 3 << "nice. london calling";
 }
 
 void TestAutoCorrectEdit::getLastWords()
@@ -1591,6 +1599,10 @@ void TestAutoCorrectEdit::typedTextWithoutAutomaticCapitals_data()
     QTest::addRow("text typed in front of the capital") << "alpha<Home>the " << "the Alpha" << "the alpha";
     QTest::addRow("letters typed right behind the capital") << "ab<Left>x" << "Axb" << "axb";
     QTest::addRow("a capital of two letters") << "\u00dfa b" << "SSa b" << "\u00dfa b";
+    QTest::addRow("the capital of an expansion at a line start") << "ts went well" << "Test went well"
+                                                                 << "test went well";
+    QTest::addRow("the reporter's capital of an expansion") << "Ts went" << "Test went" << "Test went";
+    QTest::addRow("a long form stored with its capital") << "pa went" << "Paris went" << "Paris went";
 }
 
 // The words before the cursor as the reporter typed them: quick add takes
@@ -1601,7 +1613,7 @@ void TestAutoCorrectEdit::typedTextWithoutAutomaticCapitals()
     QFETCH(QString, shown);
     QFETCH(QString, typed);
 
-    auto editor = makeEditor();
+    auto editor = makeEditor(QStringLiteral("ts=test|pa=Paris"));
     editor->SetAutoCapital(true, true);
     typeKeys(editor.get(), keys);
     QCOMPARE(editor->toPlainText(), shown);

@@ -140,6 +140,46 @@ private slots:
         const qsizetype start = StartOfWordsBefore(text, end, count);
         QCOMPARE(start < 0 ? QStringLiteral("-") : text.mid(start, end - start), words);
     }
+
+    // The words that quick add offers: runs of word characters, marks and
+    // blanks neither counted nor at either end.
+    void lastWordRuns_data()
+    {
+        QTest::addColumn<QString>("text"); // | marks end
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("words"); // from the start to the end of the last word
+        QTest::addColumn<int>("found");
+
+        QTest::addRow("one word") << "hello world|" << 1 << "world" << 1;
+        QTest::addRow("blank and full stop passed over") << "it went well. |" << 1 << "well" << 1;
+        QTest::addRow("closing marks") << "„Hallo“ |" << 1 << "Hallo" << 1;
+        QTest::addRow("opening mark before the word") << "x ¿Qué|" << 1 << "Qué" << 1;
+        QTest::addRow("a mark inside is kept, not counted") << "nice. london calling|" << 3 << "nice. london calling" << 3;
+        QTest::addRow("apostrophe: two words") << "I don't|" << 2 << "don't" << 2;
+        QTest::addRow("across a paragraph break") << "a b|" << 2 << "a b" << 2;
+        QTest::addRow("emoji is no word") << "ab😀|" << 1 << "ab" << 1;
+        QTest::addRow("supplementary letters") << "x 𐌰𐌱|" << 1 << "𐌰𐌱" << 1;
+        QTest::addRow("fewer words: all of them") << " .ts, |" << 3 << "ts" << 1;
+        QTest::addRow("no word") << "., |" << 1 << "" << 0;
+        QTest::addRow("nothing before") << "|ab" << 1 << "" << 0;
+    }
+
+    void lastWordRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, words);
+        QFETCH(int, found);
+        const qsizetype end = text.indexOf(QLatin1Char('|'));
+        text.remove(end, 1);
+        const qsizetype wordsEnd = EndOfWordBefore(text, end);
+        int counted = -1;
+        const qsizetype start = StartOfWordRunsBefore(text, wordsEnd, count, &counted);
+        QCOMPARE(text.mid(start, wordsEnd - start), words);
+        QCOMPARE(counted, found);
+        // From end itself the same words; with none, nothing: end.
+        QCOMPARE(StartOfWordRunsBefore(text, end, count), found > 0 ? start : end);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWordChars)

@@ -119,7 +119,7 @@ private slots:
         QTest::addRow("Up and Down in the long-form field") << four << -1 << "uuud" << "two three four";
         QTest::addRow("only words before the cursor") << four << 7 << "+" << "one two";
         QTest::addRow("a line break arrives as a paragraph separator")
-            << "first line\nsecond" << -1 << "++" << QStringLiteral("line\u2029second");
+            << "first line\nsecond" << -1 << "+" << QStringLiteral("line\u2029second");
         QTest::addRow("blanks at the ends are dropped") << "one two   " << -1 << "+" << "one two";
     }
 

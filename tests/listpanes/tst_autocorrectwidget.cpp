@@ -659,6 +659,31 @@ private slots:
         QCOMPARE(textField->text(), QStringLiteral("again"));
     }
 
+    // The word proposed is bounded as the expansion bounds words: no mark or
+    // blank at either end.
+    void lastWordWithoutMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("proposed");
+
+        QTest::addRow("a full stop and a blank") << "it went well. " << "well";
+        QTest::addRow("German quotation marks") << QStringLiteral(u"sagte \u201eHallo\u201c ") << "hallo";
+        QTest::addRow("guillemets") << QStringLiteral(u"\u00abbonjour\u00bb") << "bonjour";
+        QTest::addRow("an inverted question mark") << QStringLiteral(u"x \u00bfQu\u00e9") << QStringLiteral(u"qu\u00e9");
+    }
+
+    void lastWordWithoutMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, proposed);
+
+        QVERIFY(showPane(0));
+        m_editor->setPlainText(text);
+        m_editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(child<QLineEdit>("lineEditNewShortformAbbr"), QStringLiteral("w"));
+        QCOMPARE(child<CLineEditExt>("lineEditNewShortformText")->text(), proposed);
+    }
+
     // The last word is proposed only into an empty long-form field or over the
     // previous proposal: a long form the user typed or built there stays.
     void ownLongFormIsNotReplaced_data()

@@ -153,6 +153,9 @@ private slots:
     void noSaveModeCommands();
     void quickAdd_data();
     void quickAdd();
+    void quickAddOffersTheWords_data();
+    void quickAddOffersTheWords();
+    void quickAddNoBringsTheDialogBack();
     void secondScreenOnOneScreen_data();
     void secondScreenOnOneScreen();
     void mirrorOnSeveralScreens_data();
@@ -1809,6 +1812,13 @@ void TestMainWindow::quickAdd()
     }};
     if (answer != QMessageBox::NoButton)
         m_prompt.answers = {QMessageBox::StandardButton(answer)};
+    // No brings the dialog back; here it is cancelled then.
+    if (answer == QMessageBox::No) {
+        m_prompt.dialogAnswers.append([](QDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pushButtonCancel")), Qt::LeftButton);
+            return dialog->result();
+        });
+    }
     QTest::keyClick(editor(window.get()), Qt::Key_F9);
     QCOMPARE(offered, QStringLiteral("fox"));
     if (answer != QMessageBox::NoButton) {
@@ -1841,6 +1851,129 @@ void TestMainWindow::quickAdd()
              words + (shortformStays ? QStringLiteral(" old long form ")
                       : pane.isEmpty() ? typed
                                        : QStringLiteral(" quick brown fox ")));
+}
+
+void TestMainWindow::quickAddOffersTheWords_data()
+{
+    QTest::addColumn<QString>("keys"); // typed into the editor; <Left> and <ShiftLeft> move the cursor
+    QTest::addColumn<bool>("capitals"); // both capital rules on
+    QTest::addColumn<int>("ups");       // "+1 word" by the Up key in the dialog
+    QTest::addColumn<QString>("offered");
+
+    QTest::addRow("a full stop and a blank") << "it went well. " << false << 0 << "well";
+    QTest::addRow("a comma") << "x word, " << false << 0 << "word";
+    QTest::addRow("a question mark") << QStringLiteral(u"x Qué tal? ") << false << 0 << "tal";
+    QTest::addRow("brackets") << "x (Klammer) " << false << 0 << "Klammer";
+    QTest::addRow("an opening German quotation mark") << QStringLiteral(u"sagte „Hallo") << false << 0 << "Hallo";
+    QTest::addRow("German quotation marks") << QStringLiteral(u"„Hallo“ ") << false << 0 << "Hallo";
+    QTest::addRow("guillemets") << QStringLiteral(u"«bonjour» ") << false << 0 << "bonjour";
+    QTest::addRow("an inverted question mark")
+        << QStringLiteral(u"x ¿Qué") << false << 0 << QStringLiteral(u"Qué");
+    QTest::addRow("+1 word adds a word, not a mark")
+        << QStringLiteral(u"…nice. london calling") << false << 2 << "nice. london calling";
+    QTest::addRow("the word the cursor stands in, whole")
+        << "alpha beta gamma<Left><Left>" << false << 1 << "beta gamma";
+    QTest::addRow("a selection made backwards, and the word before it")
+        << "alpha beta<ShiftLeft><ShiftLeft><ShiftLeft><ShiftLeft>" << false << 1 << "alpha beta";
+    QTest::addRow("no capital that the rules made, at the start of an expansion")
+        << "ts went well" << true << 2 << "test went well";
+}
+
+// F9 and its Up key offer words bounded by the word rule of the expansion:
+// marks and blanks at either end are no part of them and are not counted.
+void TestMainWindow::quickAddOffersTheWords()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, capitals);
+    QFETCH(int, ups);
+    QFETCH(QString, offered);
+
+    seedSettings(QByteArray(R"({"general": {"<default>": {"openingtext": "", "autocapital": )")
+                 + (capitals ? "true" : "false")
+                 + R"(}}, "shortform": {"<default>": {"shortforms": {"ts": "test"}}}})");
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CAutoCorrectEdit* edit = editor(window.get());
+    // The text, then the cursor moves.
+    const qsizetype movesAt = keys.indexOf(QLatin1Char('<'));
+    for (const QChar c : keys.left(movesAt)) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+        } else {
+            // A key of its own, as the keyboard layout sends it.
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    static const QRegularExpression moves(QStringLiteral("<(Left|ShiftLeft)>"));
+    for (QRegularExpressionMatchIterator it = moves.globalMatch(keys); it.hasNext();) {
+        const bool select = it.next().captured(1) == QLatin1String("ShiftLeft");
+        QTest::keyClick(edit, Qt::Key_Left, select ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    const QString shown = edit->toPlainText();
+    QString first;
+    QString widened;
+    m_prompt.dialogAnswers = {[&](QDialog* dialog) {
+        auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditShortformText"));
+        first = text->text();
+        for (int i = 0; i < ups; ++i)
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("lineEditShortformAbbr")), Qt::Key_Up);
+        widened = text->text();
+        QTest::keyClick(text, Qt::Key_Escape);
+        return dialog->result();
+    }};
+    QTest::keyClick(edit, Qt::Key_F9);
+    QCOMPARE(widened, offered);
+    if (ups == 0)
+        QCOMPARE(first, offered);
+    QCOMPARE(edit->toPlainText(), shown);
+}
+
+// No to the question before a replacement brings the dialog back as it was
+// left: another abbreviation then adds the same long form.
+void TestMainWindow::quickAddNoBringsTheDialogBack()
+{
+    seedSettings(R"({"general": {"<default>": {"openingtext": "", "autocapital": false}},
+                     "shortform": {"<default>": {"shortforms": {"old": "old long form"}}}})");
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    type(window.get(), QStringLiteral("the quick brown fox"));
+    QString abbrAgain;
+    QString textAgain;
+    const auto abbrField = [](QDialog* dialog) {
+        return dialog->findChild<QLineEdit*>(QStringLiteral("lineEditShortformAbbr"));
+    };
+    const auto addButton = [](QDialog* dialog) {
+        return dialog->findChild<QPushButton*>(QStringLiteral("pushButtonAddShortform"));
+    };
+    m_prompt.dialogAnswers = {[&](QDialog* dialog) {
+                                  QTest::keyClicks(abbrField(dialog), QStringLiteral("old"));
+                                  QTest::keyClick(abbrField(dialog), Qt::Key_Up);
+                                  QTest::keyClick(abbrField(dialog), Qt::Key_Up);
+                                  QTest::mouseClick(addButton(dialog), Qt::LeftButton);
+                                  return dialog->result();
+                              },
+                              [&](QDialog* dialog) {
+                                  abbrAgain = abbrField(dialog)->text();
+                                  textAgain =
+                                      dialog->findChild<QLineEdit*>(QStringLiteral("lineEditShortformText"))->text();
+                                  abbrField(dialog)->selectAll();
+                                  QTest::keyClicks(abbrField(dialog), QStringLiteral("qbf"));
+                                  QTest::mouseClick(addButton(dialog), Qt::LeftButton);
+                                  return dialog->result();
+                              }};
+    m_prompt.answers = {QMessageBox::No};
+    QTest::keyClick(editor(window.get()), Qt::Key_F9);
+    QCOMPARE(m_prompt.dialogCalls.size(), 2);
+    QCOMPARE(abbrAgain, QStringLiteral("old"));
+    QCOMPARE(textAgain, QStringLiteral("quick brown fox"));
+    const auto* table = child<QTableWidget>(child<CAutoCorrectWidget>(window.get(), "widgetAutoCorrectShortform"),
+                                            "tableWidgetShortform");
+    QCOMPARE(table->item(table->findItems(QStringLiteral("old"), Qt::MatchExactly).first()->row(), 1)->text(),
+             QStringLiteral("old long form"));
+    const QList<QTableWidgetItem*> added = table->findItems(QStringLiteral("qbf"), Qt::MatchExactly);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(table->item(added.first()->row(), 1)->text(), QStringLiteral("quick brown fox"));
 }
 
 void TestMainWindow::secondScreenOnOneScreen_data()

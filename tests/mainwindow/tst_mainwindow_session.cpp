@@ -8,6 +8,7 @@
 #include "platform/terminationsignalwatcher.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
+#include "tests/listpanes/shortformtablehelpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,22 @@ QVariant autoCorrection(const QString& settingsFile, const QString& abbreviation
         .value(abbreviation);
 }
 
+// The shortform list "<default>" of a settings file, one "abbreviation -> long form" line each.
+QString shortforms(const QString& settingsFile)
+{
+    const QVariantMap list = jsonFile(settingsFile)
+                                 .value(QStringLiteral("shortform"))
+                                 .toMap()
+                                 .value(QStringLiteral("<default>"))
+                                 .toMap()
+                                 .value(QStringLiteral("shortforms"))
+                                 .toMap();
+    QStringList lines;
+    for (auto it = list.cbegin(); it != list.cend(); ++it)
+        lines << it.key() + QStringLiteral(" -> ") + it.value().toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 // What must not be lost when a session ends: a session ended from outside
@@ -107,6 +125,8 @@ private slots:
     void fontSizeMembers_data();
     void fontSizeMembers();
     void addShortformQuickly();
+    void endWithACellEditOpen_data();
+    void endWithACellEditOpen();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -693,4 +713,89 @@ void TestMainWindowSession::addShortformQuickly()
 }
 
 QTEST_MAIN(TestMainWindowSession)
+void TestMainWindowSession::endWithACellEditOpen_data()
+{
+    QTest::addColumn<QString>("end");  // signal, display (lost) or close
+    QTest::addColumn<int>("row");      // the cell edited: row and column of the shortform table
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // into the open cell editor, without Return
+    QTest::addColumn<QString>("written"); // the shortform list in the settings file
+    QTest::addColumn<QString>("logged"); // the line that says what was left out; empty: none
+
+    const QString both = QStringLiteral("aa -> alpha\nbb -> beta");
+    const QString renameLeftOut = QStringLiteral(
+        "At the end of the session, renaming the abbreviation 'aa' to 'bb' was left out: it would have replaced that entry");
+    const QString newLeftOut = QStringLiteral(
+        "At the end of the session, the new abbreviation 'bb' was left out: the entry of that abbreviation stays");
+    for (const char* end : {"signal", "display", "close"}) {
+        QTest::addRow("%s: a rename onto an existing abbreviation is left out", end)
+            << end << 0 << 0 << "bb" << both << renameLeftOut;
+        QTest::addRow("%s: a rename to a new abbreviation is written", end)
+            << end << 0 << 0 << "cc" << "bb -> beta\ncc -> alpha" << QString();
+    }
+    QTest::addRow("signal: an existing abbreviation in the New row is left out")
+        << "signal" << 2 << 0 << "bb" << both << newLeftOut;
+    QTest::addRow("signal: a new abbreviation in the New row is written")
+        << "signal" << 2 << 0 << "dd" << both + QStringLiteral("\ndd -> ") << QString();
+    QTest::addRow("signal: a long form is written") << "signal" << 1 << 1 << "omega" << "aa -> alpha\nbb -> omega"
+                                                    << QString();
+}
+
+// A session that ends while a cell of a list table is being edited asks
+// nothing, not even when the editor commits as the focus leaves it: an edit
+// that replaces no entry is written, one that would replace an entry is left
+// out and logged, and the list keeps both entries.
+void TestMainWindowSession::endWithACellEditOpen()
+{
+    QFETCH(QString, end);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, logged);
+
+    QVERIFY(QDir().mkpath(dataPath(QString())));
+    QVERIFY(writeBytes(dataPath(QStringLiteral("autocorrect.json")),
+                       R"({"general": {"<default>": {"openingtext": ""}},
+                           "shortform": {"<default>": {"shortforms": {"aa": "alpha", "bb": "beta"}}}})"));
+    auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* pane = child<CAutoCorrectWidget>(window.get(), "widgetAutoCorrectShortform");
+    auto* tabs = child<QTabWidget>(window.get(), "tabWidgetShortforms");
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(pane))
+            tabs->setCurrentIndex(i);
+    }
+    auto* table = child<QTableWidget>(pane, "tableWidgetShortform");
+    QLineEdit* cell = ShortformTest::ClickCell(table, row, column);
+    QVERIFY(cell);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, typed);
+
+    if (!logged.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(logged));
+    if (end == QLatin1String("signal")) {
+        CTerminationSignalWatcher watcher;
+        QVERIFY(watcher.IsActive());
+        bool ended = false;
+        connect(&watcher, &CTerminationSignalWatcher::sig_TerminationRequested, window.get(),
+                [&] { ended = window->EndSession(); });
+        QCOMPARE(raise(SIGTERM), 0);
+        QTRY_VERIFY(ended);
+    } else if (end == QLatin1String("display")) {
+        QVERIFY(window->EndSessionWithoutDisplay());
+    } else {
+        QVERIFY(window->close());
+    }
+    QCOMPARE(shortforms(dataPath(QStringLiteral("autocorrect.json"))), written);
+    // The cell editor commits once more as the focus leaves it, after the
+    // end: that asks nothing either (a box would fail the test).
+    editor(window.get())->setFocus();
+    QTRY_VERIFY(!ShortformTest::OpenEditor(table));
+    // The table shows the list as it was written.
+    QCOMPARE(ShortformTest::TableDump(table), written + QStringLiteral("\nNew... -> "));
+    window.reset();
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
 #include "tst_mainwindow_session.moc"
