@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -107,6 +108,20 @@ std::optional<QStringConverter::Encoding> Utf16ByZeroBytes(QByteArrayView bytes)
     return std::nullopt;
 }
 
+// Eight bytes at a time: this runs over every line of a Windows-1252 list.
+bool IsAscii(QByteArrayView bytes)
+{
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    return std::all_of(bytes.begin() + i, bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 // For bytes that are not valid UTF-8 as a whole: whether they are UTF-8 with
 // some damaged lines rather than Windows-1252. The lines vote: a line that
 // holds characters beyond ASCII in valid UTF-8 speaks for UTF-8, a line that
@@ -126,8 +141,7 @@ bool IsDamagedUtf8(QByteArrayView bytes)
         if (end < 0)
             end = bytes.size();
         const QByteArrayView line = bytes.sliced(start, end - start);
-        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
-        if (!ascii) {
+        if (!IsAscii(line)) {
             if (line.isValidUtf8())
                 ++utf8;
             else

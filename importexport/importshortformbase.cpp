@@ -48,10 +48,12 @@ bool CImportShortformBase::ImportFile(const QString& path, CShortforms* out, Par
     return parse(bytes, out, &m_damaged, &m_duplicates);
 }
 
-CImportShortformBase::CEntrySink::CEntrySink(CShortforms* out, DamagedEntries* damaged, DuplicateEntries* duplicates)
+CImportShortformBase::CEntrySink::CEntrySink(CShortforms* out, DamagedEntries* damaged, DuplicateEntries* duplicates,
+                                             const QByteArray& bytes)
     : m_out(out)
     , m_damaged(damaged)
     , m_duplicates(duplicates)
+    , m_mayHoldNul(bytes.contains('\0'))
     , m_callers(*out)
 {
 }
@@ -59,7 +61,7 @@ CImportShortformBase::CEntrySink::CEntrySink(CShortforms* out, DamagedEntries* d
 void CImportShortformBase::CEntrySink::Insert(qsizetype line, const QString& abbreviation, const QString& longForm)
 {
     // The settings file would keep a NUL, which no typed text holds.
-    if (!CanBeText(abbreviation) || !CanBeText(longForm)) {
+    if (m_mayHoldNul && (!CanBeText(abbreviation) || !CanBeText(longForm))) {
         LeaveOut(line, abbreviation);
         return;
     }
@@ -70,12 +72,14 @@ void CImportShortformBase::CEntrySink::Insert(qsizetype line, const QString& abb
             m_damaged->append({line, QString()});
         return;
     }
-    const qsizetype before = m_out->size();
-    QString& kept = (*m_out)[key];
-    if (m_out->size() != before) {
-        kept = longForm;
+    // One search: where the key stands or would stand, which is also the
+    // place that inserting it there needs.
+    const auto place = m_out->lowerBound(key);
+    if (place == m_out->end() || place.key() != key) {
+        m_out->insert(place, key, longForm);
         return;
     }
+    QString& kept = place.value();
     // Already there: the caller's entry, which the file may replace once, or
     // one that the file itself holds before.
     if (m_callers.contains(key) && !m_replacedCallers.contains(key)) {

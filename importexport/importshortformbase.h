@@ -85,8 +85,10 @@ protected:
     class CEntrySink
     {
     public:
-        // out must not be null; damaged and duplicates may be.
-        CEntrySink(CShortforms* out, DamagedEntries* damaged, DuplicateEntries* duplicates);
+        // out must not be null; damaged and duplicates may be. bytes are the
+        // whole file: without a zero byte its text cannot hold a NUL in any
+        // encoding read, and the entries need no look for one.
+        CEntrySink(CShortforms* out, DamagedEntries* damaged, DuplicateEntries* duplicates, const QByteArray& bytes);
         // Inserts the entry under AbbreviationFromInput(abbreviation), or
         // leaves it out as damaged when that is empty or either text holds a
         // NUL character. line is the abbreviation's, from 1 (0 without lines).
@@ -98,6 +100,7 @@ protected:
         CShortforms* m_out;
         DamagedEntries* m_damaged;
         DuplicateEntries* m_duplicates;
+        bool m_mayHoldNul;
         // The caller's entries, to tell an abbreviation that the file repeats
         // from one that it replaces; shared with out while out was empty.
         const CShortforms m_callers;

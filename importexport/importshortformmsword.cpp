@@ -89,7 +89,7 @@ bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out,
 {
     if (!out || bytes.size() < kAclHeaderSize)
         return false;
-    CEntrySink sink(out, damaged, duplicates);
+    CEntrySink sink(out, damaged, duplicates, bytes);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     qsizetype pos = kAclHeaderSize;
     QString abbreviation;

@@ -15,7 +15,7 @@ bool CImportShortformNoteed::Parse(const QByteArray& bytes, CShortforms* out, Da
     const std::optional<SAbbreviationFileText> decoded = AbbreviationFileLines(bytes);
     if (!decoded)
         return false;
-    CEntrySink sink(out, damaged, duplicates);
+    CEntrySink sink(out, damaged, duplicates, bytes);
     const QStringList& lines = decoded->lines;
     for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
         if (decoded->damagedLines.contains(i) || decoded->damagedLines.contains(i + 1))

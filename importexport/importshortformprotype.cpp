@@ -104,7 +104,7 @@ bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms
 {
     if (!out || bytes.size() < 2)
         return false;
-    CEntrySink sink(out, damaged, duplicates);
+    CEntrySink sink(out, damaged, duplicates, bytes);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
     const quint16 count = qFromLittleEndian<quint16>(data);

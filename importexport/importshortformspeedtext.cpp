@@ -15,7 +15,7 @@ bool CImportShortformSpeedtext::Parse(const QByteArray& bytes, CShortforms* out,
     const std::optional<SAbbreviationFileText> decoded = AbbreviationFileLines(bytes);
     if (!decoded)
         return false;
-    CEntrySink sink(out, damaged, duplicates);
+    CEntrySink sink(out, damaged, duplicates, bytes);
     const QStringList& lines = decoded->lines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
