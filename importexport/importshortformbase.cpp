@@ -72,19 +72,16 @@ void CImportShortformBase::CEntrySink::Insert(qsizetype line, const QString& abb
             m_damaged->append({line, QString()});
         return;
     }
-    // One search: where the key stands or would stand, which is also the
-    // place that inserting it there needs.
-    const auto place = m_out->lowerBound(key);
-    if (place == m_out->end() || place.key() != key) {
-        m_out->insert(place, key, longForm);
+    // One search, as the plain insert: the size tells whether the key was there.
+    const qsizetype before = m_out->size();
+    m_out->insert(key, longForm);
+    if (m_out->size() != before)
         return;
-    }
-    QString& kept = place.value();
-    // Already there: the caller's entry, which the file may replace once, or
+    // It was there: the caller's entry, which the file may replace once, or
     // one that the file itself holds before.
     if (m_callers.contains(key) && !m_replacedCallers.contains(key)) {
         m_replacedCallers.insert(key);
-    } else if (kept != longForm && m_duplicates) {
+    } else if (m_duplicates) {
         const auto noted = m_duplicateIndex.constFind(key);
         if (noted == m_duplicateIndex.cend()) {
             m_duplicateIndex.insert(key, m_duplicates->size());
@@ -95,7 +92,6 @@ void CImportShortformBase::CEntrySink::Insert(qsizetype line, const QString& abb
             entry.keptLongForm = longForm;
         }
     }
-    kept = longForm;
 }
 
 void CImportShortformBase::CEntrySink::LeaveOut(qsizetype line, const QString& abbreviation)

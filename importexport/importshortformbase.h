@@ -21,9 +21,8 @@ struct SDamagedEntry
 };
 using DamagedEntries = QList<SDamagedEntry>;
 
-// An abbreviation that stood more than once in one file with different long
-// forms: the later entry replaced the earlier one, so the text kept is the
-// last one of the file.
+// An abbreviation that stood more than once in one file: the later entry
+// replaced the earlier one, so the text kept is the last one of the file.
 struct SDuplicateEntry
 {
     // The line of the entry kept, from 1; 0 in a list without lines.
@@ -40,8 +39,7 @@ using DuplicateEntries = QList<SDuplicateEntry>;
 // Every Import follows one output rule: each entry read is inserted into the
 // caller's map (never cleared first), so an abbreviation already there, or
 // read earlier from the same file, takes the later long form; an abbreviation
-// that the file holds more than once with different long forms is named in
-// GetDuplicateEntries. What is read is what can be typed: an abbreviation goes
+// that the file holds more than once is named in GetDuplicateEntries. What is read is what can be typed: an abbreviation goes
 // through AbbreviationFromInput as a typed one does (so it loses the blanks
 // at its ends); long forms are inserted exactly as decoded. A damaged file
 // keeps its complete entries. An entry whose bytes are not valid text (a NUL
@@ -69,8 +67,8 @@ public:
     // The entries that the last Import left out (bytes that are not valid
     // text, no abbreviation), in file order; everything else of the file was read.
     const DamagedEntries& GetDamagedEntries() const { return m_damaged; }
-    // The abbreviations that the last Import's file held more than once with
-    // different long forms, in the order of their first appearance.
+    // The abbreviations that the last Import's file held more than once, in
+    // the order in which they first stood twice.
     const DuplicateEntries& GetDuplicateEntries() const { return m_duplicates; }
 
 protected:

@@ -212,8 +212,7 @@ bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase
             names << atLine(entry.line, tr("%1, kept: %2").arg(shortened(entry.abbreviation),
                                                               shortened(entry.keptLongForm)));
         }
-        parts << tr("These abbreviations stand more than once in the list with different texts; only the last text "
-                    "of each is kept:\n\n%1")
+        parts << tr("These abbreviations stand more than once in the list; only the last text of each is kept:\n\n%1")
                      .arg(named(names, duplicates.size()));
     }
     const QString title = damaged.isEmpty() ? tr("Repeated abbreviations") : tr("Damaged list");

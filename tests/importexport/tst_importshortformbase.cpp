@@ -172,8 +172,8 @@ private slots:
 
     // What a list gives is what can be typed, in every reader: abbreviations
     // lose the blanks at their ends, and one left empty is named; no entry
-    // holding a NUL is stored. An abbreviation that stands more than once with
-    // different texts is named with the text kept, the file's last.
+    // holding a NUL is stored. An abbreviation that stands more than once is
+    // named with the text kept, the file's last.
     void entriesAreWhatCanBeTyped_data()
     {
         QTest::addColumn<int>("reader");
@@ -211,7 +211,7 @@ private slots:
                                QStringLiteral("a"), QStringLiteral("w"), QStringLiteral(" c"), QStringLiteral("1"),
                                QStringLiteral("c "), QStringLiteral("2")}
                 << QStringLiteral("a -> w\nb -> y\nc -> 2") << QString()
-                << AtLines(reader, {QStringLiteral("4:a -> w"), QStringLiteral("6:c -> 2")});
+                << AtLines(reader, {QStringLiteral("4:a -> w"), QStringLiteral("3:b -> y"), QStringLiteral("6:c -> 2")});
         }
     }
 

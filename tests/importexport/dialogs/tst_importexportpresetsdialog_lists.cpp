@@ -850,9 +850,10 @@ void TestImportExportPresetsDialogLists::repeatedAbbreviationsAreNamed_data()
     QTest::addColumn<QString>("expected"); // "<default>" in the main store afterwards
 
     const QString unchanged = QStringLiteral("a -> main a\nb -> main b\np -> para\u00b6graph");
-    const QString repeated = QStringLiteral("These abbreviations stand more than once in the list with different "
-                                            "texts; only the last text of each is kept:\n\nline 4: d, kept: second");
-    const QByteArray twice = "d=first\r\ne=one\r\ne=one\r\nd=second\r\n";
+    const QString repeated = QStringLiteral("These abbreviations stand more than once in the list; only the last "
+                                            "text of each is kept:\n\nline 4: d, kept: second");
+    // A line without "=" is no entry, but counts as a line.
+    const QByteArray twice = "d=first\r\ne=one\r\nnone\r\nd=second\r\n";
     QTest::addRow("repeated only, No: nothing is imported")
         << twice << QStringLiteral("Repeated abbreviations") << repeated
         << QStringLiteral("Import the list with these texts?") << false << unchanged;
