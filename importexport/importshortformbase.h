@@ -39,9 +39,10 @@ using DuplicateEntries = QList<SDuplicateEntry>;
 // Every Import follows one output rule: each entry read is inserted into the
 // caller's map (never cleared first), so an abbreviation already there, or
 // read earlier from the same file, takes the later long form; an abbreviation
-// that the file holds more than once is named in GetDuplicateEntries. What is read is what can be typed: an abbreviation goes
-// through AbbreviationFromInput as a typed one does (so it loses the blanks
-// at its ends); long forms are inserted exactly as decoded. A damaged file
+// that the file holds more than once is named in GetDuplicateEntries. What is
+// read is what can be typed: an abbreviation goes through
+// AbbreviationFromInput as a typed one does (so it loses the blanks at its
+// ends); long forms are inserted exactly as decoded. A damaged file
 // keeps its complete entries. An entry whose bytes are not valid text (a NUL
 // character among them) is never inserted: it is left out and named in
 // GetDamagedEntries, for the caller to tell the user; so is an entry without
@@ -100,7 +101,8 @@ protected:
         DuplicateEntries* m_duplicates;
         bool m_mayHoldNul;
         // The caller's entries, to tell an abbreviation that the file repeats
-        // from one that it replaces; shared with out while out was empty.
+        // from one that it replaces: a copy that shares out's data until out
+        // first changes, and nothing at all when out was empty.
         const CShortforms m_callers;
         // The caller's abbreviations that the file has already replaced.
         QSet<QString> m_replacedCallers;
@@ -112,7 +114,8 @@ protected:
     // every 0x0D byte of a binary or UTF-16 file) and parses it into out.
     // Only a regular file of at most 64 MB is read; an empty path names no
     // file. Each Import of a reader that reads files runs this exactly once,
-    // so GetReadError and GetDamagedEntries always belong to the last Import.
+    // so GetReadError, GetDamagedEntries and GetDuplicateEntries always
+    // belong to the last Import.
     bool ImportFile(const QString& path, CShortforms* out, Parser parse) const;
 
     // Whether a name from outside (an environment variable, a folder listing
