@@ -84,10 +84,12 @@ QString CImportShortformMsWord::UserName()
     return qEnvironmentVariable("USERNAME");
 }
 
-bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged)
+bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged,
+                                      DuplicateEntries* duplicates)
 {
     if (!out || bytes.size() < kAclHeaderSize)
         return false;
+    CEntrySink sink(out, damaged, duplicates, bytes);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     qsizetype pos = kAclHeaderSize;
     QString abbreviation;
@@ -96,12 +98,10 @@ bool CImportShortformMsWord::ParseAcl(const QByteArray& bytes, CShortforms* out,
            && ReadAclString(data, bytes.size(), &pos, &longForm)) {
         // Every unit is a character, but an unpaired surrogate is no text.
         const bool damagedAbbreviation = ReplaceUnpairedSurrogates(&abbreviation);
-        if (ReplaceUnpairedSurrogates(&longForm) || damagedAbbreviation) {
-            if (damaged)
-                damaged->append({0, abbreviation});
-            continue;
-        }
-        InsertEntry(out, damaged, 0, abbreviation, longForm);
+        if (ReplaceUnpairedSurrogates(&longForm) || damagedAbbreviation)
+            sink.LeaveOut(0, abbreviation);
+        else
+            sink.Insert(0, abbreviation, longForm);
     }
     return true;
 }

@@ -25,9 +25,11 @@ public:
 
     // The parse of a whole ".acl" file. False for a null map or fewer than 20
     // bytes; otherwise true, with every complete pair inserted, except a pair
-    // with an unpaired surrogate: that one is left out and, when damaged is
-    // given, appended to it.
-    static bool ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr);
+    // with an unpaired surrogate or without an abbreviation: that one is left
+    // out and, when damaged is given, appended to it. Abbreviations that
+    // stand more than once are appended to duplicates when given.
+    static bool ParseAcl(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr,
+                         DuplicateEntries* duplicates = nullptr);
 
     // The language of a file named "MSO<identifier>.acl" (any case), or empty.
     static QString LanguageOfFile(const QString& path);

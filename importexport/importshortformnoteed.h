@@ -14,6 +14,8 @@ public:
 
     // The parse of a whole file's bytes; false for a null map or text that
     // could not be decoded. Damaged entries are left out and, when damaged
-    // is given, appended to it.
-    static bool Parse(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr);
+    // is given, appended to it; abbreviations that stand more than once are
+    // appended to duplicates when given.
+    static bool Parse(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr,
+                      DuplicateEntries* duplicates = nullptr);
 };

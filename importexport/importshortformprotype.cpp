@@ -99,10 +99,12 @@ QString CImportShortformProtype::InstallFolderFromCommand(const QString& command
     return folder + QLatin1Char('\\');
 }
 
-bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged)
+bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged,
+                                            DuplicateEntries* duplicates)
 {
     if (!out || bytes.size() < 2)
         return false;
+    CEntrySink sink(out, damaged, duplicates, bytes);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
     const quint16 count = qFromLittleEndian<quint16>(data);
@@ -135,7 +137,7 @@ bool CImportShortformProtype::ParseWordlist(const QByteArray& bytes, CShortforms
         const std::optional<QString> longFormText = DecodeWindows1252(longForm);
         if (!abbreviationText || !longFormText)
             return false;
-        InsertEntry(out, damaged, 0, *abbreviationText, *longFormText);
+        sink.Insert(0, *abbreviationText, *longFormText);
     }
     return true;
 }

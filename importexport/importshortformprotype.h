@@ -30,8 +30,10 @@ public:
     // The parse of a whole "wordlist.dat". False for a null map, fewer than 2
     // bytes or a string that could not be decoded; otherwise true, with every
     // complete entry inserted. Windows-1252 gives every byte a character, so
-    // only an entry without an abbreviation is ever left out as damaged.
-    static bool ParseWordlist(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr);
+    // only an entry without an abbreviation or with a zero byte (a NUL) is
+    // ever left out as damaged.
+    static bool ParseWordlist(const QByteArray& bytes, CShortforms* out, DamagedEntries* damaged = nullptr,
+                              DuplicateEntries* duplicates = nullptr);
 
 private:
     // The local path of the "Users" folder, or empty when not installed.

@@ -171,7 +171,7 @@ EDecoding decode(const QByteArray& bytes, QString* text)
     const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
     const qsizetype markSize = marked ? ByteOrderMarkSize(encoding) : 0;
     bool exact = DecodeExactly(encoding, QByteArrayView(bytes).sliced(markSize), text);
-    if (text->contains(QChar(0)))
+    if (!CanBeText(*text))
         return EDecoding::NotText;
     // Characters the text pane cannot hold as themselves would come back
     // from it as line ends: read as replaced, so the file is not written over.

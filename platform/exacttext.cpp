@@ -46,3 +46,8 @@ bool ReplaceUnpairedSurrogates(QString* text)
     }
     return true;
 }
+
+bool CanBeText(QStringView text)
+{
+    return !text.contains(QChar(0));
+}

@@ -21,3 +21,7 @@ bool DecodeExactly(QStringConverter::Encoding encoding, QByteArrayView bytes, QS
 
 // Replaces each unpaired surrogate of *text with U+FFFD; true when there was one.
 bool ReplaceUnpairedSurrogates(QString* text);
+
+// Whether decoded text can be text at all: it holds no NUL character, which
+// no text holds, while an archive, a picture and UTF-16 read as 8-bit text do.
+bool CanBeText(QStringView text);

@@ -199,36 +199,55 @@ void CImportExportPresetsDialog::ShowBeyondFileLimits()
 bool CImportExportPresetsDialog::AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how)
 {
     const DamagedEntries& damaged = reader.GetDamagedEntries();
-    if (damaged.isEmpty())
+    const DuplicateEntries& duplicates = reader.GetDuplicateEntries();
+    if (damaged.isEmpty() && duplicates.isEmpty())
         return true;
-    const bool withoutAbbreviation = std::any_of(damaged.cbegin(), damaged.cend(), [](const SDamagedEntry& entry) {
-        return entry.abbreviation.isEmpty();
-    });
-    QStringList names;
-    for (qsizetype i = 0; i < qMin(damaged.size(), kDamagedEntriesNamed); ++i) {
-        const SDamagedEntry& entry = damaged.at(i);
-        QString name = entry.abbreviation;
-        if (name.isEmpty())
-            name = tr("(no abbreviation)");
-        else
-            name = Shortened(name);
-        names << (entry.line > 0 ? tr("line %1: %2").arg(QString::number(entry.line), name) : name);
+    const auto atLine = [](qsizetype line, const QString& name) {
+        return line > 0 ? tr("line %1: %2").arg(QString::number(line), name) : name;
+    };
+    // At most kDamagedEntriesNamed of count entries, the rest counted.
+    const auto named = [](QStringList names, qsizetype count) {
+        if (count > kDamagedEntriesNamed)
+            names << tr("and %n more", nullptr, int(count - kDamagedEntriesNamed));
+        return names.join(QLatin1Char('\n'));
+    };
+    QStringList parts;
+    if (!damaged.isEmpty()) {
+        const bool withoutAbbreviation = std::any_of(damaged.cbegin(), damaged.cend(), [](const SDamagedEntry& entry) {
+            return entry.abbreviation.isEmpty();
+        });
+        QStringList names;
+        for (qsizetype i = 0; i < qMin(damaged.size(), kDamagedEntriesNamed); ++i) {
+            const SDamagedEntry& entry = damaged.at(i);
+            const QString name = entry.abbreviation.isEmpty() ? tr("(no abbreviation)") : Shortened(entry.abbreviation);
+            names << atLine(entry.line, name);
+        }
+        parts << (withoutAbbreviation
+                      ? tr("These entries of the list are damaged (without an abbreviation, which can never expand, "
+                           "or with bytes that are not valid text) and are left out:\n\n%1")
+                      : tr("The list holds bytes that are not valid text. These entries are affected and are left "
+                           "out:\n\n%1"))
+                         .arg(named(names, damaged.size()));
     }
-    if (damaged.size() > kDamagedEntriesNamed)
-        names << tr("and %n more", nullptr, int(damaged.size() - kDamagedEntriesNamed));
-    const QString title = tr("Damaged list");
-    const QString text =
-        (withoutAbbreviation
-             ? tr("These entries of the list are damaged (without an abbreviation, which can never expand, or with "
-                  "bytes that are not valid text) and are left out:\n\n%1")
-             : tr("The list holds bytes that are not valid text. These entries are affected and are left out:\n\n%1"))
-            .arg(names.join(QLatin1Char('\n')));
+    if (!duplicates.isEmpty()) {
+        QStringList names;
+        for (qsizetype i = 0; i < qMin(duplicates.size(), kDamagedEntriesNamed); ++i) {
+            const SDuplicateEntry& entry = duplicates.at(i);
+            names << atLine(entry.line, tr("%1, kept: %2").arg(Shortened(entry.abbreviation),
+                                                              Shortened(entry.keptLongForm)));
+        }
+        parts << tr("These abbreviations stand more than once in the list; only the last text of each is kept:\n\n%1")
+                     .arg(named(names, duplicates.size()));
+    }
+    const QString title = damaged.isEmpty() ? tr("Repeated abbreviations") : tr("Damaged list");
+    const QString text = parts.join(QStringLiteral("\n\n"));
     if (how == EDamagedEntries::Tell) {
         m_prompt->ShowInformation(this, title, text);
         return true;
     }
-    return m_prompt->Message(this, QMessageBox::Warning, title,
-                             text + QStringLiteral("\n\n") + tr("Import the other entries without them?"),
+    const QString question =
+        damaged.isEmpty() ? tr("Import the list with these texts?") : tr("Import the other entries without them?");
+    return m_prompt->Message(this, QMessageBox::Warning, title, text + QStringLiteral("\n\n") + question,
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

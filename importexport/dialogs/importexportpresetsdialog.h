@@ -109,12 +109,14 @@ private:
     // to the top of the page now shown.
     void ShowPageTop();
 
-    // How the user learns of the entries that a reader left out because their
-    // bytes are not valid text: asked whether to import the others, or told
-    // (a viewer, which takes nothing over).
+    // How the user learns of the entries that a reader left out (bytes that
+    // are not valid text, no abbreviation) and of the abbreviations that the
+    // list holds more than once: asked whether to import the list so, or
+    // told (a viewer, which takes nothing over).
     enum class EDamagedEntries { AskToImport, Tell };
-    // True when the reader's last Import left nothing out, or the user was
-    // told, or chose to import the other entries without the damaged ones.
+    // True when the reader's last Import left nothing out and found no
+    // repeated abbreviation, or the user was told, or chose to import the
+    // list as read.
     bool AcceptDamagedEntries(const CImportShortformBase& reader, EDamagedEntries how);
 
     // Asked once before an import gives abbreviations of the list listName

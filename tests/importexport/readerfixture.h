@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "tests/common/listtext.h"
 #include "tests/common/testsupport.h"
 
@@ -85,8 +87,10 @@ inline void InstallProtype(const QString& root)
 }
 
 // Puts bytes where the reader reads its list (inside dir) and reads them
-// into out; without bytes the file is missing.
-inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QByteArray* bytes, CShortforms* out)
+// into out; without bytes the file is missing. What the reader's Import left
+// out and found repeated is copied to damaged and duplicates when given.
+inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QByteArray* bytes, CShortforms* out,
+                              DamagedEntries* damaged = nullptr, DuplicateEntries* duplicates = nullptr)
 {
     const auto place = [&](const QString& relative) {
         const QString path = dir.filePath(relative);
@@ -94,29 +98,81 @@ inline bool ImportThroughFile(Reader reader, const QTemporaryDir& dir, const QBy
             qFatal("cannot write the fixture %s", qPrintable(path));
         return path;
     };
+    const auto notes = [&](const CImportShortformBase& importer, bool result) {
+        if (damaged)
+            *damaged = importer.GetDamagedEntries();
+        if (duplicates)
+            *duplicates = importer.GetDuplicateEntries();
+        return result;
+    };
     switch (reader) {
     case Protype: {
         InstallProtype(dir.path());
         place(QStringLiteral("Users/Anna/Court/wordlist.dat"));
-        return CImportShortformProtype().Import(out, QStringLiteral("Anna"), QStringLiteral("Court"));
+        CImportShortformProtype protype;
+        return notes(protype, protype.Import(out, QStringLiteral("Anna"), QStringLiteral("Court")));
     }
     case Noteed: {
         CImportShortformNoteed noteed;
         noteed.SetFileName(place(QStringLiteral("list.abb")));
-        return noteed.Import(out, QString(), QString());
+        return notes(noteed, noteed.Import(out, QString(), QString()));
     }
     case Speedtext: {
         CImportShortformSpeedtext speedtext;
         speedtext.SetFileName(place(QStringLiteral("list.abb")));
-        return speedtext.Import(out, QString(), QString());
+        return notes(speedtext, speedtext.Import(out, QString(), QString()));
     }
     case MsWord: {
         CImportShortformMsWord word;
         word.SetFileName(place(QStringLiteral("MSO1033.acl")));
-        return word.Import(out, QString(), QString());
+        return notes(word, word.Import(out, QString(), QString()));
     }
     }
     return false;
+}
+
+// A list file of the reader's format holding entries in order: Note-Ed and
+// Speedtext as text in the given codec per entry (CR LF line ends), ProType
+// in Windows-1252 (Latin-1 letters only), Word in UTF-16LE.
+inline QByteArray ListFile(Reader reader, const QList<std::pair<QString, QString>>& entries,
+                           const std::function<QByteArray(const QString&)>& encode = [](const QString& text) {
+                               return text.toUtf8();
+                           })
+{
+    switch (reader) {
+    case Protype: {
+        QList<std::pair<QByteArray, QByteArray>> bytes;
+        for (const auto& [abbreviation, longForm] : entries)
+            bytes.append({abbreviation.toLatin1(), longForm.toLatin1()});
+        return Wordlist(bytes);
+    }
+    case MsWord:
+        return AclFile(entries);
+    case Noteed:
+    case Speedtext:
+        break;
+    }
+    QByteArray bytes;
+    for (const auto& [abbreviation, longForm] : entries) {
+        const QString separator = reader == Noteed ? QStringLiteral("\r\n") : QStringLiteral("=");
+        bytes += encode(abbreviation + separator + longForm + QStringLiteral("\r\n"));
+    }
+    return bytes;
+}
+
+// The line in a ListFile of the entry at index: ProType and Word lists have none.
+inline qsizetype ListFileLine(Reader reader, qsizetype index)
+{
+    switch (reader) {
+    case Noteed:
+        return 2 * index + 1;
+    case Speedtext:
+        return index + 1;
+    case Protype:
+    case MsWord:
+        break;
+    }
+    return 0;
 }
 
 // Entries left out as damaged, one "line: abbreviation" each, in file order.
@@ -125,6 +181,17 @@ inline QString DamagedToText(const DamagedEntries& damaged)
     QStringList lines;
     for (const SDamagedEntry& entry : damaged)
         lines << QString::number(entry.line) + QStringLiteral(": ") + entry.abbreviation;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Abbreviations that stood more than once, one "line: abbreviation -> kept
+// long form" each, in the order of their first appearance.
+inline QString DuplicatesToText(const DuplicateEntries& duplicates)
+{
+    QStringList lines;
+    for (const SDuplicateEntry& entry : duplicates)
+        lines << QString::number(entry.line) + QStringLiteral(": ") + entry.abbreviation + QStringLiteral(" -> ")
+                + entry.keptLongForm;
     return lines.join(QLatin1Char('\n'));
 }
 

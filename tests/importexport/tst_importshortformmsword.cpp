@@ -68,8 +68,9 @@ private slots:
         // The other bound stays: a length that runs past the bytes left ends the read.
         QTest::addRow("length 0xFFFE runs past the end") << header + Hex("0100 6100 0000 0100 6200 0000 feff 7800 0000")
                                                          << true << QStringLiteral("a -> b");
-        QTest::addRow("line ends and blanks kept") << header + Hex("0200 2000 6100 0000 0400 7800 0d00 0a00 7900 0000")
-                                                   << true << QStringLiteral(" a -> x\r\ny");
+        QTest::addRow("line ends kept, blanks around the abbreviation go")
+            << header + Hex("0200 2000 6100 0000 0400 7800 0d00 0a00 7900 0000") << true
+            << QStringLiteral("a -> x\r\ny");
         QTest::addRow("surrogate pair") << header + Hex("0200 3dd8 00de 0000 0100 6200 0000") << true
                                         << QStringLiteral("\U0001F600 -> b");
         QTest::addRow("string running past the end drops the pair")

@@ -31,18 +31,21 @@ private slots:
             << QByteArray("a\r\n\r\nb\r\n") << QStringLiteral("a -> ");
         QTest::addRow("two empty lines are an entry without abbreviation: left out") << QByteArray("\n\n") << QString();
         QTest::addRow("one line alone") << QByteArray("a") << QString();
-        QTest::addRow("blanks and case kept") << QByteArray(" A \n b \n") << QStringLiteral(" A  ->  b ");
+        QTest::addRow("case kept, blanks around the abbreviation go") << QByteArray(" A \n b \n")
+                                                                      << QStringLiteral("A ->  b ");
         QTest::addRow("lone carriage return stays") << QByteArray("a\rb\nc\n") << QStringLiteral("a\rb -> c");
         QTest::addRow("only the carriage return before the line feed goes")
-            << QByteArray("a\r\r\nb\n") << QStringLiteral("a\r -> b");
+            << QByteArray("a\nb\r\r\n") << QStringLiteral("a -> b\r");
         QTest::addRow("carriage return at the very end stays") << QByteArray("a\nb\r") << QStringLiteral("a -> b\r");
 
         QTest::addRow("0x80 without mark is the euro sign") << Hex("80 0a 45 55 52") << QStringLiteral("€ -> EUR");
         QTest::addRow("UTF-8 without mark, as a Linux editor saves it")
             << QByteArray("mfg\nmit freundlichen Gr\xc3\xbc\xc3\x9f" "en\n") << QStringLiteral("mfg -> mit freundlichen Grüßen");
         QTest::addRow("UTF-8 without mark, a 4-byte character") << Hex("f09f9880 0a 78") << QStringLiteral("\U0001F600 -> x");
-        QTest::addRow("valid UTF-8 but one byte: all of it Windows-1252")
-            << Hex("c3bc 0a 78 0a e9 0a 79") << QStringLiteral("Ã¼ -> x\né -> y");
+        QTest::addRow("more lines beyond ASCII in Windows-1252 than in UTF-8: all of it Windows-1252")
+            << Hex("c3bc 0a 78 0a e9 0a 79 0a fc 0a 7a") << QStringLiteral("Ã¼ -> x\né -> y\nü -> z");
+        QTest::addRow("UTF-16LE without a mark") << Hex("6100 0d000a00 e900 0d000a00") << QStringLiteral("a -> é");
+        QTest::addRow("UTF-16BE without a mark") << Hex("0061 000a 00e9 000a") << QStringLiteral("a -> é");
         QTest::addRow("Windows-1252 letters") << Hex("e9 0d0a c4d6dc 0d0a") << QStringLiteral("é -> ÄÖÜ");
         QTest::addRow("half a UTF-8 mark is Windows-1252") << Hex("efbb 0a 78") << QStringLiteral("ï» -> x");
         QTest::addRow("UTF-8 mark never reaches the first key") << Hex("efbbbf c3a9 0d0a 78 0d0a")
@@ -109,6 +112,12 @@ private slots:
             << QByteArray("\nlost\nb\nbeta\n") << QStringLiteral("b -> beta") << QStringLiteral("1: ");
         QTest::addRow("an abbreviation line of blanks alone")
             << QByteArray(" \t \r\nlost\r\nb\r\nbeta\r\n") << QStringLiteral("b -> beta") << QStringLiteral("1: ");
+        QTest::addRow("UTF-8 with a line that is not: that line is damaged")
+            << Hex("c3bc 0a 78 0a e9 0a 79") << QStringLiteral("ü -> x") << QStringLiteral("3: \ufffd");
+        QTest::addRow("UTF-16LE without a mark, lone surrogate")
+            << Hex("6100 0a00 7800 0a00 6200 0a00 01d8 0a00") << QStringLiteral("a -> x") << QStringLiteral("3: b");
+        QTest::addRow("a NUL is never stored") << Hex("61 00 0a 78 0a 62 0a 79 00 0a 63 0a 7a")
+                                               << QStringLiteral("c -> z") << QStringLiteral("1: a\ufffd\n3: b");
         QTest::addRow("valid UTF-16 names nothing") << Hex("fffe 6100 0a00 3dd8 00de") << QStringLiteral("a -> \U0001F600")
                                                     << QString();
     }

@@ -41,8 +41,8 @@ private slots:
         QTest::addRow("empty abbreviation: left out, the next entry read") << Hex("0200 00 01 61 01 62 01 63") << true
                                                                             << QStringLiteral("b -> c");
         QTest::addRow("empty long form") << Hex("0100 01 61 00") << true << QStringLiteral("a -> ");
-        QTest::addRow("blanks and case kept") << Hex("0200 02 2041 02 6220 02 2061 01 43") << true
-                                              << QStringLiteral(" A -> b \n a -> C");
+        QTest::addRow("case kept, blanks around the abbreviation go") << Hex("0200 02 2041 02 6220 02 2061 01 43")
+                                                                      << true << QStringLiteral("A -> b \na -> C");
         QTest::addRow("no byte left for an abbreviation length") << Hex("0200 01 61 01 62") << true
                                                                   << QStringLiteral("a -> b");
         QTest::addRow("abbreviation longer than the rest") << Hex("0200 01 61 01 62 05 636465") << true

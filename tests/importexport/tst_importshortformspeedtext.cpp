@@ -28,7 +28,8 @@ private slots:
         QTest::addRow("line beginning with = skipped") << QByteArray("=x\n==\na=b\n") << QStringLiteral("a -> b");
         QTest::addRow("line without = skipped") << QByteArray("x\n\na=b\n") << QStringLiteral("a -> b");
         QTest::addRow("empty long form") << QByteArray("x=\r\n") << QStringLiteral("x -> ");
-        QTest::addRow("blanks and case kept") << QByteArray(" A = b \n") << QStringLiteral(" A  ->  b ");
+        QTest::addRow("case kept, blanks around the abbreviation go") << QByteArray(" A = b \n")
+                                                                      << QStringLiteral("A ->  b ");
         QTest::addRow("carriage return inside a line stays") << QByteArray("a=b\rc\n") << QStringLiteral("a -> b\rc");
         QTest::addRow("0x80 without mark is the euro sign") << Hex("45 3d 80 0d0a") << QStringLiteral("E -> €");
         QTest::addRow("UTF-8 without mark, as a Linux editor saves it")

@@ -156,6 +156,8 @@ private slots:
     void replaceQuestionNamesTheFirstTen();
     void damagedEntriesAreNamedAndLeftOut_data();
     void damagedEntriesAreNamedAndLeftOut();
+    void repeatedAbbreviationsAreNamed_data();
+    void repeatedAbbreviationsAreNamed();
     void viewerHeadingsAreTranslated_data();
     void viewerHeadingsAreTranslated();
     void cancelAfterSeveralImportsLeavesMainStore();
@@ -1009,6 +1011,78 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
     if (!importOthers) {
         QVERIFY(wizard->isVisible());
         QCOMPARE(page(w, QStringLiteral("stackedWidgetImportNoteed")), kFileSelect);
+        QCOMPARE(Serialised(*m_main), before);
+        return;
+    }
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")), expected);
+}
+
+void TestImportExportPresetsDialogLists::repeatedAbbreviationsAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("content"); // a Speedtext file
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("told");     // what the viewer's box says
+    QTest::addColumn<QString>("question"); // what the import adds to it
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("expected"); // "<default>" in the main store afterwards
+
+    const QString unchanged = QStringLiteral("a -> main a\nb -> main b\np -> para\u00b6graph");
+    const QString repeated = QStringLiteral("These abbreviations stand more than once in the list; only the last "
+                                            "text of each is kept:\n\nline 4: d, kept: second");
+    // A line without "=" is no entry, but counts as a line.
+    const QByteArray twice = "d=first\r\ne=one\r\nnone\r\nd=second\r\n";
+    QTest::addRow("repeated only, No: nothing is imported")
+        << twice << QStringLiteral("Repeated abbreviations") << repeated
+        << QStringLiteral("Import the list with these texts?") << false << unchanged;
+    QTest::addRow("repeated only, Yes: the last text is kept")
+        << twice << QStringLiteral("Repeated abbreviations") << repeated
+        << QStringLiteral("Import the list with these texts?") << true
+        << QStringLiteral("a -> main a\nb -> main b\nd -> second\ne -> one\np -> paragraph");
+    QTest::addRow("repeated and without abbreviation, Yes")
+        << QByteArray("d=first\r\n=orphan\r\ne=one\r\nd=second\r\n") << QStringLiteral("Damaged list")
+        << QStringLiteral("These entries of the list are damaged (without an abbreviation, which can never expand, "
+                          "or with bytes that are not valid text) and are left out:\n\nline 2: (no abbreviation)\n\n")
+            + repeated
+        << QStringLiteral("Import the other entries without them?") << true
+        << QStringLiteral("a -> main a\nb -> main b\nd -> second\ne -> one\np -> paragraph");
+}
+
+// An abbreviation that a list holds more than once with different texts is
+// named, with the text kept, in the box that names damaged entries.
+void TestImportExportPresetsDialogLists::repeatedAbbreviationsAreNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, title);
+    QFETCH(QString, told);
+    QFETCH(QString, question);
+    QFETCH(bool, answer);
+    QFETCH(QString, expected);
+    const QByteArray before = Serialised(*m_main);
+    const QString file = path(QStringLiteral("twice.abb"));
+    QVERIFY(ReaderFixture::WriteFile(file, content));
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    click(w, QStringLiteral("pushButtonImportSpeedtext"));
+    child<QLineEdit>(w, QStringLiteral("lineEditFilenameSpeedtext"))->setText(file);
+    click(w, QStringLiteral("pushButtonSpeedtextNext"));
+
+    m_prompt.answers = {QMessageBox::Ok};
+    click(w, QStringLiteral("pushButtonSpeedtextView"));
+    expectBox(QMessageBox::Information, title, told);
+    click(w, QStringLiteral("pushButtonSpeedtextListViewerBack"));
+
+    clickRow(w, QStringLiteral("listWidgetSpeedtextAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {answer ? QMessageBox::Yes : QMessageBox::No};
+    click(w, QStringLiteral("pushButtonSpeedtextImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 2);
+    const CScriptedPrompt::MessageCall& asked = m_prompt.messages.last();
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.title, title);
+    QCOMPARE(asked.text, told + QStringLiteral("\n\n") + question);
+    QCOMPARE(asked.defaultButton, QMessageBox::No);
+    if (!answer) {
+        QVERIFY(wizard->isVisible());
         QCOMPARE(Serialised(*m_main), before);
         return;
     }
