@@ -104,3 +104,19 @@ void CMovablePlaintextWidget::on_labelWebsite_linkActivated(const QString&)
 {
     emit sig_WeblabelPositionChanged(true);
 }
+
+void CMovablePlaintextWidget::resizeEvent(QResizeEvent* event)
+{
+    // The pane's layout has sized the editor before this handler runs.
+    QWidget::resizeEvent(event);
+    switch (m_keptInView) {
+    case EKeptInView::Nothing:
+        break;
+    case EKeptInView::TextEnd:
+        GetEditor()->ScrollToBottom();
+        break;
+    case EKeptInView::Cursor:
+        GetEditor()->ensureCursorVisible();
+        break;
+    }
+}

@@ -31,11 +31,19 @@ public:
     // Both splitters back to margin : text : margin = 1 : 18 : 1.
     void ResetMargins();
 
+    // What the pane brings into view after every change of its size (its
+    // window resized with a change of its screen, a frame beside it shown):
+    // nothing (the toolkit keeps the top line in place, and the newest lines
+    // may go out of view), the end of the text, or the editor's cursor.
+    enum class EKeptInView { Nothing, TextEnd, Cursor };
+    void SetKeptInView(EKeptInView kept) { m_keptInView = kept; }
+
 signals:
     void sig_WeblabelPositionChanged(bool Top);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void on_labelWebsiteTop_linkActivated(const QString& link);
@@ -43,4 +51,5 @@ private slots:
 
 private:
     Ui_CMovablePlaintextWidget* m_ui;
+    EKeptInView m_keptInView = EKeptInView::Nothing;
 };

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -36,13 +37,21 @@ namespace {
 // user before the program ends all the same: a shutdown waits no longer.
 constexpr int kSessionEndNoticeMs = 15000;
 
+// How much of a text pane's text counts as usable: less room than this
+// hides the text as surely as no room at all.
+constexpr int kUsableTextLines = 3;
+constexpr int kUsableTextCharacters = 12;
+
 // Whether sizes, as splitter takes them (as many leading values as it has
 // parts), fit a splitter no longer than extent: every part has some room,
-// and all of them with the handles between them no more than extent.
-bool SizesFit(const QSplitter* splitter, const QList<int>& sizes, int extent)
+// the text between the margins at least textLeast, and all of them with the
+// handles between them no more than extent.
+bool SizesFit(const QSplitter* splitter, const QList<int>& sizes, int extent, int textLeast)
 {
     const QList<int> used = sizes.mid(0, splitter->count());
     if (used.size() < splitter->count() || std::any_of(used.cbegin(), used.cend(), [](int size) { return size <= 0; }))
+        return false;
+    if (used.size() > 1 && used.at(1) < textLeast)
         return false;
     qint64 length = qint64(splitter->handleWidth()) * (used.size() - 1);
     for (int size : used)
@@ -50,12 +59,25 @@ bool SizesFit(const QSplitter* splitter, const QList<int>& sizes, int extent)
     return length <= extent;
 }
 
+// The least room for the text of pane: a few lines high and a few words
+// wide in its editor's font, as the looks applied last made it.
+QSize UsableTextSize(const CMovablePlaintextWidget* pane)
+{
+    const CAutoCorrectEdit* editor = pane->GetEditor();
+    // The font of a style sheet comes with the polish, which a pane not yet
+    // shown has not had.
+    editor->ensurePolished();
+    const QFontMetrics metrics(editor->font());
+    return QSize(kUsableTextCharacters * metrics.averageCharWidth(), kUsableTextLines * metrics.lineSpacing());
+}
+
 // Both splitters of a text pane from the INI list: the vertical one takes the
 // whole list (it uses as many leading values as it has children), the
 // horizontal one the list from the fourth entry on. Fewer than six entries
 // leave the pane as its form made it, and so do sizes that do not fit a pane
-// of room's size (hand-made, or from a larger screen): they would hide the
-// text or squeeze it into a corner. False when sizes were left out so.
+// of room's size (hand-made, or from a larger screen) or leave the text less
+// than a usable size: they would hide the text or squeeze it into a corner.
+// False when sizes were left out so.
 bool ApplyEditFrame(CMovablePlaintextWidget* pane, const QStringList& entries, QSize room)
 {
     if (entries.size() <= 5)
@@ -64,14 +86,15 @@ bool ApplyEditFrame(CMovablePlaintextWidget* pane, const QStringList& entries, Q
     sizes.reserve(entries.size());
     for (const QString& entry : entries)
         sizes.append(entry.toInt());
+    const QSize usable = UsableTextSize(pane);
     bool applied = true;
     QSplitter* vertical = pane->GetSplitterVertical();
-    if (SizesFit(vertical, sizes, room.height()))
+    if (SizesFit(vertical, sizes, room.height(), usable.height()))
         vertical->setSizes(sizes);
     else
         applied = false;
     QSplitter* horizontal = pane->GetSplitterHorizontal();
-    if (SizesFit(horizontal, sizes.mid(3), room.width()))
+    if (SizesFit(horizontal, sizes.mid(3), room.width(), usable.width()))
         horizontal->setSizes(sizes.mid(3));
     else
         applied = false;
@@ -161,6 +184,8 @@ MainWindow::MainWindow(QWidget* parent, CUserPrompt* prompt)
     // The looks come first: the opening text is checked as the text pane
     // lays it out, in the pane's font.
     slot_ApplyPresetAppearance();
+    // In the fonts just applied: what is too small to use depends on them.
+    RestorePaneSizes();
     UpdatePresetControls();
     m_ui->widgetAutoCorrectShortform->SetTitle(tr("Shortforms"));
     m_ui->widgetAutoCorrectSpelling->SetTitle(tr("Auto-correction"));
@@ -217,7 +242,7 @@ void MainWindow::RestoreWindowState()
     // Whatever the layout file says, the window needs no more room than its
     // screen has, and lies on a screen that exists.
     KeepWindowOnScreen(this);
-    if (!restoreGeometry(m_settings.value(QLatin1String(kIniGeometry)).toByteArray())) {
+    if (!RestoreWindowGeometry(this, m_settings.value(QLatin1String(kIniGeometry)).toByteArray())) {
         showMaximized();
     } else {
         // Closed in full screen: back as it is after full screen, maximised
@@ -233,6 +258,10 @@ void MainWindow::RestoreWindowState()
     m_ui->splitterMainAndScriptplayer->setStretchFactor(1, 1);
     // The text pane takes the room the list frame does not need.
     m_ui->splitterMainAndShortforms->setStretchFactor(1, 1);
+}
+
+void MainWindow::RestorePaneSizes()
+{
     // Sizes left out stay out of the file too: a mirror that is not shown
     // would otherwise keep them there.
     const QScreen* screen = ScreenForArea(frameGeometry());
@@ -466,8 +495,12 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
-    else if (event->type() == QEvent::WindowStateChange)
+    else if (event->type() == QEvent::WindowStateChange) {
         RememberGeometry();
+        // Looked at once the change has settled: the screen follower puts a
+        // window that a new geometry took out of full screen back at once.
+        QMetaObject::invokeMethod(this, [this] { FollowWindowState(); }, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)

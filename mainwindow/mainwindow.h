@@ -151,6 +151,9 @@ private slots:
 private:
     void DetectNoSaveMode();
     void RestoreWindowState();
+    // The splitter sizes of both text panes from the INI file, once their
+    // looks are applied.
+    void RestorePaneSizes();
     // Puts the window state into the INI values, with geometry as the window's
     // (from saveGeometry, which may ask the display about the window's frame).
     void SaveWindowState(const QByteArray& geometry);
@@ -213,6 +216,12 @@ private:
     void SetMainFontSize(int size);
     // Puts the tail of the main text into the mirror while it is shown.
     void UpdateMirror();
+    // Ends the full-screen mode: the menu bar with its keys back, the screen
+    // no longer followed, the notice gone. The window state is the caller's.
+    void LeaveFullScreenMode();
+    // After a change of the window state: a window that is no longer in full
+    // screen leaves the full-screen mode, whoever ended it.
+    void FollowWindowState();
 
     CAutoCorrectEdit* MainEditor() const;
     CMovablePlaintextWidget* MainPane() const;
@@ -224,6 +233,8 @@ private:
     // Keep the shown mirror and the window in full screen over their screens.
     CScreenFollower* m_mirrorFollower = nullptr;
     CScreenFollower* m_fullScreenFollower = nullptr;
+    // The full-screen mode (F11): the menu bar hidden, the screen followed.
+    bool m_fullScreenMode = false;
     CInsertSpecialSymbolsDialog m_symbolDialog;
     // The clock band: made on first use as a child of the main text pane, then kept.
     QLabel* m_clockLabel = nullptr;

@@ -11,6 +11,7 @@
 #include "mainwindow/screenplacement.h"
 #include "mainwindow/textviewerdlg.h"
 #include "platform/desktopextension.h"
+#include "widgets/screenarea.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
@@ -110,17 +111,42 @@ void MainWindow::on_actionFullscreen_triggered()
 {
     // Leaving always ends maximised, whatever the state before.
     if (isFullScreen()) {
-        m_fullScreenFollower->Stop();
-        CFullscreenNotice::Dismiss(this);
-        m_ui->menuBar->show();
+        LeaveFullScreenMode();
         showMaximized();
         return;
     }
+    // The screen the window stands on now: the one the toolkit remembers for
+    // it may be another since the screens were rearranged.
+    QScreen* screen = ScreenForArea(frameGeometry());
+    if (screen && screen != ScreenOf(this))
+        setScreen(screen);
+    m_fullScreenMode = true;
+    // The audience reads the pane: when its screen changes, the line being
+    // typed stays in view.
+    MainPane()->SetKeptInView(CMovablePlaintextWidget::EKeptInView::Cursor);
     // Without the menu bar its shortcuts are off; the editor's table takes the keys.
     m_ui->menuBar->hide();
     showFullScreen();
-    m_fullScreenFollower->Follow(ScreenOf(this));
+    m_fullScreenFollower->Follow(screen ? screen : ScreenOf(this));
     CFullscreenNotice::Show(this, m_fullscreenNoticeMs);
+}
+
+void MainWindow::LeaveFullScreenMode()
+{
+    m_fullScreenMode = false;
+    MainPane()->SetKeptInView(CMovablePlaintextWidget::EKeptInView::Nothing);
+    m_fullScreenFollower->Stop();
+    CFullscreenNotice::Dismiss(this);
+    m_ui->menuBar->show();
+}
+
+void MainWindow::FollowWindowState()
+{
+    // The desktop ended full screen (a tiling window manager's key, or its
+    // rule for a dialog): the menu bar and its keys come back, and the next
+    // F11 enters full screen again.
+    if (m_fullScreenMode && !isFullScreen())
+        LeaveFullScreenMode();
 }
 
 void MainWindow::slot_MirrorScreenRemoved()

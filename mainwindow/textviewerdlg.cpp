@@ -38,6 +38,7 @@ CTextviewerDlg::CTextviewerDlg(QWidget* parent)
     editor->setTextInteractionFlags(Qt::NoTextInteraction);
     // Without a context menu the editor also hands nothing to the clipboard or to dragging.
     editor->setContextMenuPolicy(Qt::NoContextMenu);
+    m_ui->widgetMPW->SetKeptInView(CMovablePlaintextWidget::EKeptInView::TextEnd);
 
     // No part takes the focus, so the window itself gets the keys and an
     // input method's text wherever the platform gives it the keyboard; a

@@ -17,6 +17,10 @@ class Ui_CTextviewerDlg;
 // Wayland compositor decides that), every key and input-method event that
 // reaches it or any of its parts goes on to the key receiver, as if typed
 // there. Without a receiver such events are dropped.
+// After every change of its size (a beamer settling on another mode, a
+// change of scale) the mirror shows the end of the text, as when it was
+// filled: the toolkit keeps the top line in place and would hide the newest
+// lines until the next word end.
 class CTextviewerDlg : public QDialog
 {
     Q_OBJECT

@@ -33,6 +33,17 @@ QRect FitIntoArea(const QRect& rect, const QRect& area)
                  width, height);
 }
 
+QRect FitFrameIntoArea(const QRect& client, const QMargins& frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return client;
+    const QRect fitted = FitIntoArea(client + frame, area);
+    // A frame wider than the area leaves no room for the client.
+    return QRect(fitted.x() + frame.left(), fitted.y() + frame.top(),
+                 std::max(0, fitted.width() - frame.left() - frame.right()),
+                 std::max(0, fitted.height() - frame.top() - frame.bottom()));
+}
+
 QScreen* ScreenForArea(const QRect& rect)
 {
     QScreen* best = nullptr;

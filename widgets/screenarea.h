@@ -15,6 +15,11 @@ class QWidget;
 // in by as little as needed. An empty area leaves rect as it is.
 QRect FitIntoArea(const QRect& rect, const QRect& area);
 
+// The geometry (client area) of a window whose frame, frame margins around
+// it, lies within area: the frame fitted as FitIntoArea fits a rectangle.
+// An empty area leaves client as it is.
+QRect FitFrameIntoArea(const QRect& client, const QMargins& frame, const QRect& area);
+
 // The screen whose available area shares the most with rect, or the primary
 // screen when none shares any (nullptr only without any screen).
 QScreen* ScreenForArea(const QRect& rect);

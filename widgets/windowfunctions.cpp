@@ -3,8 +3,10 @@
 #include "widgets/screenarea.h"
 #include "widgets/windowscreenfit.h"
 
+#include <QDataStream>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -150,11 +152,11 @@ void FitWindowToScreen(QWidget* window)
     QScreen* screen = ScreenForArea(normal + frame);
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry() - frame;
-    const QSize least = window->minimumSize().boundedTo(room.size());
+    const QRect available = screen->availableGeometry();
+    const QSize least = window->minimumSize().boundedTo((available - frame).size());
     if (least != window->minimumSize())
         window->setMinimumSize(least);
-    const QRect fitted = FitIntoArea(normal, room);
+    const QRect fitted = FitFrameIntoArea(normal, frame, available);
     if (!placed) {
         if (fitted != normal)
             window->setGeometry(fitted);
@@ -166,6 +168,69 @@ void FitWindowToScreen(QWidget* window)
     window->setWindowState(states & ~placed);
     window->setGeometry(fitted);
     window->setWindowState(states);
+}
+
+namespace {
+
+// What QWidget::saveGeometry writes, as far as the screen width: the
+// version, and where the width lies. Versions from 2 on record it.
+struct SSavedGeometryHead
+{
+    qint32 screenNumber = 0;
+    qint64 widthAt = -1; // -1: no width recorded, or not a saved geometry
+};
+
+SSavedGeometryHead ReadSavedGeometryHead(const QByteArray& saved)
+{
+    constexpr quint32 kMagic = 0x1D9D0CB;
+    SSavedGeometryHead head;
+    QDataStream in(saved);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    in >> magic >> major >> minor;
+    if (in.status() != QDataStream::Ok || magic != kMagic || major < 2)
+        return head;
+    QRect frame;
+    QRect normal;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    in >> frame >> normal >> head.screenNumber >> maximized >> fullScreen;
+    const qint64 at = in.device()->pos();
+    if (in.status() == QDataStream::Ok && at + qint64(sizeof(qint32)) <= saved.size())
+        head.widthAt = at;
+    return head;
+}
+
+} // namespace
+
+QByteArray WithSavedScreenWidth(const QByteArray& saved, int width)
+{
+    const SSavedGeometryHead head = ReadSavedGeometryHead(saved);
+    if (head.widthAt < 0)
+        return saved;
+    QByteArray result = saved;
+    QDataStream out(&result, QIODevice::ReadWrite);
+    out.setVersion(QDataStream::Qt_4_0);
+    out.device()->seek(head.widthAt);
+    out << qint32(width);
+    return result;
+}
+
+bool RestoreWindowGeometry(QWidget* window, const QByteArray& saved)
+{
+    // The toolkit takes the screen numbered in saved, or the first one when
+    // there is no such screen, and refuses a width that differs from that
+    // screen's by more than a quarter: a window left beside a smaller screen
+    // would come back maximised. The width is told to be the screen's, and
+    // what the geometry asks for is fitted afterwards.
+    const SSavedGeometryHead head = ReadSavedGeometryHead(saved);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QScreen* screen = screens.value(head.screenNumber < screens.size() ? head.screenNumber : 0, nullptr);
+    if (head.widthAt < 0 || !screen)
+        return window->restoreGeometry(saved);
+    return window->restoreGeometry(WithSavedScreenWidth(saved, screen->geometry().width()));
 }
 
 void CenterOnScreen(QWidget* window)

@@ -14,6 +14,7 @@
 // its contents scroll; a resizable window never needs more room than its
 // screen has (see CWindowScreenFit).
 
+class QByteArray;
 class QDialog;
 class QMainWindow;
 class QWidget;
@@ -59,6 +60,18 @@ void KeepWindowOnScreen(QWidget* window);
 // moved in. A maximised or full-screen window gets its normal geometry
 // fitted, which it returns to later.
 void FitWindowToScreen(QWidget* window);
+
+// saved (from QWidget::saveGeometry) with the width of the screen it was
+// saved on replaced by width; saved as it is when it is not such a geometry
+// or is of a version that records no width.
+QByteArray WithSavedScreenWidth(const QByteArray& saved, int width);
+
+// Restores a window's geometry and state from saved as
+// QWidget::restoreGeometry does, also when it was saved on a screen of
+// another width (or at another scale), which the toolkit refuses: the place
+// and size come back as they were left, for FitWindowToScreen to fit. False
+// when saved holds no geometry.
+bool RestoreWindowGeometry(QWidget* window, const QByteArray& saved);
 
 // Centres the window's frame on the available area of the primary screen
 // (not the screen the window is on).

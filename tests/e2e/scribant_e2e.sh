@@ -157,12 +157,22 @@ wait_exit "$pid"
 [ "$code" = 0 ] || fail "the refused start ended with $code"
 kill "$holder"
 
-echo "== full screen under a window manager: the notice is seen"
+echo "== full screen under a window manager: the notice is seen, the window manager can end it"
 # A window manager keeps the active full-screen window above every other
 # window, so a notice of its own would be hidden. The notice is 600 x 100
 # pixels in the middle of the 1280 x 1024 screen: a band inside it must look
 # different while it is shown and after it has gone.
-openbox --sm-disable --startup "touch $sandbox/wm-ready" >"$sandbox/openbox.log" 2>&1 &
+# Its own key for full screen, as tiling window managers have: Super+F11.
+cat >"$sandbox/openbox-rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="W-F11"><action name="ToggleFullscreen"/></keybind>
+  </keyboard>
+</openbox_config>
+XML
+openbox --sm-disable --config-file "$sandbox/openbox-rc.xml" --startup "touch $sandbox/wm-ready" \
+    >"$sandbox/openbox.log" 2>&1 &
 wm=$!
 pids+=("$wm")
 wait_until test -f "$sandbox/wm-ready" || fail "openbox did not start"
@@ -182,6 +192,11 @@ cmp -s "$sandbox/notice-shown.png" "$sandbox/notice-gone.png" && fail "the full-
 focus "$win"
 xdotool key F11
 sleep 0.5
+# In again, and out by the window manager's key: Scribant leaves its
+# full-screen mode too, and the quit key of the menu acts again.
+xdotool key F11
+sleep 0.5
+xdotool key super+F11
 quit_by_key
 kill "$wm"
 wait "$wm" 2>/dev/null || true

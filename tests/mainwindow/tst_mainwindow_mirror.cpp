@@ -1,14 +1,17 @@
 #include "editor/autocorrectedit.h"
 #include "editor/movableplaintextwidget.h"
+#include "mainwindow/fullscreennotice.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/textviewerdlg.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +46,11 @@ private slots:
     void mirrorHiddenWhenItsScreenGoesAway();
     void leftFullScreenFollowsNothing();
     void fullScreenMovesOnWhenItsScreenGoesAway();
+    void mirrorShowsTheEndAfterEveryChange();
+    void fullScreenShowsTheLineTypedAfterAChange();
+    void fullScreenOnTheScreenTheWindowStandsOn();
+    void fullScreenEndedByTheDesktop_data();
+    void fullScreenEndedByTheDesktop();
 
 private:
     // A main window on the desk screen, shown and active, with "ts" -> "test" in its list.
@@ -140,6 +148,23 @@ void typeInto(CTextviewerDlg* mirror, EKeyTarget target, const QString& text)
 {
     for (const QChar c : text)
         clickKey(mirror, target, c.toLatin1());
+}
+
+// count lines "Line 1" to "Line <count>", far more than a screen shows.
+QString manyLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("Line %1").arg(i));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Whether the last line of editor's text is wholly in view.
+bool endInView(const QPlainTextEdit* editor)
+{
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    return editor->viewport()->rect().contains(editor->cursorRect(end));
 }
 
 } // namespace
@@ -339,6 +364,120 @@ void TestMainWindowMirror::fullScreenMovesOnWhenItsScreenGoesAway()
     QVERIFY(window->isFullScreen());
     QCOMPARE(window->screen(), primary);
     QCOMPARE(window->geometry(), primary->geometry());
+}
+
+// 80 lines, F12, then the beamer settles on smaller modes, one narrower
+// than the other, and comes back: after each change the mirror shows the
+// end of the text, as when it was first filled.
+void TestMainWindowMirror::mirrorShowsTheEndAfterEveryChange()
+{
+    auto window = makeWindow();
+    CTextviewerDlg* mirror = window->GetMirror();
+    CAutoCorrectEdit* main = editor(window.get());
+    main->setPlainText(manyLines(80));
+    QTest::keyClick(main, Qt::Key_F12);
+    QVERIFY(mirror->isVisible());
+    const CAutoCorrectEdit* shown = mirror->GetEditor();
+    QCOMPARE(shown->toPlainText(), main->toPlainText());
+    QTRY_VERIFY(endInView(shown));
+
+    const QRect full = beamer()->geometry();
+    for (const QSize size : {QSize(1024, 768), QSize(640, 768), QSize(640, 400), QSize(1024, 600)}) {
+        mirror->setGeometry(QRect(full.topLeft(), size));
+        QTRY_COMPARE(shown->window()->size(), size);
+        QTRY_VERIFY2(endInView(shown), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
+    emit beamer()->geometryChanged(full);
+    QCOMPARE(mirror->geometry(), full);
+    QTRY_VERIFY(endInView(shown));
+}
+
+// The window in full screen, the reporter typing at the end of a long text:
+// when the text pane gets lower or narrower (here by a frame shown below or
+// beside it; on a desk by a change of its screen), the line being typed
+// stays in view.
+void TestMainWindowMirror::fullScreenShowsTheLineTypedAfterAChange()
+{
+    auto window = makeWindow();
+    window->SetDisplayTimes(kClockShownMs, 50);
+    CAutoCorrectEdit* main = editor(window.get());
+    main->setPlainText(manyLines(80));
+    main->MoveCursorToEnd();
+    QTest::keyClick(main, Qt::Key_F11);
+    QVERIFY(window->isFullScreen());
+    QTRY_COMPARE(window->geometry(), desk()->geometry());
+    QTest::keyClicks(main, QStringLiteral(" now"));
+    QTRY_VERIFY(endInView(main));
+
+    const QWidget* pane = child<QWidget>(window.get(), "widgetMPW");
+    // F7: the script-player frame below; F6 twice: the appearance frame
+    // away (wider) and back (narrower).
+    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F6, Qt::Key_F6}) {
+        const QSize before = pane->size();
+        QTest::keyClick(main, key);
+        QTRY_VERIFY(pane->size() != before);
+        QTRY_VERIFY2(endInView(main), qPrintable(QKeySequence(key).toString()));
+    }
+}
+
+// The screens were rearranged, and the toolkit still names the beamer as
+// the window's screen while the window stands on the desk: F11 makes it
+// full screen on the desk, and a change of the desk keeps it there.
+void TestMainWindowMirror::fullScreenOnTheScreenTheWindowStandsOn()
+{
+    auto window = makeWindow();
+    window->SetDisplayTimes(kClockShownMs, 50);
+    const QRect onDesk = window->frameGeometry();
+    window->windowHandle()->setScreen(beamer());
+    QCOMPARE(window->screen(), beamer());
+    QCOMPARE(window->frameGeometry(), onDesk);
+
+    QTest::keyClick(editor(window.get()), Qt::Key_F11);
+    QVERIFY(window->isFullScreen());
+    QTRY_COMPARE(window->geometry(), desk()->geometry());
+    QCOMPARE(window->screen(), desk());
+    emit desk()->geometryChanged(desk()->geometry());
+    QCOMPARE(window->geometry(), desk()->geometry());
+}
+
+void TestMainWindowMirror::fullScreenEndedByTheDesktop_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addRow("tiled") << Qt::WindowNoState;
+    QTest::addRow("maximised") << Qt::WindowMaximized;
+}
+
+// A tiling window manager ends full screen by its own key, or for a dialog:
+// the menu bar and its keys come back, and one F11 enters full screen again.
+void TestMainWindowMirror::fullScreenEndedByTheDesktop()
+{
+    QFETCH(Qt::WindowState, state);
+    auto window = makeWindow();
+    window->SetDisplayTimes(kClockShownMs, 60000);
+    CAutoCorrectEdit* main = editor(window.get());
+    QMenuBar* bar = window->menuBar();
+    for (int round = 0; round < 2; ++round) {
+        // One F11 enters full screen, also after the desktop ended it.
+        QTest::keyClick(main, Qt::Key_F11);
+        QVERIFY(window->isFullScreen());
+        QVERIFY(bar->isHidden());
+        QVERIFY(window->findChild<CFullscreenNotice*>());
+
+        // As the platform reports the window manager's change.
+        window->windowHandle()->setWindowStates(state);
+        QTRY_VERIFY(!window->isFullScreen());
+        QTRY_VERIFY(bar->isVisible());
+        QTRY_VERIFY(!window->findChild<CFullscreenNotice*>());
+        // A change of the desk leaves the window where the window manager put it.
+        const QRect placed = window->geometry();
+        emit desk()->geometryChanged(desk()->geometry());
+        QCOMPARE(window->geometry(), placed);
+    }
+
+    // The menu's keys act again: Ctrl+Q closes the window.
+    QSignalSpy exits(child<QAction>(window.get(), "actionExit"), &QAction::triggered);
+    QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(exits.size(), 1);
 }
 
 // The reporter's desk at 1024 x 768 and a beamer of 1280 x 1024 on its right.

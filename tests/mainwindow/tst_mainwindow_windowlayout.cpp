@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -42,6 +43,18 @@ QByteArray GeometryOf(const QRect& geometry, Qt::WindowStates state)
     if (state != Qt::WindowNoState)
         window.setWindowState(state);
     return window.saveGeometry();
+}
+
+// What QWidget::saveGeometry writes (version 3.0) for a window of that
+// geometry, with no frame, on the first screen, that screen screenWidth wide.
+QByteArray GeometrySavedOn(const QRect& geometry, bool maximised, int screenWidth)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << geometry << geometry << qint32(0) << quint8(maximised)
+        << quint8(false) << qint32(screenWidth) << geometry;
+    return bytes;
 }
 
 QStringList Numbers(const QList<int>& sizes)
@@ -81,14 +94,24 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<bool>("sizeKept");
+        // The width of the screen it was saved on; 0: this one.
+        QTest::addColumn<int>("savedOnWidth");
 
-        QTest::addRow("100,000 x 100,000") << QRect(0, 0, 100000, 100000) << false << false;
-        QTest::addRow("5,000 x 5,000") << QRect(0, 0, 5000, 5000) << false << false;
-        QTest::addRow("20,000 x 3,000") << QRect(0, 0, 20000, 3000) << false << false;
-        QTest::addRow("beyond the right and bottom edges") << QRect(1400, 700, 900, 700) << false << true;
-        QTest::addRow("on a monitor that is gone") << QRect(5000, 300, 1000, 700) << false << true;
+        QTest::addRow("100,000 x 100,000") << QRect(0, 0, 100000, 100000) << false << false << 0;
+        QTest::addRow("5,000 x 5,000") << QRect(0, 0, 5000, 5000) << false << false << 0;
+        QTest::addRow("20,000 x 3,000") << QRect(0, 0, 20000, 3000) << false << false << 0;
+        QTest::addRow("beyond the right and bottom edges") << QRect(1400, 700, 900, 700) << false << true << 0;
+        QTest::addRow("on a monitor that is gone") << QRect(5000, 300, 1000, 700) << false << true << 0;
         QTest::addRow("maximised, its normal size 100,000 x 100,000")
-            << QRect(0, 0, 100000, 100000) << true << false;
+            << QRect(0, 0, 100000, 100000) << true << false << 0;
+        // The toolkit refuses a geometry saved on a screen whose width
+        // differs by more than a quarter, and the window came back maximised.
+        QTest::addRow("saved on a screen 1,024 wide") << QRect(560, 170, 799, 576) << false << true << 1024;
+        QTest::addRow("saved on a screen 3,840 wide") << QRect(560, 170, 799, 576) << false << true << 3840;
+        QTest::addRow("maximised, saved on a screen 3,840 wide")
+            << QRect(560, 170, 799, 576) << true << true << 3840;
+        QTest::addRow("100,000 x 100,000, saved on a screen 3,840 wide")
+            << QRect(0, 0, 100000, 100000) << false << false << 3840;
     }
 
     // The window, its frame and the image it is drawn into lie within the
@@ -98,8 +121,10 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(bool, maximised);
         QFETCH(bool, sizeKept);
+        QFETCH(int, savedOnWidth);
         WriteLayout({{QStringLiteral("GEOMETRY"),
-                      GeometryOf(geometry, maximised ? Qt::WindowMaximized : Qt::WindowNoState)}});
+                      savedOnWidth ? GeometrySavedOn(geometry, maximised, savedOnWidth)
+                                   : GeometryOf(geometry, maximised ? Qt::WindowMaximized : Qt::WindowNoState)}});
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
 
         QRect shown;
@@ -111,6 +136,9 @@ private slots:
             QVERIFY2(available.contains(window->normalGeometry()), qPrintable(RectText(window->normalGeometry())));
             if (sizeKept)
                 QCOMPARE(window->normalGeometry().size(), geometry.size());
+            // Where it fits, it is where it was left.
+            if (sizeKept && available.contains(geometry))
+                QCOMPARE(window->normalGeometry(), geometry);
             const QBackingStore* store = window->backingStore();
             QVERIFY(store);
             QTRY_VERIFY2(store->size().width() <= available.width() && store->size().height() <= available.height(),
@@ -148,6 +176,11 @@ private slots:
         QTest::addRow("negative") << QStringList{"-500", "900", "20", "20", "800", "20"} << false << true;
         QTest::addRow("not numbers") << QStringList{"a", "b", "c", "d", "e", "f"} << false << false;
         QTest::addRow("sizes that fit") << QStringList{"20", "500", "20", "20", "900", "20"} << true << true;
+        // Hand-edited: a text of 225 x 102 pixels that showed a few letters.
+        QTest::addRow("a text of one pixel each way")
+            << QStringList{"500", "1", "10", "300", "1", "10"} << false << false;
+        QTest::addRow("a text one line high") << QStringList{"20", "30", "20", "20", "900", "20"} << false << true;
+        QTest::addRow("a text two letters wide") << QStringList{"20", "500", "20", "20", "40", "20"} << true << false;
     }
 
     // Sizes that do not fit the screen leave that splitter of the text pane
@@ -203,6 +236,7 @@ private slots:
         QTest::addRow("100000, 100, ...")
             << QStringList{"100000", "100", "100", "100000", "100", "100"} << false;
         QTest::addRow("sizes that fit") << QStringList{"20", "500", "20", "20", "900", "20"} << true;
+        QTest::addRow("a text of one pixel each way") << QStringList{"500", "1", "10", "300", "1", "10"} << false;
     }
 
     void mirrorPaneSizes()

@@ -619,6 +619,35 @@ private slots:
         QCOMPARE(FitIntoArea(rect, area), fitted);
     }
 
+    // A window manager's frame: 4 pixels each side and a title bar of 23.
+    void fitFrameIntoArea_data()
+    {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("fitted");
+
+        const QMargins frame(4, 23, 4, 4);
+        QTest::addRow("within: unchanged") << QRect(300, 300, 200, 100) << frame << QRect(300, 300, 200, 100);
+        QTest::addRow("100,000 x 100,000: the frame is the area")
+            << QRect(0, 0, 100000, 100000) << frame << QRect(104, 73, 792, 573);
+        QTest::addRow("the client area exactly the area: the title bar in it")
+            << QRect(100, 50, 800, 600) << frame << QRect(104, 73, 792, 573);
+        QTest::addRow("title bar above the top edge: moved down")
+            << QRect(200, 60, 300, 200) << frame << QRect(200, 73, 300, 200);
+        QTest::addRow("no frame: as the rectangle") << QRect(0, 0, 100000, 100000) << QMargins() << QRect(100, 50, 800, 600);
+        QTest::addRow("a frame larger than the area: no room")
+            << QRect(0, 0, 500, 500) << QMargins(500, 400, 500, 400) << QRect(600, 450, 0, 0);
+    }
+
+    void fitFrameIntoArea()
+    {
+        QFETCH(QRect, client);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitFrameIntoArea(client, frame, QRect(100, 50, 800, 600)), fitted);
+        QCOMPARE(FitFrameIntoArea(client, frame, QRect()), client);
+    }
+
     void screenForArea_data()
     {
         QTest::addColumn<QRect>("rect");
