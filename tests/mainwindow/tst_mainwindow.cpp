@@ -1113,15 +1113,21 @@ void TestMainWindow::runSettingsWizard(MainWindow* window,
                                        const std::function<void(CImportExportPresetsDialog*)>& work)
 {
     bool ran = false;
-    // Queued, so that it runs inside the wizard's own event loop.
-    QTimer::singleShot(0, window, [&] {
+    // Runs inside the wizard's own event loop, once the wizard is up (the
+    // window may first be brought forward in a loop of its own).
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, window, [&] {
         auto* wizard = window->findChild<CImportExportPresetsDialog*>();
-        QVERIFY(wizard);
+        if (!wizard || !wizard->isVisible())
+            return;
+        poll.stop();
         ran = true;
         work(wizard);
         if (wizard->isVisible())
             wizard->reject();
     });
+    poll.start();
     window->findChild<QAction*>(QStringLiteral("actionImport_Export_settings"))->trigger();
     QVERIFY(ran);
 }
