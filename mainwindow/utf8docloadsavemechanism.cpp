@@ -295,6 +295,14 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
                     return WriteOdt(file, text, reason);
                 return WriteTxt(file, text, reason);
             },
+            // The title shows the saved file at once, also while a box is open.
+            [this, format, file, changesBefore] {
+                m_lastSaveFormat = format;
+                m_lastSavedFile = file;
+                if (ChangeCount() == changesBefore)
+                    ClearModified();
+                SetCurrentFile(file);
+            },
             &error);
     }
     if (result == EBackgroundSave::kInterrupted)
@@ -303,11 +311,6 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
         ShowWriteError(file, error);
         return false;
     }
-    m_lastSaveFormat = format;
-    m_lastSavedFile = file;
-    if (ChangeCount() == changesBefore)
-        ClearModified();
-    SetCurrentFile(file);
     return true;
 }
 

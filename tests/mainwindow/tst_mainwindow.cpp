@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -451,13 +452,16 @@ void TestMainWindow::savedTextKeepsTheCharactersOfThePane()
     QVERIFY(window->close());
 }
 
-// Saving a day's transcript as PDF takes seconds: meanwhile the window takes
-// keys into the pane, and closing it or a second Ctrl+S is refused with a
-// box. The file gets the text as it was when the save began, and the text
-// typed meanwhile stays modified, so that closing then asks about it.
+// Saving a day's transcript as PDF takes seconds: meanwhile the window
+// keeps the keyboard (the progress shows inside it, no window of its own
+// opens) and takes keys into the pane, and closing it or a second Ctrl+S is
+// refused with a box. The file gets the text as it was when the save began,
+// and the text typed meanwhile stays modified, so that closing then asks
+// about it.
 void TestMainWindow::longSaveLeavesTheWindowAnswering()
 {
     auto window = makeWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     // Shows the progress at once, whatever this machine's speed.
     window->SetSaveProgressDelay(0);
     CAutoCorrectEdit* edit = editor(window.get());
@@ -469,14 +473,25 @@ void TestMainWindow::longSaveLeavesTheWindowAnswering()
     m_prompt.answers = {QMessageBox::Ok, QMessageBox::Ok};
     ScribantTest::CSaveProgressWatcher watcher;
     bool closed = true;
+    QWindow* keyboardDuringTheSave = nullptr;
     watcher.onFirstShow = [&] {
-        type(window.get(), QStringLiteral(" typed on"));
+        // Typed where the keyboard is, as a person types.
+        keyboardDuringTheSave = QGuiApplication::focusWindow();
+        for (const QChar c : QStringLiteral(" typed on"))
+            QTest::keyClick(keyboardDuringTheSave, c.toLatin1());
         closed = window->close();
         QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     };
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(watcher.shows, 1);
+    QVERIFY2(watcher.windowsShown.isEmpty(), qPrintable(watcher.windowsShown.join(QLatin1Char(' '))));
+    QVERIFY(!watcher.sights.isEmpty());
+    for (const auto& sight : watcher.sights) {
+        QCOMPARE(sight.window, window.get());
+        QVERIFY(!sight.isWindow);
+    }
+    QCOMPARE(keyboardDuringTheSave, window->windowHandle());
     QVERIFY(!closed);
     QVERIFY(window->isVisible());
     QCOMPARE(m_prompt.saveCalls.size(), 1);
