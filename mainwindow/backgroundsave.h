@@ -39,9 +39,9 @@ enum class EBackgroundSave {
 // Runs the work of one save (making the file's bytes and writing them) on a
 // worker thread, while the calling GUI thread serves its events in a loop of
 // its own until the work is done: the window paints, moves and takes keys
-// meanwhile. A save that takes longer than the progress delay shows a small
-// window with its pages written; it does not take the keyboard from the
-// window, and closing it does not stop the save.
+// meanwhile. A save that takes longer than the progress delay shows its
+// pages written in a band inside the parent's window, never in a window of
+// its own, so that nothing can take the keyboard from the text.
 //
 // The work gets nothing of the window: it must use only what it was given
 // (a copy of the text) and objects it makes itself. Since events run during
@@ -51,14 +51,21 @@ class CBackgroundSave
 {
 public:
     using Work = std::function<bool(CSaveProgress& progress, QString* error)>;
+    // What the window shows of a written file (its title, its flag). It runs
+    // as soon as the work has written the file, from whatever event loop
+    // runs then: a box opened meanwhile runs one of its own, and Run returns
+    // only after the box is closed.
+    using Written = std::function<void()>;
 
     static constexpr int kProgressDelayMs = 1000;
 
-    // The progress window, titled with the file name of path, belongs to parent.
+    // The progress band, naming the file of path, shows in parent's window;
+    // without a parent there is none.
     CBackgroundSave(QWidget* parent, const QString& path, int progressDelayMs);
 
-    // Does work to its end; error holds the reason when it fails.
-    EBackgroundSave Run(const Work& work, QString* error);
+    // Does work to its end, and written once the file is written; error holds
+    // the reason when it fails.
+    EBackgroundSave Run(const Work& work, const Written& written, QString* error);
 
 private:
     QWidget* m_parent;

@@ -1,5 +1,6 @@
 #include "mainwindow/documentloadsavemechanism.h"
 
+#include "widgets/dialogparent.h"
 #include "widgets/userprompt.h"
 
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ bool CDocumentLoadSaveMechanism::Open(bool askSave, const QString& suggestion)
     // Only now: a save in the question may have given the text a file, and
     // the dialog then starts beside it.
     const QString path =
-        Prompt()->OpenFileName(m_parent, m_openCaption, DefaultFolder(DocumentsFolder()), m_openFilter);
+        Prompt()->OpenFileName(DialogParent(m_parent), m_openCaption, DefaultFolder(DocumentsFolder()), m_openFilter);
     if (path.isEmpty())
         return false;
     return LoadFile(path, true);
@@ -142,7 +143,7 @@ bool CDocumentLoadSaveMechanism::OpenAsUntitled(const QString& folder, const QSt
         return false;
     if (!MaySaveBeforeOpen(askSave, suggestion))
         return false;
-    const QString path = Prompt()->OpenFileName(m_parent, caption, folder, filter);
+    const QString path = Prompt()->OpenFileName(DialogParent(m_parent), caption, folder, filter);
     if (path.isEmpty() || !LoadFile(path, false))
         return false;
     ForgetFile(true);
@@ -165,8 +166,8 @@ bool CDocumentLoadSaveMechanism::SaveAs(const QString& suggestion, bool appendNu
     const QString folder = DefaultFolder(DocumentsFolder());
     const QString name = NextNumberedName(suggestion, true, appendNumber);
     QString selectedFilter;
-    const QString path = Prompt()->SaveFileName(m_parent, m_saveCaption, folder + QDir::separator() + name,
-                                                  m_saveFilter, &selectedFilter);
+    const QString path = Prompt()->SaveFileName(DialogParent(m_parent), m_saveCaption,
+                                                  folder + QDir::separator() + name, m_saveFilter, &selectedFilter);
     if (path.isEmpty())
         return false;
     return SaveFile(path, selectedFilter);
@@ -302,7 +303,7 @@ QMessageBox::StandardButton CDocumentLoadSaveMechanism::ShowMessage(QMessageBox:
                                                                      QMessageBox::StandardButtons buttons,
                                                                      QMessageBox::StandardButton defaultButton) const
 {
-    return Prompt()->Message(m_parent, icon, title, text, buttons, defaultButton);
+    return Prompt()->Message(DialogParent(m_parent), icon, title, text, buttons, defaultButton);
 }
 
 bool CDocumentLoadSaveMechanism::AskYesNo(const QString& title, const QString& text) const

@@ -11,6 +11,7 @@
 #include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
 #include "platform/productinfo.h"
+#include "widgets/dialogparent.h"
 #include "widgets/screenarea.h"
 #include "widgets/userprompt.h"
 #include "widgets/windowfunctions.h"
@@ -318,7 +319,7 @@ void MainWindow::ReportStartProblem(QString& problem, const QString& title)
         return;
     const QString text = problem;
     problem.clear();
-    m_prompt->ShowWarning(this, title, text);
+    m_prompt->ShowWarning(DialogParent(this), title, text);
 }
 
 void MainWindow::TakeOpenListEdits(bool forGood)
@@ -436,7 +437,8 @@ void MainWindow::SaveSettingsFile()
 {
     const QString reason = WriteSettingsFile();
     if (!reason.isEmpty())
-        m_prompt->ShowWarning(this, tr("Settings not saved"), tr("The settings could not be saved.\n\n%1").arg(reason));
+        m_prompt->ShowWarning(DialogParent(this), tr("Settings not saved"),
+                              tr("The settings could not be saved.\n\n%1").arg(reason));
 }
 
 MainWindow::SSessionFileFailures MainWindow::WriteSessionFiles(const QByteArray& geometry)
@@ -482,7 +484,7 @@ bool MainWindow::SaveSessionFilesOnClose()
                        .arg(reasons.join(QStringLiteral("\n\n")));
         }
         const QMessageBox::StandardButton answer =
-            m_prompt->Message(this, QMessageBox::Warning, title, text,
+            m_prompt->Message(DialogParent(this), QMessageBox::Warning, title, text,
                               QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry,
                               Qt::PlainText, {{QMessageBox::Discard, tr("Close anyway")}});
         if (answer != QMessageBox::Retry)

@@ -9,6 +9,7 @@
 #include "mainwindow/appearancesettingswidget.h"
 #include "mainwindow/fontsize.h"
 #include "presets/shortformedit.h"
+#include "widgets/dialogparent.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
@@ -142,7 +143,7 @@ void MainWindow::on_actionSave_as_triggered()
 void MainWindow::on_action_Clear_text_triggered()
 {
     if (!m_noSaveMode
-        && m_prompt->Message(this, QMessageBox::Warning, tr("Confirm clearing all text"),
+        && m_prompt->Message(DialogParent(this), QMessageBox::Warning, tr("Confirm clearing all text"),
                              tr("You are about to erase all text. This cannot be undone.\n\n"
                                 "Are you sure to clear all text?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
@@ -235,7 +236,7 @@ void MainWindow::on_action_Add_new_shortform_quickly_triggered()
 
 void MainWindow::AddShortformQuickly()
 {
-    CAddShortformDialog dialog(this, &m_symbolDialog);
+    CAddShortformDialog dialog(DialogParent(this), &m_symbolDialog);
     dialog.SetSource(MainEditor(), MainEditor()->GetLastWords(1, false).trimmed());
     // No to the question before a replacement brings the dialog back with
     // what was typed in it, for another abbreviation or list.

@@ -14,6 +14,7 @@
 #include "mainwindow/textviewerdlg.h"
 #include "mainwindow/unsavedtext.h"
 #include "platform/appdatadir.h"
+#include "widgets/dialogparent.h"
 #include "widgets/qtcolorpicker.h"
 #include "widgets/userprompt.h"
 
@@ -487,12 +488,13 @@ void MainWindow::on_comboBoxPresetAppearances_textActivated(const QString& name)
 void MainWindow::on_toolButtonPresetDuplicateAppearance_clicked()
 {
     QString name;
-    if (!m_prompt->EnterName(this, tr("Specify name for new appearance configuration"), QString(), &name, nullptr))
+    if (!m_prompt->EnterName(DialogParent(this), tr("Specify name for new appearance configuration"), QString(), &name,
+                             nullptr))
         return;
     CPresetAppearance& looks = m_presets.m_appearance;
     looks.StorePreset();
     if (looks.GetPresetNames().contains(name)) {
-        m_prompt->ShowWarning(this, tr("Specify name for new appearance configuration"),
+        m_prompt->ShowWarning(DialogParent(this), tr("Specify name for new appearance configuration"),
                               tr("An appearance configuration named '%1' exists already. Please choose another "
                                  "name.")
                                   .arg(name));
@@ -509,7 +511,7 @@ void MainWindow::on_toolButtonPresetRemoveAppearance_clicked()
     const QString name = m_ui->comboBoxPresetAppearances->currentText();
     if (name == QLatin1String("<default>"))
         return;
-    if (!m_prompt->AskYesNo(this, tr("Remove appearance configuration"),
+    if (!m_prompt->AskYesNo(DialogParent(this), tr("Remove appearance configuration"),
                             tr("Are you sure to remove the appearance configuration '%1'?").arg(name)))
         return;
     CPresetAppearance& looks = m_presets.m_appearance;
@@ -530,10 +532,11 @@ void MainWindow::on_plainTextEditOpeningText_textChanged()
 void MainWindow::on_pushButtonShowOpeningText_clicked()
 {
     if (const QString problem = OpeningTextProblem(); !problem.isEmpty()) {
-        m_prompt->ShowWarning(this, tr("Opening text too long"), problem);
+        m_prompt->ShowWarning(DialogParent(this), tr("Opening text too long"), problem);
         return;
     }
-    if (!m_prompt->AskYesNo(this, tr("Warning"), tr("This will overwrite your existing text! Do you want to proceed?")))
+    if (!m_prompt->AskYesNo(DialogParent(this), tr("Warning"),
+                            tr("This will overwrite your existing text! Do you want to proceed?")))
         return;
     TakeEditorText();
     if (!m_document.NewDocument(true))
@@ -546,7 +549,7 @@ void MainWindow::on_pushButtonShowOpeningText_clicked()
 
 void MainWindow::slot_OutsideTextRefused(const QString& message)
 {
-    m_prompt->ShowWarning(this, tr("Warning"), message);
+    m_prompt->ShowWarning(DialogParent(this), tr("Warning"), message);
 }
 
 void MainWindow::slot_InputTextChanged()
@@ -564,6 +567,8 @@ void MainWindow::slot_UserIsTyping()
 void MainWindow::slot_ShowInsertSpecialSymbolDlg()
 {
     const QObject* from = sender();
+    // The dialog is the window's: it comes forward first.
+    DialogParent(this);
     if (m_symbolDialog.exec() != QDialog::Accepted)
         return;
     CAutoCorrectWidget* const panes[] = {m_ui->widgetAutoCorrectShortform, m_ui->widgetAutoCorrectSpelling,

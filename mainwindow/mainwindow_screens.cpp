@@ -12,6 +12,7 @@
 #include "mainwindow/textviewerdlg.h"
 #include "platform/desktopextension.h"
 #include "widgets/screenarea.h"
+#include "widgets/dialogparent.h"
 #include "widgets/userprompt.h"
 
 #include "ui_mainwindow.h"
@@ -85,7 +86,7 @@ void MainWindow::on_action_Second_screen_triggered()
         UpdateMirror();
         return;
     }
-    if (m_prompt->Message(this, QMessageBox::Question, tr("No second screen found"),
+    if (m_prompt->Message(DialogParent(this), QMessageBox::Question, tr("No second screen found"),
                           tr("In order to show text on a secondary screen you need to extend your desktop.\n"
                              "Make sure a second screen or beamer is attached to your computer.\n\n"
                              "Do you want Scribant Reporter to try to extend your desktop for you?"),
@@ -94,14 +95,14 @@ void MainWindow::on_action_Second_screen_triggered()
         return;
     if (!m_desktopExtension->Extend()) {
         // Nothing was tried: the user has to extend the desktop by hand.
-        m_prompt->Message(this, QMessageBox::Information, tr("Extend your desktop"),
+        m_prompt->Message(DialogParent(this), QMessageBox::Information, tr("Extend your desktop"),
                           tr("Scribant does not extend your desktop by itself on this system.\n"
                              "Please extend your desktop onto the second screen or beamer in the display "
                              "settings of your system, then hit F12 again."),
                           QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    m_prompt->Message(this, QMessageBox::Information, tr("Hit F12 again"),
+    m_prompt->Message(DialogParent(this), QMessageBox::Information, tr("Hit F12 again"),
                       tr("If all went well, you now have extended your desktop onto two screens.\n"
                          "Please hit F12 again to activate the second screen mode."),
                       QMessageBox::Ok, QMessageBox::NoButton);

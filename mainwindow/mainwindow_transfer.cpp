@@ -3,13 +3,14 @@
 #include "mainwindow/mainwindow.h"
 
 #include "importexport/dialogs/importexportpresetsdialog.h"
+#include "widgets/dialogparent.h"
 
 void MainWindow::on_actionImport_Export_settings_triggered()
 {
     // The wizard starts from what the user has now, and that is on disk first.
     SaveSettingsFile();
 
-    CImportExportPresetsDialog wizard(&m_presets, this, m_prompt);
+    CImportExportPresetsDialog wizard(&m_presets, DialogParent(this), m_prompt);
     if (wizard.exec() != QDialog::Accepted)
         return;
 

@@ -4,6 +4,7 @@
 #include "platform/productinfo.h"
 #include "services/dialogs/httpupdatecheckerdialog.h"
 #include "services/httpupdatechecker.h"
+#include "widgets/dialogparent.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,12 +39,15 @@ void MainWindow::slot_Startup()
                               "you need further Karnodex programs too."));
     dialog.SetStyles(QStringLiteral("#0098FD"), QString(), QString(), QString(), QStringLiteral("color: #444444;"),
                      QString(), QString(), QString());
-    if (dialog.IsCheckNeeded())
+    if (dialog.IsCheckNeeded()) {
+        // The dialog is the window's: it comes forward first.
+        DialogParent(this);
         dialog.exec();
+    }
 }
 
 void MainWindow::on_actionAbout_triggered()
 {
-    CAboutDialog dialog(this, &m_settings);
+    CAboutDialog dialog(DialogParent(this), &m_settings);
     dialog.exec();
 }

@@ -306,6 +306,15 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
                     return WriteOdt(file, text, reason, &notice);
                 return WriteTxt(file, text, reason, &notice);
             },
+            // The title shows the saved file at once, also while a box is open.
+            [this, format, file, changesBefore] {
+                m_lastSaveFormat = format;
+                m_formatFile = file;
+                m_formatFileFormat = format;
+                if (ChangeCount() == changesBefore)
+                    ClearModified();
+                SetCurrentFile(file);
+            },
             &error);
     }
     if (result == EBackgroundSave::kInterrupted)
@@ -318,12 +327,6 @@ bool CUtf8DocLoadSaveMechanism::SaveFile(const QString& path, const QString& sel
         m_toldOwnerChanged.insert(file);
         ShowWarning(QCoreApplication::translate("QObject", "Warning"), notice);
     }
-    m_lastSaveFormat = format;
-    m_formatFile = file;
-    m_formatFileFormat = format;
-    if (ChangeCount() == changesBefore)
-        ClearModified();
-    SetCurrentFile(file);
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QList>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,10 +33,11 @@ inline QString dayTranscript()
     return text;
 }
 
-// Watches the progress window of a running save (object name
-// "SaveProgress"): counts its showings, runs onFirstShow once just after it
-// first shows (from the save's own event loop, so while the save runs), and
-// notes every 20 ms what a visible one shows.
+// Watches the progress band of a running save (object name "SaveProgress",
+// a part of the saving window): counts its showings, runs onFirstShow once
+// just after it first shows (from the save's own event loop, so while the
+// save runs), notes every 20 ms what a visible one shows, and notes every
+// window of its own that shows meanwhile.
 class CSaveProgressWatcher : public QObject
 {
 public:
@@ -43,12 +46,15 @@ public:
         QString label;
         int value;
         int maximum;
-        QWidget* parent;
+        QWidget* window; // the window it shows in
+        bool isWindow;   // a window of its own
     };
 
     std::function<void()> onFirstShow;
     int shows = 0;
     QList<SSight> sights;
+    // The class names of the windows that showed while watching.
+    QStringList windowsShown;
 
     CSaveProgressWatcher()
     {
@@ -58,8 +64,8 @@ public:
     }
     ~CSaveProgressWatcher() override { qApp->removeEventFilter(this); }
 
-    // Whether a progress window exists now, shown or not.
-    static bool AnyWindow()
+    // Whether a progress band exists now, shown or not.
+    static bool AnyProgress()
     {
         for (QWidget* widget : QApplication::allWidgets()) {
             if (widget->objectName() == QLatin1String("SaveProgress"))
@@ -71,7 +77,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("SaveProgress")) {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        if (static_cast<QWidget*>(watched)->isWindow())
+            windowsShown << QString::fromLatin1(watched->metaObject()->className());
+        if (watched->objectName() == QLatin1String("SaveProgress")) {
             ++shows;
             if (onFirstShow)
                 QTimer::singleShot(0, this, std::exchange(onFirstShow, nullptr));
@@ -82,10 +92,13 @@ protected:
 private:
     void Look()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QProgressDialog*>(widget);
-            if (dialog && dialog->objectName() == QLatin1String("SaveProgress") && dialog->isVisible())
-                sights.append({dialog->labelText(), dialog->value(), dialog->maximum(), dialog->parentWidget()});
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() != QLatin1String("SaveProgress") || !widget->isVisible())
+                continue;
+            const auto* label = widget->findChild<QLabel*>();
+            const auto* bar = widget->findChild<QProgressBar*>();
+            if (label && bar)
+                sights.append({label->text(), bar->value(), bar->maximum(), widget->window(), widget->isWindow()});
         }
     }
 

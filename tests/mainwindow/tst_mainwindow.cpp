@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -458,13 +459,16 @@ void TestMainWindow::savedTextKeepsTheCharactersOfThePane()
     QVERIFY(window->close());
 }
 
-// Saving a day's transcript as PDF takes seconds: meanwhile the window takes
-// keys into the pane, and closing it or a second Ctrl+S is refused with a
-// box. The file gets the text as it was when the save began, and the text
-// typed meanwhile stays modified, so that closing then asks about it.
+// Saving a day's transcript as PDF takes seconds: meanwhile the window
+// keeps the keyboard (the progress shows inside it, no window of its own
+// opens) and takes keys into the pane, and closing it or a second Ctrl+S is
+// refused with a box. The file gets the text as it was when the save began,
+// and the text typed meanwhile stays modified, so that closing then asks
+// about it.
 void TestMainWindow::longSaveLeavesTheWindowAnswering()
 {
     auto window = makeWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     // Shows the progress at once, whatever this machine's speed.
     window->SetSaveProgressDelay(0);
     CAutoCorrectEdit* edit = editor(window.get());
@@ -476,14 +480,25 @@ void TestMainWindow::longSaveLeavesTheWindowAnswering()
     m_prompt.answers = {QMessageBox::Ok, QMessageBox::Ok};
     ScribantTest::CSaveProgressWatcher watcher;
     bool closed = true;
+    QWindow* keyboardDuringTheSave = nullptr;
     watcher.onFirstShow = [&] {
-        type(window.get(), QStringLiteral(" typed on"));
+        // Typed where the keyboard is, as a person types.
+        keyboardDuringTheSave = QGuiApplication::focusWindow();
+        for (const QChar c : QStringLiteral(" typed on"))
+            QTest::keyClick(keyboardDuringTheSave, c.toLatin1());
         closed = window->close();
         QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     };
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(watcher.shows, 1);
+    QVERIFY2(watcher.windowsShown.isEmpty(), qPrintable(watcher.windowsShown.join(QLatin1Char(' '))));
+    QVERIFY(!watcher.sights.isEmpty());
+    for (const auto& sight : watcher.sights) {
+        QCOMPARE(sight.window, window.get());
+        QVERIFY(!sight.isWindow);
+    }
+    QCOMPARE(keyboardDuringTheSave, window->windowHandle());
     QVERIFY(!closed);
     QVERIFY(window->isVisible());
     QCOMPARE(m_prompt.saveCalls.size(), 1);
@@ -1193,15 +1208,21 @@ void TestMainWindow::runSettingsWizard(MainWindow* window,
                                        const std::function<void(CImportExportPresetsDialog*)>& work)
 {
     bool ran = false;
-    // Queued, so that it runs inside the wizard's own event loop.
-    QTimer::singleShot(0, window, [&] {
+    // Runs inside the wizard's own event loop, once the wizard is up (the
+    // window may first be brought forward in a loop of its own).
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, window, [&] {
         auto* wizard = window->findChild<CImportExportPresetsDialog*>();
-        QVERIFY(wizard);
+        if (!wizard || !wizard->isVisible())
+            return;
+        poll.stop();
         ran = true;
         work(wizard);
         if (wizard->isVisible())
             wizard->reject();
     });
+    poll.start();
     window->findChild<QAction*>(QStringLiteral("actionImport_Export_settings"))->trigger();
     QVERIFY(ran);
 }

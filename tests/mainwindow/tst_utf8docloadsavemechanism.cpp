@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <functional>
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +35,23 @@ using ScribantTest::readAll;
 
 const QChar kEmDash(0x2014);
 
-using CFakeDialogs = ScribantTest::CScriptedPrompt;
+// The scripted answers, and a box that can stay open: whileMessageOpen runs
+// once, when the next box opens, before it is answered.
+class CFakeDialogs : public ScribantTest::CScriptedPrompt
+{
+public:
+    std::function<void()> whileMessageOpen;
+
+    QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton, Qt::TextFormat format,
+                                        const ButtonTexts& buttonTexts) override
+    {
+        if (whileMessageOpen)
+            std::exchange(whileMessageOpen, nullptr)();
+        return CScriptedPrompt::Message(parent, icon, title, text, buttons, defaultButton, format, buttonTexts);
+    }
+};
 
 const QString kTextFilter = QStringLiteral("Text files (*.txt)");
 const QString kOdtFilter = QStringLiteral("Open Office Document files (*.odt)");
@@ -1042,12 +1061,13 @@ private slots:
         QCOMPARE(readAll(textPath), txt);
     }
 
-    // A save that takes long shows the pages written in a window of its own
-    // while the window's events go on: typing meanwhile (the owner then
-    // marks the text modified and hands over the new text) reaches neither
-    // the file nor the saved state.
+    // A save that takes long shows the pages written in a band inside the
+    // window, never in a window of its own, while the window's events go on:
+    // typing meanwhile (the owner then marks the text modified and hands
+    // over the new text) reaches neither the file nor the saved state.
     void longSaveShowsItsProgress()
     {
+        showWindow();
         // Shows the progress at once, whatever this machine's speed.
         m_doc->SetProgressDelay(0);
         const QString text = ScribantTest::dayTranscript();
@@ -1064,10 +1084,11 @@ private slots:
         };
         QVERIFY(m_doc->SaveAs(QString(), false));
         QVERIFY(m_dialogs->messages.isEmpty());
-        QVERIFY(!ScribantTest::CSaveProgressWatcher::AnyWindow());
+        QVERIFY(!ScribantTest::CSaveProgressWatcher::AnyProgress());
         QVERIFY(!m_doc->IsSaving());
 
         QCOMPARE(watcher.shows, 1);
+        QVERIFY2(watcher.windowsShown.isEmpty(), qPrintable(watcher.windowsShown.join(QLatin1Char(' '))));
         QVERIFY(typedDuringTheSave);
         QVERIFY(!watcher.sights.isEmpty());
         const int pages = runTool("pdfinfo", {path}).section(QStringLiteral("Pages:"), 1).section('\n', 0, 0).toInt();
@@ -1076,7 +1097,8 @@ private slots:
         QSet<int> written;
         int last = 0;
         for (const auto& sight : watcher.sights) {
-            QCOMPARE(sight.parent, m_window.get());
+            QCOMPARE(sight.window, m_window.get());
+            QVERIFY(!sight.isWindow);
             if (sight.label == QStringLiteral(u"Saving \"day.pdf\"\u2026"))
                 continue; // laid out, pages not yet counted
             const QRegularExpressionMatch match = pageLabel.match(sight.label);
@@ -1105,7 +1127,46 @@ private slots:
         m_dialogs->saveAnswers.append({m_work + "/short.pdf", kPdfFilter});
         QVERIFY(m_doc->SaveAs(QString(), false));
         QCOMPARE(watcher.shows, 0);
-        QVERIFY(!ScribantTest::CSaveProgressWatcher::AnyWindow());
+        QVERIFY(!ScribantTest::CSaveProgressWatcher::AnyProgress());
+    }
+
+    // A save that ends while a box about it is open (here the one that
+    // refuses a second save) shows at once what it did: the band is gone and
+    // the title names the saved file before the box is closed.
+    void saveEndingUnderABoxShowsAtOnce()
+    {
+        showWindow();
+        m_doc->SetProgressDelay(0);
+        m_doc->SetText(ScribantTest::dayTranscript().left(150000));
+        m_doc->SetModified();
+        const QString path = m_work + "/minutes.pdf";
+        m_dialogs->saveAnswers.append({path, kPdfFilter});
+        m_dialogs->answers << QMessageBox::Ok;
+        const QString savedTitle = "minutes.pdf " + QString(kEmDash) + " Scribant";
+        bool shownUnderTheBox = false;
+        bool refused = false;
+        ScribantTest::CSaveProgressWatcher watcher;
+        watcher.onFirstShow = [&] {
+            m_dialogs->whileMessageOpen = [&] {
+                // The box's own event loop, as a person reads it.
+                shownUnderTheBox = QTest::qWaitFor(
+                    [&] {
+                        return !ScribantTest::CSaveProgressWatcher::AnyProgress()
+                            && m_window->windowTitle() == savedTitle;
+                    },
+                    120000);
+            };
+            refused = !m_doc->Save(QString());
+        };
+        QVERIFY(m_doc->SaveAs(QString(), false));
+
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(refused);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QVERIFY(shownUnderTheBox);
+        QCOMPARE(m_window->windowTitle(), savedTitle);
+        QVERIFY(!m_doc->IsModified());
+        QVERIFY(!m_doc->IsSaving());
     }
 
     // While a save runs, whatever would change the file it writes or the
@@ -1124,6 +1185,7 @@ private slots:
     void commandsWaitForARunningSave()
     {
         QFETCH(QString, command);
+        showWindow();
         m_doc->SetProgressDelay(0);
         const QString text = ScribantTest::dayTranscript().left(150000);
         m_doc->SetText(text);
@@ -1175,6 +1237,7 @@ private slots:
     // stays modified.
     void programEndDuringASaveWritesNothing()
     {
+        showWindow();
         m_doc->SetProgressDelay(0);
         m_doc->SetText(ScribantTest::dayTranscript());
         m_doc->SetModified();
@@ -1502,6 +1565,13 @@ private slots:
     }
 
 private:
+    // The saving window on the screen, where the progress of a save shows.
+    void showWindow()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_documents;
     QString m_work;
