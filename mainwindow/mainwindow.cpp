@@ -39,9 +39,11 @@ namespace {
 constexpr int kSessionEndNoticeMs = 15000;
 
 // How much of a text pane's text counts as usable: less room than this
-// hides the text as surely as no room at all.
+// hides the text as surely as no room at all. The width is kept to a few
+// letters: the window's own layout on a small screen gives the pane little
+// more than ten of a large font, and what it showed must come back.
 constexpr int kUsableTextLines = 3;
-constexpr int kUsableTextCharacters = 12;
+constexpr int kUsableTextCharacters = 4;
 
 // Whether sizes, as splitter takes them (as many leading values as it has
 // parts), fit a splitter no longer than extent: every part has some room,
