@@ -1086,6 +1086,65 @@ Klik op Klaar om het importeren af te ronden.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>%1, kept: %2</source>
+        <translation>%1, behouden: %2</translation>
+    </message>
+    <message>
+        <source>These abbreviations stand more than once in the list; only the last text of each is kept:
+
+%1</source>
+        <translation>Deze afkortingen staan meer dan eens in de lijst; van elk wordt alleen de laatste tekst behouden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Repeated abbreviations</source>
+        <translation>Herhaalde afkortingen</translation>
+    </message>
+    <message>
+        <source>Import the list with these texts?</source>
+        <translation>De lijst met deze teksten importeren?</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would become &quot;%3&quot;</source>
+        <translation>%1: &quot;%2&quot; zou &quot;%3&quot; worden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list &quot;%1&quot; already holds %n of the imported abbreviations, with another text:
+
+%2
+
+Replace their texts with the imported ones, or keep the list&apos;s texts?</source>
+        <translation>
+            <numerusform>De lijst &quot;%1&quot; bevat al %n van de geïmporteerde afkortingen, met een andere tekst:
+
+%2
+
+De tekst vervangen door de geïmporteerde, of de tekst van de lijst behouden?</numerusform>
+            <numerusform>De lijst &quot;%1&quot; bevat al %n van de geïmporteerde afkortingen, met een andere tekst:
+
+%2
+
+Hun teksten vervangen door de geïmporteerde, of de teksten van de lijst behouden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The other entries are imported either way.</source>
+        <translation>De andere items worden hoe dan ook geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the list&apos;s</source>
+        <translation>Die van de lijst &amp;behouden</translation>
+    </message>
+    <message>
+        <source>Replace entries?</source>
+        <translation>Items vervangen?</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1709,16 +1768,6 @@ Scribant starts with default settings and leaves the file as it is. Settings are
 Scribant start met de standaardinstellingen en laat het bestand zoals het is. Instellingen worden niet opgeslagen zolang het er staat.</translation>
     </message>
     <message>
-        <source>No backup of the settings file could be made (is the disk full?):
-%1
-
-Scribant goes on with the settings as they are.</source>
-        <translation>Er kon geen reservekopie van het instellingenbestand worden gemaakt (is de schijf vol?):
-%1
-
-Scribant gaat verder met de instellingen zoals ze zijn.</translation>
-    </message>
-    <message>
         <source>Hit F12 again</source>
         <translation>Druk nogmaals op F12</translation>
     </message>
@@ -1808,6 +1857,42 @@ Scribant start met de standaardinstellingen en slaat in deze sessie geen instell
     <message>
         <source>Text left unsaved when a logout or a shutdown ends Scribant is kept in the home folder &quot;%1&quot;.</source>
         <translation>Tekst die niet is opgeslagen wanneer afmelden of afsluiten Scribant beëindigt, wordt bewaard in de thuismap &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+
+%1
+
+Scribant is being ended from outside (a logout, a shutdown or a closed terminal), so the changes of this session to the lists and settings are lost.</source>
+        <translation>De instellingen konden niet worden opgeslagen:
+
+%1
+
+Scribant wordt van buitenaf beëindigd (afmelden, afsluiten of een gesloten terminal), dus de wijzigingen van deze sessie aan de lijsten en instellingen gaan verloren.</translation>
+    </message>
+    <message>
+        <source>No backup of the settings file could be made:
+%1
+
+Scribant goes on with the settings as they are.</source>
+        <translation>Er kon geen reservekopie van het instellingenbestand worden gemaakt:
+%1
+
+Scribant gaat verder met de instellingen zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>The settings folder &quot;%1&quot; cannot be written:
+%2
+
+Scribant starts with the settings in it, but they cannot be saved: changes to the lists and settings are lost when it closes, unless File, &quot;Import/Export settings...&quot; writes them to a file of your choice.</source>
+        <translation>Er kan niet in de instellingenmap &quot;%1&quot; worden geschreven:
+%2
+
+Scribant start met de instellingen die erin staan, maar kan ze niet opslaan: wijzigingen aan de lijsten en instellingen gaan verloren bij het sluiten, tenzij Bestand, &quot;Instellingen importeren/exporteren...&quot; ze naar een bestand naar keuze schrijft.</translation>
+    </message>
+    <message>
+        <source>Text left unsaved when a logout or a shutdown ends Scribant is kept in the folder &quot;%1&quot;.</source>
+        <translation>Tekst die niet is opgeslagen wanneer afmelden of afsluiten Scribant beëindigt, wordt bewaard in de map &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2037,10 +2122,6 @@ Bij Opslaan wordt om een nieuwe naam gevraagd, zodat dit bestand blijft zoals he
         <translation>De werkkopie in de map &quot;%1&quot; kon niet worden geschreven (is de schijf vol?)</translation>
     </message>
     <message>
-        <source>Saving</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
         <source>Saving &quot;%1&quot;…</source>
         <translation>&quot;%1&quot; wordt opgeslagen…</translation>
     </message>
@@ -2079,6 +2160,22 @@ Zonder deze tekens opslaan?</translation>
     <message>
         <source>Neither XDG_CONFIG_HOME nor HOME is an absolute path, and the user database names no home folder for this user</source>
         <translation>XDG_CONFIG_HOME noch HOME is een absoluut pad, en de gebruikersdatabase noemt geen thuismap voor deze gebruiker</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to another user and lies in a folder that anybody may write to, so it is not followed and nothing was written</source>
+        <translation>De koppeling &quot;%1&quot; is van een andere gebruiker en staat in een map waarin iedereen mag schrijven; ze wordt daarom niet gevolgd en er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; now belongs to you: its owner could not be kept. Its group and the users and groups its access list names keep their rights.</source>
+        <translation>Het bestand &quot;%1&quot; is nu van u: de eigenaar kon niet worden behouden. De groep en de gebruikers en groepen in de toegangslijst behouden hun rechten.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; now belongs to you and your group: its owner and group could not be kept, so its former group has no rights to it any more. The users and groups its access list names keep theirs.</source>
+        <translation>Het bestand &quot;%1&quot; is nu van u en uw groep: eigenaar en groep konden niet worden behouden, dus de vorige groep heeft er geen rechten meer op. De gebruikers en groepen in de toegangslijst behouden de hunne.</translation>
+    </message>
+    <message>
+        <source>something else of that name is there</source>
+        <translation>er staat al iets anders met die naam</translation>
     </message>
 </context>
 <context>

@@ -1085,6 +1085,65 @@ Klicka på Klar för att avsluta importen.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>%1, kept: %2</source>
+        <translation>%1, behålls: %2</translation>
+    </message>
+    <message>
+        <source>These abbreviations stand more than once in the list; only the last text of each is kept:
+
+%1</source>
+        <translation>Dessa förkortningar står mer än en gång i listan; bara den sista texten för var och en behålls:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Repeated abbreviations</source>
+        <translation>Upprepade förkortningar</translation>
+    </message>
+    <message>
+        <source>Import the list with these texts?</source>
+        <translation>Importera listan med dessa texter?</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would become &quot;%3&quot;</source>
+        <translation>%1: &quot;%2&quot; skulle bli &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list &quot;%1&quot; already holds %n of the imported abbreviations, with another text:
+
+%2
+
+Replace their texts with the imported ones, or keep the list&apos;s texts?</source>
+        <translation>
+            <numerusform>Listan &quot;%1&quot; innehåller redan %n av de importerade förkortningarna, med en annan text:
+
+%2
+
+Ersätta texten med den importerade, eller behålla listans text?</numerusform>
+            <numerusform>Listan &quot;%1&quot; innehåller redan %n av de importerade förkortningarna, med en annan text:
+
+%2
+
+Ersätta deras texter med de importerade, eller behålla listans texter?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The other entries are imported either way.</source>
+        <translation>De andra posterna importeras i vilket fall.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersätt</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the list&apos;s</source>
+        <translation>&amp;Behåll listans</translation>
+    </message>
+    <message>
+        <source>Replace entries?</source>
+        <translation>Ersätta poster?</translation>
+    </message>
 </context>
 <context>
     <name>CInsertSpecialSymbolsDialog</name>
@@ -1708,16 +1767,6 @@ Scribant starts with default settings and leaves the file as it is. Settings are
 Scribant startar med standardinställningarna och lämnar filen som den är. Inställningarna sparas inte så länge den finns kvar.</translation>
     </message>
     <message>
-        <source>No backup of the settings file could be made (is the disk full?):
-%1
-
-Scribant goes on with the settings as they are.</source>
-        <translation>Det gick inte att göra en säkerhetskopia av inställningsfilen (är disken full?):
-%1
-
-Scribant fortsätter med inställningarna som de är.</translation>
-    </message>
-    <message>
         <source>Hit F12 again</source>
         <translation>Tryck på F12 igen</translation>
     </message>
@@ -1807,6 +1856,42 @@ Scribant startar med standardinställningarna och sparar inga inställningar und
     <message>
         <source>Text left unsaved when a logout or a shutdown ends Scribant is kept in the home folder &quot;%1&quot;.</source>
         <translation>Text som inte har sparats när en utloggning eller avstängning avslutar Scribant bevaras i hemmappen &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+
+%1
+
+Scribant is being ended from outside (a logout, a shutdown or a closed terminal), so the changes of this session to the lists and settings are lost.</source>
+        <translation>Inställningarna kunde inte sparas:
+
+%1
+
+Scribant avslutas utifrån (en utloggning, en avstängning eller en stängd terminal), så ändringarna under den här sessionen av listorna och inställningarna går förlorade.</translation>
+    </message>
+    <message>
+        <source>No backup of the settings file could be made:
+%1
+
+Scribant goes on with the settings as they are.</source>
+        <translation>Ingen säkerhetskopia av inställningsfilen kunde göras:
+%1
+
+Scribant fortsätter med inställningarna som de är.</translation>
+    </message>
+    <message>
+        <source>The settings folder &quot;%1&quot; cannot be written:
+%2
+
+Scribant starts with the settings in it, but they cannot be saved: changes to the lists and settings are lost when it closes, unless File, &quot;Import/Export settings...&quot; writes them to a file of your choice.</source>
+        <translation>Det går inte att skriva i inställningsmappen &quot;%1&quot;:
+%2
+
+Scribant startar med inställningarna i den, men de kan inte sparas: ändringar av listorna och inställningarna går förlorade när programmet stängs, om inte Arkiv, &quot;Importera/exportera inställningar...&quot; skriver dem till en fil du väljer.</translation>
+    </message>
+    <message>
+        <source>Text left unsaved when a logout or a shutdown ends Scribant is kept in the folder &quot;%1&quot;.</source>
+        <translation>Text som inte sparats när en utloggning eller en avstängning avslutar Scribant behålls i mappen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2036,10 +2121,6 @@ Spara frågar efter ett nytt namn, så att den här filen förblir som den är.<
         <translation>Arbetskopian i mappen &quot;%1&quot; kunde inte skrivas (är disken full?)</translation>
     </message>
     <message>
-        <source>Saving</source>
-        <translation>Sparar</translation>
-    </message>
-    <message>
         <source>Saving &quot;%1&quot;…</source>
         <translation>Sparar &quot;%1&quot;…</translation>
     </message>
@@ -2078,6 +2159,22 @@ Spara utan dem?</translation>
     <message>
         <source>Neither XDG_CONFIG_HOME nor HOME is an absolute path, and the user database names no home folder for this user</source>
         <translation>Varken XDG_CONFIG_HOME eller HOME är en absolut sökväg, och användardatabasen anger ingen hemmapp för den här användaren</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to another user and lies in a folder that anybody may write to, so it is not followed and nothing was written</source>
+        <translation>Länken &quot;%1&quot; tillhör en annan användare och ligger i en mapp som alla får skriva i, så den följs inte och ingenting skrevs</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; now belongs to you: its owner could not be kept. Its group and the users and groups its access list names keep their rights.</source>
+        <translation>Filen &quot;%1&quot; tillhör nu dig: dess ägare kunde inte behållas. Dess grupp och de användare och grupper som dess åtkomstlista nämner behåller sina rättigheter.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; now belongs to you and your group: its owner and group could not be kept, so its former group has no rights to it any more. The users and groups its access list names keep theirs.</source>
+        <translation>Filen &quot;%1&quot; tillhör nu dig och din grupp: dess ägare och grupp kunde inte behållas, så dess tidigare grupp har inte längre några rättigheter till den. De användare och grupper som dess åtkomstlista nämner behåller sina.</translation>
+    </message>
+    <message>
+        <source>something else of that name is there</source>
+        <translation>något annat med det namnet finns där</translation>
     </message>
 </context>
 <context>
