@@ -85,7 +85,10 @@ void CAddShortformDialog::keyPressEvent(QKeyEvent* event)
 
 void CAddShortformDialog::on_toolButtonIncWordcount_clicked()
 {
-    ++m_wordCount;
+    // Before the first word of the text there is none to add: the count
+    // stays, so that the next -1 word takes a word off at once.
+    if (m_editor && m_editor->GetLastWords(m_wordCount + 1, false) != m_editor->GetLastWords(m_wordCount, false))
+        ++m_wordCount;
     TakeWordsFromEditor();
 }
 

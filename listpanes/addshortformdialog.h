@@ -11,8 +11,8 @@ class Ui_CAddShortformDialog;
 
 // Quick add: asks for an abbreviation for the words before the editor's
 // cursor and for the list it goes to, without leaving the keyboard. Up and
-// Down widen and narrow the long form word by word (never below one word);
-// marks and blanks count as no word.
+// Down widen and narrow the long form word by word (never below one word, nor
+// past the first word of the text); marks and blanks count as no word.
 // Built on the caller's stack and run with exec(); the result code names the
 // list (see Result), and the caller reads Abbreviation() and Text()
 // afterwards. The dialog changes no list and never the editor.

@@ -214,7 +214,8 @@ bool CImportExportPresetsDialog::ImportList(EListStep which)
     // choice; an append must not replace its entries unasked.
     ListMerge::EqualAbbreviations equal = ListMerge::EqualAbbreviations::TakeImported;
     if (destination == ListMerge::Destination::Append) {
-        switch (AskReplaceEntries(name, ListMerge::ReplacedEntries(step.section, name, imported), true)) {
+        const QList<ListMerge::SReplacedEntry> replaced = ListMerge::ReplacedEntries(step.section, name, imported);
+        switch (AskReplaceEntries(name, replaced, imported.size() > replaced.size())) {
         case EReplaceAnswer::Cancel:
             return false;
         case EReplaceAnswer::KeepList:

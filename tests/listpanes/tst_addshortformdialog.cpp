@@ -114,6 +114,10 @@ private slots:
         QTest::addRow("-1 word with one word keeps one and refills from the editor") << four << -1 << "-" << "four";
         QTest::addRow("+1 word twice gives the last three words") << four << -1 << "++" << "two three four";
         QTest::addRow("more clicks than words give the whole text") << four << -1 << "++++++" << four;
+        QTest::addRow("-1 word after more clicks than words takes one off at once")
+            << four << -1 << "++++++-" << "two three four";
+        QTest::addRow("Down after more Ups than words takes one off at once")
+            << QStringLiteral("it went well. ") << -1 << "UUUUD" << "went well";
         QTest::addRow("never below one word") << four << -1 << "---+" << "three four";
         QTest::addRow("Up and Down in the abbreviation field") << four << -1 << "UUD" << "three four";
         QTest::addRow("Up and Down in the long-form field") << four << -1 << "uuud" << "two three four";

@@ -154,6 +154,7 @@ private slots:
     void appendAsksBeforeReplacing_data();
     void appendAsksBeforeReplacing();
     void replaceQuestionNamesTheFirstTen();
+    void replaceQuestionWithoutOtherEntries();
     void damagedEntriesAreNamedAndLeftOut_data();
     void damagedEntriesAreNamedAndLeftOut();
     void repeatedAbbreviationsAreNamed_data();
@@ -762,6 +763,7 @@ void TestImportExportPresetsDialogLists::appendAsksBeforeReplacing_data()
     QTest::addColumn<QString>("named");     // the entries the question names
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("expected"); // the destination list in the main store; empty: unchanged
+    QTest::addColumn<bool>("others");      // the file holds entries besides those named
 
     // Over "<default>" (a: main a, b: main b, p: para¶graph): "a" gets another
     // text; "b" and "p" would end as they are (U+2029 goes in every merge).
@@ -780,19 +782,23 @@ void TestImportExportPresetsDialogLists::appendAsksBeforeReplacing_data()
         QString named;
         QString replaced;
         QString kept;
+        bool others;
     } products[] = {
-        {"Speedtext", "Speedtext", speedtext, fileNamed, fileReplaced, fileKept},
-        {"Note-Ed", "Noteed", noteed, fileNamed, fileReplaced, fileKept},
+        {"Speedtext", "Speedtext", speedtext, fileNamed, fileReplaced, fileKept, true},
+        {"Note-Ed", "Noteed", noteed, fileNamed, fileReplaced, fileKept, true},
         {"ProType Standard", "ProtypeStandard", QByteArray(), standardNamed,
          QStringLiteral("a -> standard a\nb -> main b\np -> paragraph\ns -> standard s"),
-         QStringLiteral("a -> main a\nb -> main b\np -> paragraph\ns -> standard s")},
+         QStringLiteral("a -> main a\nb -> main b\np -> paragraph\ns -> standard s"), true},
         {"ProType situation", "ProtypeSituation", QByteArray(), courtNamed,
-         QStringLiteral("c -> protype court\nx -> main x"), QStringLiteral("c -> main court\nx -> main x")},
+         QStringLiteral("c -> protype court\nx -> main x"), QStringLiteral("c -> main court\nx -> main x"), false},
     };
     for (const auto& p : products) {
-        QTest::addRow("%s, Replace", p.name) << p.product << p.content << p.named << QMessageBox::Yes << p.replaced;
-        QTest::addRow("%s, keep the list's", p.name) << p.product << p.content << p.named << QMessageBox::No << p.kept;
-        QTest::addRow("%s, Cancel", p.name) << p.product << p.content << p.named << QMessageBox::Cancel << QString();
+        QTest::addRow("%s, Replace", p.name)
+            << p.product << p.content << p.named << QMessageBox::Yes << p.replaced << p.others;
+        QTest::addRow("%s, keep the list's", p.name)
+            << p.product << p.content << p.named << QMessageBox::No << p.kept << p.others;
+        QTest::addRow("%s, Cancel", p.name)
+            << p.product << p.content << p.named << QMessageBox::Cancel << QString() << p.others;
     }
 }
 
@@ -805,6 +811,7 @@ void TestImportExportPresetsDialogLists::appendAsksBeforeReplacing()
     QFETCH(QString, named);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, expected);
+    QFETCH(bool, others);
     const QByteArray before = Serialised(*m_main);
     const bool protype = product.startsWith(QStringLiteral("Protype"));
     if (protype)
@@ -849,8 +856,9 @@ void TestImportExportPresetsDialogLists::appendAsksBeforeReplacing()
     QCOMPARE(question.title, QStringLiteral("Replace entries?"));
     QCOMPARE(question.text, QStringLiteral("The list \"%1\" already holds 1 of the imported abbreviations, with "
                                            "another text:\n\n%2\n\nReplace their texts with the imported ones, or "
-                                           "keep the list's texts? The other entries are imported either way.")
-                                .arg(list, named));
+                                           "keep the list's texts?%3")
+                                .arg(list, named,
+                                     others ? QStringLiteral(" The other entries are imported either way.") : QString()));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(question.defaultButton, QMessageBox::Cancel);
     QCOMPARE(question.format, Qt::PlainText);
@@ -893,6 +901,8 @@ void TestImportExportPresetsDialogLists::replaceQuestionNamesTheFirstTen()
                               i == 0 ? longText.left(40) + QChar(0x2026) : QStringLiteral("new %1").arg(i));
     }
     settings += "}}}}";
+    // One entry the list lacks: the others are imported either way.
+    file += "k99=other\n";
     QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("many.json")), settings));
     QVERIFY(m_main->LoadFromFile(path(QStringLiteral("many.json"))));
     m_main->InitAll();
@@ -913,6 +923,33 @@ void TestImportExportPresetsDialogLists::replaceQuestionNamesTheFirstTen()
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
     const QString list = StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>"));
     QCOMPARE(list.count(QStringLiteral("new ")), 11);
+}
+
+// A file whose every entry would replace one of the list holds no other
+// entries: the question does not say that others are imported.
+void TestImportExportPresetsDialogLists::replaceQuestionWithoutOtherEntries()
+{
+    QVERIFY(ReaderFixture::WriteFile(
+        path(QStringLiteral("two.json")),
+        R"({"general": {"<default>": {}}, "autocorrect": {"<default>": {"list": {"ab": "alpha", "ef": "echo"}}}})"));
+    QVERIFY(m_main->LoadFromFile(path(QStringLiteral("two.json"))));
+    m_main->InitAll();
+    auto wizard = makeWizard();
+    QWidget* w = wizard.get();
+    openStep(w, QStringLiteral("Speedtext"));
+    QVERIFY(ReaderFixture::WriteFile(path(QStringLiteral("Speedtext.abb")), "ab=ALPHA\r\nef=ECHO\r\n"));
+    clickRadio(w, QStringLiteral("radioButtonSpeedtextAppend"));
+    clickRow(w, QStringLiteral("listWidgetSpeedtextAutocorrectLists"), QStringLiteral("<default>"));
+    m_prompt.answers = {QMessageBox::No};
+    click(w, QStringLiteral("pushButtonSpeedtextImportDone"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().text,
+             QStringLiteral("The list \"<default>\" already holds 2 of the imported abbreviations, with another "
+                            "text:\n\nab: \"alpha\" would become \"ALPHA\"\nef: \"echo\" would become \"ECHO\"\n\n"
+                            "Replace their texts with the imported ones, or keep the list's texts?"));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(StoredList(*m_main, QStringLiteral("autocorrect"), QStringLiteral("<default>")),
+             QStringLiteral("ab -> alpha\nef -> echo"));
 }
 
 void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut_data()
