@@ -55,4 +55,5 @@ fi
 if [ "$failures" -ne 0 ]; then
     exit 1
 fi
-echo "PASS: run list $(printf '%s\n' "$run_packages" | wc -l) packages, test lists $(printf '%s\n' "$test_packages" | wc -l)"
+echo "PASS: $(printf '%s\n' "$run_packages" | wc -l) packages to run," \
+    "$(printf '%s\n' "$test_packages" | wc -l) to test"
