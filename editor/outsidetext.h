@@ -51,11 +51,13 @@
 //
 // Nor does a paragraph of plain words up to kUntriedWordsChars
 // (IsPlainWordsParagraph): a reporter's own text, whatever the clock says.
-// Its cost grows with its length and does not depend on its place in the
-// text; at twice the reporter's longest it takes about two thirds of the
-// base budget in the default pane, and about the budget with one letter to a
-// line (bench_openatlimit). A measure of time would hold it only by a margin that a
-// busy or a slow machine (a sanitizer build is three times slower) can use up.
+// Its cost grows with its length; at twice the reporter's longest it takes
+// about a quarter of the base budget in the default pane, and about three
+// times the budget with one letter to a line, the narrowest a pane can be,
+// where every key typed into such a paragraph costs as much anyway
+// (bench_openatlimit, Untried/plainwords). A measure of time would hold it
+// only by a margin that a busy or a slow machine (the sanitizers make layout
+// three times slower) can use up.
 inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;
 inline constexpr qsizetype kMaxOutsideParagraphs = 128 * 1024;
 inline constexpr qint64 kParagraphLayoutBudgetNs = 200 * 1000 * 1000;
