@@ -14,7 +14,7 @@ fail() {
 # The lists a command asks for, as its call of install-deps.sh names them.
 lists_of() {
     local calls
-    calls="$(grep -E '^[^#]*scripts/install-deps\.sh"?( |$)' "$root/scripts/$1")"
+    calls="$(grep -E '^[^#]*scripts/install-deps\.sh"?( |$)' "$root/scripts/$1" || true)"
     [ "$(printf '%s\n' "$calls" | wc -l)" -eq 1 ] || {
         fail "$1 does not call install-deps.sh exactly once"
         return
@@ -29,7 +29,9 @@ run_packages="$(bash "$root/scripts/install-deps.sh" --dry-run $run_lists)"
 # shellcheck disable=SC2086
 test_packages="$(bash "$root/scripts/install-deps.sh" --dry-run $test_lists)"
 
-has() { printf '%s\n' "$1" | grep -qxF "$2"; }
+# Not through a pipe: grep -q ends at the first match, and the writer's
+# broken pipe would then fail the pipeline.
+has() { grep -qxF -- "$2" <<< "$1"; }
 
 # What only the tests, the benchmarks and the fuzz targets use.
 for tool in xvfb xdotool x11-xkb-utils x11-xserver-utils openbox scrot sway wtype jq \
