@@ -15,7 +15,7 @@ fail() {
 lists_of() {
     local calls
     calls="$(grep -E '^[^#]*scripts/install-deps\.sh"?( |$)' "$root/scripts/$1" || true)"
-    [ "$(printf '%s\n' "$calls" | wc -l)" -eq 1 ] || {
+    [ -n "$calls" ] && [ "$(printf '%s\n' "$calls" | wc -l)" -eq 1 ] || {
         fail "$1 does not call install-deps.sh exactly once"
         return
     }
