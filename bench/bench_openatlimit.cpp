@@ -47,7 +47,9 @@
 // letter, and the other shapes above for comparison) at the length below
 // which no paragraph is tried out, as narrow as a pane can be (one letter to
 // a line) and at the default pane: its time must stay a small part of the
-// budget of a paragraph.
+// budget of a paragraph. Untried/plainwords lays out plain words at the
+// longest length that needs no trial (kUntriedWordsChars) in the same two
+// ways: a reporter's own paragraph, which is never tried.
 //
 // Run by hand from a Release build (it is not part of the test suite):
 //   bench_openatlimit --benchmark_filter=/1x$           every shape and way in at its size
@@ -336,16 +338,16 @@ double LayoutMs(const QString& text, const COutsideTextPlace& place, qreal lineW
     return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
-// The shape at the longest length that needs no trial, laid out in the
-// default pane's font at a width of one pixel (one letter to a line) or at
-// the default pane's width.
-void BM_Untried(benchmark::State& state, Shape shape, bool narrowest)
+// chars characters of the shape (the longest length of it that needs no
+// trial), laid out in the default pane's font at a width of one pixel (one
+// letter to a line) or at the default pane's width.
+void BM_Untried(benchmark::State& state, Shape shape, qsizetype chars, bool narrowest)
 {
     CAutoCorrectEdit editor;
     editor.show();
     OutsideTextShapes::ShapeAsPane(editor, OutsideTextShapes::kDefaultLineWidth);
     const COutsideTextPlace place = editor.OutsideTextPlace();
-    const QString text = MakeText(shape, kUntriedParagraphChars);
+    const QString text = MakeText(shape, chars);
     // Once first, so that the fonts are loaded.
     LayoutMs(text, place, narrowest ? 1 : place.lineWidth);
     double ms = 0;
@@ -403,10 +405,19 @@ void RegisterCases()
             const QString name = QStringLiteral("Untried/%1/%2")
                                      .arg(QLatin1String(shapeName), narrowest ? QLatin1String("onePixel")
                                                                               : QLatin1String("narrow"));
-            benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_Untried, shape, narrowest)
+            benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_Untried, shape, kUntriedParagraphChars,
+                                         narrowest)
                 ->Iterations(3)
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    for (const bool narrowest : {true, false}) {
+        const QString name = QStringLiteral("Untried/plainwords/%1")
+                                 .arg(narrowest ? QLatin1String("onePixel") : QLatin1String("narrow"));
+        benchmark::RegisterBenchmark(name.toUtf8().constData(), BM_Untried, Shape::kWords, kUntriedWordsChars,
+                                     narrowest)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -82,6 +82,45 @@ bool LaysOutWithin(const QString& paragraph, const COutsideTextPlace& place, qin
     }
 }
 
+// A character of plain words (IsPlainWordsParagraph): in the blocks of the
+// Latin, Greek and Cyrillic letters, the general punctuation or the currency
+// symbols; neither a mark, a format or control character nor unassigned; and
+// written from left to right, or taking the direction around it.
+bool IsPlainWordsCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool inPlainBlocks = (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x250) || (u >= 0x370 && u < 0x530)
+                               || (u >= 0x1E00 && u < 0x2000) || (u >= 0x2010 && u < 0x2028)
+                               || (u >= 0x2030 && u < 0x205F) || (u >= 0x20A0 && u < 0x20C1);
+    if (!inPlainBlocks)
+        return false;
+    switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        break;
+    }
+    switch (c.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The longest paragraph a reporter types: words, kReporterParagraphChars of them.
 const QString& ReporterParagraph()
 {
@@ -96,18 +135,18 @@ const QString& ReporterParagraph()
 // The trials of one text at one place: each paragraph within the budget of a
 // paragraph, all of them within the budget of the text.
 //
-// A busy or a slow machine may take longer than the base budgets for a
-// reporter's own text: its longest paragraph, or all of its length in long
-// paragraphs of words. When a base budget is spent on text that may be such
-// text, what the reporter's paragraph costs here and now is measured, and
+// A busy or a slow machine may take longer than the base budgets for long
+// paragraphs of words that are not plain (plain ones are not tried): a
+// paragraph as long as the reporter's longest, or all of the length in long
+// paragraphs. When a base budget is spent on text that may be such text,
+// what the reporter's paragraph costs here and now is measured, and
 // the budgets grow: a paragraph's to half again as much, the text's to half
 // again as much as the whole length in such paragraphs; then the paragraph
 // is tried again. Only a paragraph at least half as long as the reporter's
 // can be such text (a shorter one of words costs at most half as much), and
 // only a text at least a quarter of the whole length whose trials so far
 // cost no more for each character than half again the reporter's paragraph.
-// A reporter's own text thus always fits; other text over a base budget is
-// refused at once.
+// Other text over a base budget is refused at once.
 class CLayoutTrials
 {
 public:
@@ -125,6 +164,14 @@ public:
             qint64 spent = 0;
             const bool within =
                 LaysOutWithin(paragraph, m_place, textBudgetRules ? m_textBudgetLeft : m_paragraphBudget, &spent);
+            // The first layout of a script in a font looks up the fonts that
+            // stand in for its letters, once for the process (half a second
+            // under the sanitizers): the first trial over its budget is made
+            // again, and only the second counts.
+            if (!within && !m_triedAgain) {
+                m_triedAgain = true;
+                continue;
+            }
             m_textBudgetLeft -= spent;
             m_textSpent += spent;
             if (within) {
@@ -176,9 +223,24 @@ private:
     qsizetype m_triedChars = 0;
     qint64 m_reference = 0;
     bool m_raised = false;
+    bool m_triedAgain = false;
 };
 
 } // namespace
+
+bool IsPlainWordsParagraph(QStringView paragraph)
+{
+    qsizetype word = 0;
+    for (const QChar c : paragraph) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::LineSeparator) {
+            word = 0;
+            continue;
+        }
+        if (!IsPlainWordsCharacter(c) || ++word > kPlainWordChars)
+            return false;
+    }
+    return true;
+}
 
 EOutsideTextBound CheckOutsideText(QStringView text, const COutsideTextPlace& place)
 {
@@ -213,6 +275,9 @@ EOutsideTextBound CheckOutsideText(QStringView text, const COutsideTextPlace& pl
         QString paragraph;
         paragraph.reserve(before.size() + (to - from) + after.size());
         paragraph.append(before).append(text.mid(from, to - from)).append(after);
+        // Nor does a reporter's own paragraph.
+        if (paragraph.size() <= kUntriedWordsChars && IsPlainWordsParagraph(paragraph))
+            continue;
         if (const EOutsideTextBound bound = trials.Try(paragraph); bound != EOutsideTextBound::kFits)
             return bound;
     }

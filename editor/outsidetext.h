@@ -27,18 +27,20 @@
 // trials together take longer than the budget of the text. A trial stops as
 // soon as its budget is spent: it lays out growing pieces of the paragraph,
 // line by line, so a paragraph that would take minutes is found out after
-// about the budget.
+// about the budget (twice at most: the first trial over its budget is made
+// once more, since the first layout of a script pays for looking up fonts).
 //
 // The base budget of a paragraph is chosen so that a key typed into a
 // paragraph at the budget answers well within a second (the pane lays such a
 // paragraph out once or twice for a key) and its insertion takes about a
 // second at most (three to five layouts). A reporter's own paragraph, words
-// up to kReporterParagraphChars, takes about a third of it (bench_openatlimit).
-// A busy or slow machine may need more for it: when a base budget is spent
-// on a paragraph or a text long enough to be a reporter's, that paragraph is
-// laid out at the place, here and now, and the budgets grow to half again
-// what it cost (a paragraph) and to the whole length in such paragraphs (the
-// text). A reporter's own text so always opens again.
+// up to kReporterParagraphChars, takes about a third of it (bench_openatlimit),
+// and needs no trial (below). Long paragraphs of words that are not plain
+// (other scripts, marks, words in both directions) may need more on a busy or
+// slow machine: when a base budget is spent on a paragraph or a text long
+// enough to be a reporter's, the reporter's paragraph is laid out at the
+// place, here and now, and the budgets grow to half again what it cost (a
+// paragraph) and to the whole length in such paragraphs (the text).
 //
 // A paragraph too short for any shape to take much of the budget needs no
 // trial: at the worst shape known (mixed writing directions letter by
@@ -46,12 +48,26 @@
 // a line, the narrowest a pane can be, and a ninth in the default pane.
 // Typed text, in lines of a few hundred characters, thus opens as fast as
 // without the trials.
+//
+// Nor does a paragraph of plain words up to kUntriedWordsChars
+// (IsPlainWordsParagraph): a reporter's own text, whatever the clock says.
+// Its cost grows with its length; at twice the reporter's longest it takes
+// about a quarter of the base budget in the default pane, and about three
+// times the budget with one letter to a line, the narrowest a pane can be,
+// where every key typed into such a paragraph costs as much anyway
+// (bench_openatlimit, Untried/plainwords). A measure of time would hold it
+// only by a margin that a busy or a slow machine (the sanitizers make layout
+// three times slower) can use up.
 inline constexpr qsizetype kMaxOutsideTextChars = 4 * 1024 * 1024;
 inline constexpr qsizetype kMaxOutsideParagraphs = 128 * 1024;
 inline constexpr qint64 kParagraphLayoutBudgetNs = 200 * 1000 * 1000;
 inline constexpr qint64 kTextLayoutBudgetNs = 1000 * 1000 * 1000;
 inline constexpr qsizetype kReporterParagraphChars = 256 * 1024;
 inline constexpr qsizetype kUntriedParagraphChars = 2048;
+inline constexpr qsizetype kUntriedWordsChars = 2 * kReporterParagraphChars;
+// The longest run of plain words' characters without a blank that still makes
+// plain words: longer runs are broken inside, at the width of a line.
+inline constexpr qsizetype kPlainWordChars = 32;
 
 // Which bound text from outside goes over, if any.
 enum class EOutsideTextBound {
@@ -81,6 +97,13 @@ struct COutsideTextPlace
 // way in; the text is checked as it will be inserted (after
 // WithoutUnholdableCharacters and any other change).
 EOutsideTextBound CheckOutsideText(QStringView text, const COutsideTextPlace& place);
+
+// Whether paragraph (the whole paragraph the document will hold) is plain
+// words: letters, digits, punctuation and symbols of the Latin, Greek and
+// Cyrillic alphabets and the general punctuation, all written from left to
+// right, without combining marks or format characters, in words of at most
+// kPlainWordChars between blanks (spaces, tabs, line separators).
+bool IsPlainWordsParagraph(QStringView paragraph);
 
 // The translated sentence that names the bound text goes over.
 QString OutsideTextBoundMessage(EOutsideTextBound bound);

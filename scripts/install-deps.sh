@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs what Scribant needs to build, run and test on Debian 12. Safe to run again.
+# Installs the packages of the named lists on Debian 12: "run" (what building
+# and running Scribant need, scripts/packages-run.txt) and "test" (what the
+# tests need besides, scripts/packages-test.txt). Safe to run again.
+# Usage: install-deps.sh [--dry-run] run [test]
+# With --dry-run it only prints the packages of the lists, one a line.
 set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(
-    build-essential cmake ninja-build
-    qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
-    qt6-translations-l10n qt6-qpa-plugins libgl1-mesa-dev
-    libbenchmark-dev libudev-dev pkg-config clang libclang-rt-14-dev
-    unicode-data fonts-liberation fonts-liberation2
-    poppler-utils unzip
-    libssl3 ca-certificates
-    xvfb xdotool x11-xkb-utils openbox scrot x11-xserver-utils
-    sway wtype qt6-wayland jq
-)
+dry_run=0
+if [ "${1:-}" = "--dry-run" ]; then
+    dry_run=1
+    shift
+fi
+if [ $# -eq 0 ]; then
+    echo "usage: install-deps.sh [--dry-run] run [test]" >&2
+    exit 2
+fi
+packages=()
+for list in "$@"; do
+    file="$root/scripts/packages-$list.txt"
+    if [ ! -f "$file" ]; then
+        echo "install-deps.sh: no package list \"$list\"" >&2
+        exit 2
+    fi
+    while IFS= read -r line; do
+        line="${line%%#*}"
+        line="${line//[[:space:]]/}"
+        [ -z "$line" ] || packages+=("$line")
+    done < "$file"
+done
+if [ "$dry_run" -eq 1 ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 # One question to dpkg for all packages: one per package takes seconds.
 declare -A installed=()

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds Scribant with its tests and benchmarks into
-# build/test (warnings are errors), runs the list readers' fuzz targets briefly
-# (build/fuzz) and all tests; then runs the tests again in build/sanitize,
+# Installs what building and running need and what the tests need besides,
+# builds Scribant with its tests and benchmarks into build/test (warnings are
+# errors), runs the list readers' fuzz targets briefly (build/fuzz) and all
+# tests; then runs the tests again in build/sanitize,
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, so that a memory
 # error or a leak of our own anywhere fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SCRIBANT_TEST_DIR:-$root/build/test}"
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" run test
 bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIBANT_BUILD_TESTS=ON \
     -DSCRIBANT_BUILD_BENCH=ON -DSCRIBANT_WERROR=ON
 

@@ -128,6 +128,12 @@ void CHttpUpdateCheckerWidget::RunProgressAnimation(bool reset)
         bar->setValue(bar->value() + kProgressStep);
         ProcessEventsWithoutInput();
     }
+    // On a busy machine a step can take longer than its sleep, and the half
+    // second can end before the tenth step: the bar still ends full.
+    if (bar->value() < kProgressMaximum) {
+        bar->setValue(kProgressMaximum);
+        ProcessEventsWithoutInput();
+    }
     QThread::msleep(kSettleSleepMs);
     if (reset)
         ResetProgress();

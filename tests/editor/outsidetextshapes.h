@@ -194,6 +194,11 @@ inline constexpr int kWideLineWidth = 1200;
 // Lengths of a costly shape far over and far within the budget of a
 // paragraph, for a line of lineWidth pixels: what laying them out costs
 // grows with the square of the length, and more with fewer letters to a line.
+// Far within holds under the sanitizers on a busy machine: 2,560 characters
+// of the costly shapes take a twentieth to a sixth of the budget there (the
+// first of a script more, and its trial is made again). Mixed directions take
+// a third of it at the shortest paragraph that is tried, so far within them
+// is a paragraph that needs no trial.
 inline qsizetype FarOverTheBudget(EShape shape, int lineWidth)
 {
     if (shape == EShape::kMixed)
@@ -203,7 +208,17 @@ inline qsizetype FarOverTheBudget(EShape shape, int lineWidth)
 
 inline qsizetype FarWithinTheBudget(EShape shape)
 {
-    return shape == EShape::kMixed ? kUntriedParagraphChars + 512 : 4096;
+    return shape == EShape::kMixed ? kUntriedParagraphChars : 2560;
+}
+
+// Paragraphs that each take a while, far within the budget of a paragraph
+// (Korean without spaces, 2,560 characters: a fortieth to a sixth of it, as
+// above), and together far over the budget of the text: on a fast machine
+// they take four to five times as long, and a character of theirs costs five
+// to ten times as much as one of a reporter's words.
+inline QString ManyParagraphsThatTakeAWhile()
+{
+    return (MakeText(EShape::kKorean, 2560) + QLatin1Char('\n')).repeated(1600);
 }
 
 // The editor's style sheet as the main window makes it from the default looks.

@@ -421,6 +421,9 @@ private slots:
         QTest::addRow("a reporter's whole text in paragraphs of 64 Ki characters of words")
             << (MakeText(EShape::kWords, 64 * 1024 - 1) + QLatin1Char('\n')).repeated(64) << QString() << QString()
             << EOutsideTextBound::kFits;
+        QTest::addRow("a reporter's whole text in paragraphs of twice 256 Ki characters of words")
+            << (MakeText(EShape::kWords, kUntriedWordsChars - 1) + QLatin1Char('\n')).repeated(8) << QString()
+            << QString() << EOutsideTextBound::kFits;
         QTest::addRow("words with a line separator in them")
             << paragraph(64 * 1024) + QChar(QChar::LineSeparator) + paragraph(64 * 1024) << QString() << QString()
             << EOutsideTextBound::kFits;
@@ -446,10 +449,8 @@ private slots:
             << run << QStringLiteral("some words ") << QStringLiteral(" more words") << EOutsideTextBound::kFits;
         QTest::addRow("paragraphs of their own beside the runs")
             << QStringLiteral("\n") + run + QStringLiteral("\n") << longRun << longRun << EOutsideTextBound::kFits;
-        // Each paragraph far within the budget, together far over the text's.
-        const QString slowish = MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n');
         QTest::addRow("many paragraphs that each take a while")
-            << slowish.repeated(300) << QString() << QString() << EOutsideTextBound::kSlowText;
+            << ManyParagraphsThatTakeAWhile() << QString() << QString() << EOutsideTextBound::kSlowText;
     }
 
     void outsideTextBounds()
@@ -467,6 +468,53 @@ private slots:
         place.before = before;
         place.after = after;
         QCOMPARE(CheckOutsideText(text, place), bound);
+    }
+
+    // A reporter's own text needs no trial of its layout, so no clock can
+    // refuse it: plain words in paragraphs up to twice the longest a reporter
+    // types. Every shape that costs more than words is tried.
+    void plainWordsNeedNoTrial_data()
+    {
+        using namespace OutsideTextShapes;
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("plain");
+        QTest::addRow("a reporter's paragraph of words") << MakeText(EShape::kWords, 256 * 1024) << true;
+        QString numbered;
+        for (int i = 0; numbered.size() < kUntriedWordsChars; ++i)
+            numbered += QStringLiteral("the committee discussed proposal %1 ").arg(i);
+        QTest::addRow("words and numbers, twice as long") << numbered.left(kUntriedWordsChars) << true;
+        const QString alphabets = QStringLiteral(
+            "Der Ausschuss hat \u201eden Vorschlag\u201c gepr\u00fcft \u2013 l\u2019\u00e9t\u00e9\u2026 "
+            "co\u00fbte 12,50 \u20ac, \u00bfqu\u00e9? \u00abnon\u00bb \u0395\u03bb\u03bb\u03b7\u03bd\u03b9"
+            "\u03ba\u03ac \u0441\u043b\u043e\u0432\u0430 \u0142\u00f3d\u017a \u1ec7 \u00a7 3.\t");
+        QTest::addRow("words of the Latin, Greek and Cyrillic alphabets")
+            << alphabets.repeated(128 * 1024 / alphabets.size()) << true;
+        const QString word32 = QString(32, QLatin1Char('w'));
+        QTest::addRow("words of 32 letters") << (word32 + QLatin1Char(' ')).repeated(4096) << true;
+        QTest::addRow("words between line separators")
+            << (word32 + QChar(QChar::LineSeparator)).repeated(4096) << true;
+        QTest::addRow("a word of 33 letters among words")
+            << MakeText(EShape::kWords, 64 * 1024) + QLatin1Char('w') + word32 + MakeText(EShape::kWords, 64) << false;
+        QTest::addRow("words joined by no-break spaces")
+            << MakeText(EShape::kWords, 64 * 1024).replace(QLatin1Char(' '), QChar(QChar::Nbsp)) << false;
+        QTest::addRow("words with soft hyphens")
+            << MakeText(EShape::kWords, 64 * 1024).replace(QLatin1Char('e'), QStringLiteral("e\u00ad")) << false;
+        QTest::addRow("words with a mark left to right")
+            << MakeText(EShape::kWords, 64 * 1024) + QChar(0x200E) << false;
+        QTest::addRow("a run without a space") << MakeText(EShape::kNoBreak, 96 * 1024) << false;
+        QTest::addRow("a run of x") << MakeText(EShape::kInside, 96 * 1024) << false;
+        QTest::addRow("letters with combining marks") << MakeText(EShape::kMarks, 64 * 1024) << false;
+        QTest::addRow("Hebrew, Arabic and Latin words") << MakeText(EShape::kRtl, 64 * 1024) << false;
+        QTest::addRow("ideographs") << MakeText(EShape::kCjk, 64 * 1024) << false;
+        for (const auto& [shape, name] : kCostlyShapes)
+            QTest::addRow("%s", name) << MakeText(shape, FarOverTheBudget(shape, kDefaultLineWidth)) << false;
+    }
+
+    void plainWordsNeedNoTrial()
+    {
+        QFETCH(QString, paragraph);
+        QFETCH(bool, plain);
+        QCOMPARE(IsPlainWordsParagraph(paragraph), plain);
     }
 
     // The shapes that held the window up for seconds to minutes, each far
@@ -585,8 +633,7 @@ private slots:
                 << road << MakeText(EShape::kMixed, 65535) << EOutsideTextBound::kSlowParagraph;
         }
         QTest::addRow("Ctrl+V, too many paragraphs that take a while")
-            << "Ctrl+V" << (MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n')).repeated(300)
-            << EOutsideTextBound::kSlowText;
+            << "Ctrl+V" << ManyParagraphsThatTakeAWhile() << EOutsideTextBound::kSlowText;
     }
 
     void refusalNamesTheBound()

@@ -725,10 +725,8 @@ private slots:
             << MakeText(EShape::kMixed, 65535).toUtf8() << EOutsideTextBound::kSlowParagraph;
         QTest::addRow("Korean syllables without spaces")
             << MakeText(EShape::kKorean, 96 * 1024).toUtf8() << EOutsideTextBound::kSlowParagraph;
-        // Each line far within the budget, together far over the text's.
         QTest::addRow("many lines that each take a while")
-            << (MakeText(EShape::kMixed, kUntriedParagraphChars + 512) + QLatin1Char('\n')).repeated(300).toUtf8()
-            << EOutsideTextBound::kSlowText;
+            << ManyParagraphsThatTakeAWhile().toUtf8() << EOutsideTextBound::kSlowText;
     }
 
     void textLongerThanTheEditorTakes()

@@ -16,6 +16,7 @@
 #include <arpa/inet.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -88,6 +89,17 @@ int UnsentOutput(qintptr descriptor)
 {
     int bytes = -1;
     return ::ioctl(int(descriptor), SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+}
+
+// Connections that the kernel has made but the server has not yet taken
+// (the listening socket's accept queue); -1 when it cannot be read.
+int WaitingToBeTaken(const CQuorvaneServer& server)
+{
+    tcp_info info{};
+    socklen_t size = sizeof(info);
+    if (::getsockopt(int(server.socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return -1;
+    return int(info.tcpi_unacked);
 }
 
 Client ConnectTo(const CQuorvaneServer& server)
@@ -394,8 +406,11 @@ private slots:
         constexpr int kBatches = 30;
         constexpr int kBatchSize = 10;
         for (int batch = 0; batch < kBatches; ++batch) {
-            // Peers of earlier batches may still be leaving; the limit must not refuse this one.
-            QTRY_VERIFY_WITH_TIMEOUT(Threads(server).size() <= CQuorvaneServer::kDefaultMaxPeers - kBatchSize,
+            // Peers of earlier batches may still be leaving, or not yet taken
+            // (a peer closed at once waits in the accept queue like any
+            // other): the limit must not refuse this one.
+            QTRY_VERIFY_WITH_TIMEOUT(WaitingToBeTaken(server) == 0
+                                         && Threads(server).size() <= CQuorvaneServer::kDefaultMaxPeers - kBatchSize,
                                      kWaitMs);
             std::vector<Client> clients;
             for (int i = 0; i < kBatchSize; ++i)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -366,17 +367,25 @@ private slots:
     {
         QTest::addColumn<bool>("reset");
         QTest::addColumn<int>("value");
-        QTest::addRow("left full") << false << 500;
-        QTest::addRow("reset afterwards") << true << 0;
+        QTest::addColumn<int>("slowStepMs"); // what each new value holds the thread up, as a busy machine may
+        QTest::addRow("left full") << false << 500 << 0;
+        QTest::addRow("reset afterwards") << true << 0 << 0;
+        QTest::addRow("left full on a slow machine") << false << 500 << 100;
     }
     void progressAnimationFillsTheBar()
     {
         QFETCH(bool, reset);
         QFETCH(int, value);
+        QFETCH(int, slowStepMs);
         MakeWidget(m_fixture.Url());
         auto* bar = child<QProgressBar>(m_widget.get(), "progressBarUpdateChecker");
         QList<int> values;
-        connect(bar, &QProgressBar::valueChanged, this, [&values](int changed) { values << changed; });
+        connect(bar, &QProgressBar::valueChanged, this, [&values, slowStepMs](int changed) {
+            values << changed;
+            // Fewer steps than ten fit into the half second.
+            if (changed > 0)
+                QThread::msleep(ulong(slowStepMs));
+        });
         m_widget->RunProgressAnimation(reset);
         QCOMPARE(bar->maximum(), 500);
         QVERIFY(!bar->isTextVisible());
