@@ -3,10 +3,10 @@
 // list panes filled).
 
 #include "bench/benchsupport.h"
+#include "bench/countingprompt.h"
 #include "bench/worstsettingsfile.h"
 #include "mainwindow/mainwindow.h"
 #include "presets/presetbase.h"
-#include "widgets/userprompt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,20 +67,6 @@ void BM_StartMainWindow(benchmark::State& state)
 }
 // 0: a fresh profile without a settings file.
 BENCHMARK(BM_StartMainWindow)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Answers every box with its default button and counts them.
-class CCountingPrompt : public CUserPrompt
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton,
-                                        Qt::TextFormat, const ButtonTexts&) override
-    {
-        ++m_messages;
-        return defaultButton;
-    }
-    int m_messages = 0;
-};
 
 // A start with a settings file of range(1) MiB with at most range(2) thousand
 // values of the content range(0) (see WorstSettingsFile) up to the usable

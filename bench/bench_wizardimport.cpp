@@ -9,8 +9,8 @@
 // did not answer (longest_gap_s, seen by a 10 ms timer).
 
 #include "bench/benchsupport.h"
+#include "bench/countingprompt.h"
 #include "mainwindow/mainwindow.h"
-#include "widgets/userprompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,20 +27,6 @@
 #include <memory>
 
 namespace {
-
-// Answers every box with its default button and counts them.
-class CCountingPrompt : public CUserPrompt
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton,
-                                        Qt::TextFormat, const ButtonTexts&) override
-    {
-        ++m_messages;
-        return defaultButton;
-    }
-    int m_messages = 0;
-};
 
 QByteArray Key(const char* prefix, int i)
 {

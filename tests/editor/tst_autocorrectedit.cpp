@@ -68,6 +68,16 @@ void pressKey(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardMod
     QTest::sendKeyEvent(QTest::Release, widget, key, text, modifiers);
 }
 
+// Sends text as an input method commits it at once (a CJK phrase, a
+// dictation); true when the editor took the event.
+bool commitText(QWidget* widget, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(widget, &commit);
+    return commit.isAccepted();
+}
+
 // Types a key script: plain characters as they are (one key for each, a
 // character outside the first plane too), and <[C-][S-][A-][G-][K-]name>
 // for a named key or one character with modifiers (C Ctrl, S Shift, A Alt,
@@ -391,9 +401,7 @@ void TestAutoCorrectEdit::wordsBeforeTheCursor()
     QCOMPARE(keys->toPlainText(), text);
 
     auto committing = makeEditor(list);
-    QInputMethodEvent commit;
-    commit.setCommitString(typed);
-    QCoreApplication::sendEvent(committing.get(), &commit);
+    commitText(committing.get(), typed);
     QCOMPARE(committing->toPlainText(), text);
 }
 
@@ -599,9 +607,7 @@ void TestAutoCorrectEdit::undoAndRedoLeaveTheCursorAtTheText()
         if (how == QLatin1String("typed")) {
             typeKeys(editor.get(), text);
         } else if (how == QLatin1String("commit")) {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QCoreApplication::sendEvent(editor.get(), &commit);
+            commitText(editor.get(), text);
         } else if (how == QLatin1String("paste")) {
             QGuiApplication::clipboard()->setText(text);
             typeKeys(editor.get(), QStringLiteral("<C-V>"));
@@ -769,13 +775,10 @@ void TestAutoCorrectEdit::capitalAfterReplaceOnlyAtLineStart()
     // As File > Open puts a text in.
     editor->setPlainText(opened);
     editor->moveCursor(QTextCursor::End);
-    if (keys == QLatin1String("commit")) {
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("zz"));
-        QCoreApplication::sendEvent(editor.get(), &commit);
-    } else {
+    if (keys == QLatin1String("commit"))
+        commitText(editor.get(), QStringLiteral("zz"));
+    else
         typeKeys(editor.get(), keys);
-    }
     QCOMPARE(editor->toPlainText(), text);
 }
 
@@ -847,13 +850,10 @@ void TestAutoCorrectEdit::sentenceOpeningWithAMarkGetsItsCapital()
     } else {
         typeKeys(editor.get(), before);
     }
-    if (committed) {
-        QInputMethodEvent commit;
-        commit.setCommitString(keys);
-        QCoreApplication::sendEvent(editor.get(), &commit);
-    } else {
+    if (committed)
+        commitText(editor.get(), keys);
+    else
         typeKeys(editor.get(), keys);
-    }
     QCOMPARE(editor->toPlainText(), text);
 }
 
@@ -883,9 +883,7 @@ void TestAutoCorrectEdit::inputMethodTextTakesTheCapitalRules()
     typeKeys(editor.get(), before);
     QInputMethodEvent preedit(QStringLiteral("\u00b4"), {});
     QCoreApplication::sendEvent(editor.get(), &preedit);
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("\u00e9"));
-    QCoreApplication::sendEvent(editor.get(), &commit);
+    commitText(editor.get(), QStringLiteral("\u00e9"));
     typeKeys(editor.get(), after);
     QCOMPARE(editor->toPlainText(), text);
 }
@@ -1140,10 +1138,7 @@ void TestAutoCorrectEdit::committedTextIsTyped()
     QSignalSpy typing(editor.get(), &CAutoCorrectEdit::sig_UserIsTyping);
     typeKeys(editor.get(), before);
     const QString beforeCommit = editor->toPlainText();
-    QInputMethodEvent commit;
-    commit.setCommitString(committed);
-    QCoreApplication::sendEvent(editor.get(), &commit);
-    QVERIFY(commit.isAccepted());
+    QVERIFY(commitText(editor.get(), committed));
     const QString committedText = editor->toPlainText();
 
     // One undo takes the whole commit back, expansions and all.
@@ -1192,9 +1187,7 @@ void TestAutoCorrectEdit::longCommitIsOneEdit()
     QSignalSpy changes(editor->document(), &QTextDocument::contentsChange);
     QSignalSpy newWord(editor.get(), &CAutoCorrectEdit::sig_NewWord);
     QSignalSpy typing(editor.get(), &CAutoCorrectEdit::sig_UserIsTyping);
-    QInputMethodEvent commit;
-    commit.setCommitString(committed);
-    QCoreApplication::sendEvent(editor.get(), &commit);
+    commitText(editor.get(), committed);
     QCOMPARE(editor->toPlainText(), start + expanded);
     QCOMPARE(editor->textCursor().position(), editor->document()->characterCount() - 1);
     // One change of the document, as for the paste: laid out once.
@@ -1256,9 +1249,7 @@ void TestAutoCorrectEdit::commitWithPreeditOrReplacement()
     QCOMPARE(editor->textCursor().block().layout()->preeditAreaText(), shownPreedit);
     if (!shownPreedit.isEmpty()) {
         QCOMPARE(editor->textCursor().block().layout()->preeditAreaPosition(), int(text.size()));
-        QInputMethodEvent done;
-        done.setCommitString(QStringLiteral("s"));
-        QCoreApplication::sendEvent(editor.get(), &done);
+        commitText(editor.get(), QStringLiteral("s"));
         QCOMPARE(editor->toPlainText(), text + QLatin1Char('s'));
         QVERIFY(editor->textCursor().block().layout()->preeditAreaText().isEmpty());
     }
