@@ -39,18 +39,26 @@ QString WriteIntoFolder(const QString& folder, const QString& stem, const QByteA
     return QString();
 }
 
-} // namespace
-
-QString WriteUnsavedText(const QDir& folder, const QString& text, const QDateTime& now, QString* error)
+// The folders unsaved text may go to, in the order they are tried: folder
+// (when given by an absolute path), then the home folder.
+QStringList CandidateFolders(const QDir& folder)
 {
-    const QString stem = QStringLiteral("Scribant-unsaved-") + now.toString(QStringLiteral("yyyyMMddhhmmss"));
-    const QByteArray bytes = text.toUtf8();
     QStringList folders;
     if (folder.isAbsolute())
         folders.append(folder.absolutePath());
     const QString home = HomeFolder();
     if (!home.isEmpty() && !folders.contains(home))
         folders.append(home);
+    return folders;
+}
+
+} // namespace
+
+QString WriteUnsavedText(const QDir& folder, const QString& text, const QDateTime& now, QString* error)
+{
+    const QString stem = QStringLiteral("Scribant-unsaved-") + now.toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QByteArray bytes = text.toUtf8();
+    const QStringList folders = CandidateFolders(folder);
     QStringList reasons;
     for (const QString& tried : folders) {
         QString reason;
@@ -83,10 +91,10 @@ QString WhyFolderTakesNoFile(const QString& folder)
 
 QString UnsavedTextFolder(const QDir& folder)
 {
-    if (folder.isAbsolute() && WhyFolderTakesNoFile(folder.absolutePath()).isEmpty())
-        return folder.absolutePath();
-    const QString home = HomeFolder();
-    if (!home.isEmpty() && WhyFolderTakesNoFile(home).isEmpty())
-        return home;
+    const QStringList folders = CandidateFolders(folder);
+    for (const QString& candidate : folders) {
+        if (WhyFolderTakesNoFile(candidate).isEmpty())
+            return candidate;
+    }
     return QString();
 }
