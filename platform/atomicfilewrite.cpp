@@ -130,6 +130,22 @@ QByteArray ResolvedAsFarAsPossible(const QByteArray& folder)
     return '/' + rest;
 }
 
+// The text of the link at path; false with errno set (ENAMETOOLONG for a
+// text longer than a path may be).
+bool LinkText(const QByteArray& path, QByteArray* text)
+{
+    text->resize(PATH_MAX);
+    const ssize_t length = ::readlink(path.constData(), text->data(), text->size());
+    if (length < 0)
+        return false;
+    if (length >= text->size()) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    text->truncate(length);
+    return true;
+}
+
 // Whether reaching the absolute path crosses a link that the system's
 // protected-links rule (fs.protected_symlinks) keeps a program from
 // following: one in a sticky folder that anybody may write to (/tmp), which
@@ -164,11 +180,9 @@ bool CrossesProtectedLink(const QByteArray& path, QByteArray* link)
             *link = next;
             return true;
         }
-        QByteArray text(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(next.constData(), text.data(), text.size());
-        if (++hops > kMaxLinkHops || length < 0 || length >= text.size())
+        QByteArray text;
+        if (++hops > kMaxLinkHops || !LinkText(next, &text))
             return false; // left to the resolution, which names the reason
-        text.truncate(length);
         if (text.startsWith('/'))
             reached = "/";
         rest = text.split('/') + rest;
@@ -220,13 +234,11 @@ bool ResolveTarget(const QString& path, STarget* target, QString* error)
         } else {
             struct stat status {};
             if (::lstat(current.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
-                QByteArray text(PATH_MAX, Qt::Uninitialized);
-                const ssize_t length = ::readlink(current.constData(), text.data(), text.size());
-                if (length < 0 || length >= text.size()) {
-                    *error = qt_error_string(length < 0 ? errno : ENAMETOOLONG);
+                QByteArray text;
+                if (!LinkText(current, &text)) {
+                    *error = qt_error_string(errno);
                     return false;
                 }
-                text.truncate(length);
                 current = text.startsWith('/') ? text : Joined(FolderOf(current), text);
                 continue;
             }
