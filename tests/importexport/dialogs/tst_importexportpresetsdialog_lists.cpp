@@ -102,6 +102,15 @@ QStringList rowTexts(QWidget* dialog, const QString& list)
     return texts;
 }
 
+// Opens the file page of product ("Speedtext" or "Noteed"), names file and
+// goes on to the page that reads it.
+void openFile(QWidget* dialog, const QString& product, const QString& file)
+{
+    click(dialog, QStringLiteral("pushButtonImport") + product);
+    child<QLineEdit>(dialog, QStringLiteral("lineEditFilename") + product)->setText(file);
+    click(dialog, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+}
+
 int page(QWidget* dialog, const QString& stack)
 {
     return child<QStackedWidget>(dialog, stack)->currentIndex();
@@ -248,9 +257,7 @@ void TestImportExportPresetsDialogLists::openStep(QWidget* wizard, const QString
     }
     const QString file = path(product + QStringLiteral(".abb"));
     QVERIFY(ReaderFixture::WriteFile(file, product == QStringLiteral("Speedtext") ? "a=file a\n" : "a\nfile a\n"));
-    click(wizard, QStringLiteral("pushButtonImport") + product);
-    child<QLineEdit>(wizard, QStringLiteral("lineEditFilename") + product)->setText(file);
-    click(wizard, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    openFile(wizard, product, file);
 }
 
 void TestImportExportPresetsDialogLists::protypeImportsStandardAndSituationLists()
@@ -726,9 +733,7 @@ void TestImportExportPresetsDialogLists::newListOfAnExistingNameIsRefused()
     } else {
         const QString file = path(existing + QStringLiteral(".abb"));
         QVERIFY(ReaderFixture::WriteFile(file, product == QStringLiteral("Speedtext") ? "a=file a\n" : "a\nfile a\n"));
-        click(w, QStringLiteral("pushButtonImport") + product);
-        child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
-        click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+        openFile(w, product, file);
         clickRadio(w, QStringLiteral("radioButton") + product + QStringLiteral("Createnew"));
     }
     auto* newName = child<QLineEdit>(w, QStringLiteral("lineEdit") + prefix + QStringLiteral("CreateNewName"));
@@ -1015,9 +1020,7 @@ void TestImportExportPresetsDialogLists::damagedEntriesAreNamedAndLeftOut()
     QVERIFY(ReaderFixture::WriteFile(file, content));
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
-    click(w, QStringLiteral("pushButtonImportNoteed"));
-    child<QLineEdit>(w, QStringLiteral("lineEditFilenameNoteed"))->setText(file);
-    click(w, QStringLiteral("pushButtonNoteedNext"));
+    openFile(w, QStringLiteral("Noteed"), file);
 
     const QString told = intro + named;
     m_prompt.answers = {QMessageBox::Ok};
@@ -1100,9 +1103,7 @@ void TestImportExportPresetsDialogLists::repeatedAbbreviationsAreNamed()
     QVERIFY(ReaderFixture::WriteFile(file, content));
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
-    click(w, QStringLiteral("pushButtonImportSpeedtext"));
-    child<QLineEdit>(w, QStringLiteral("lineEditFilenameSpeedtext"))->setText(file);
-    click(w, QStringLiteral("pushButtonSpeedtextNext"));
+    openFile(w, QStringLiteral("Speedtext"), file);
 
     m_prompt.answers = {QMessageBox::Ok};
     click(w, QStringLiteral("pushButtonSpeedtextView"));
@@ -1206,9 +1207,7 @@ void TestImportExportPresetsDialogLists::importBeyondTheFileLimitsIsRefused()
     QVERIFY(ReaderFixture::WriteFile(file, content));
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
-    click(w, QStringLiteral("pushButtonImport") + product);
-    child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
-    click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    openFile(w, product, file);
     clickRadio(w, QStringLiteral("radioButton") + product + radio);
     if (radio != QStringLiteral("Createnew"))
         clickRow(w, QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists"), QStringLiteral("<default>"));
@@ -1254,9 +1253,7 @@ void TestImportExportPresetsDialogLists::moreEntriesThanTheFileHoldsAreRefusedAt
     QVERIFY(ReaderFixture::WriteFile(file, content));
     auto wizard = makeWizard();
     QWidget* w = wizard.get();
-    click(w, QStringLiteral("pushButtonImport") + product);
-    child<QLineEdit>(w, QStringLiteral("lineEditFilename") + product)->setText(file);
-    click(w, QStringLiteral("pushButton") + product + QStringLiteral("Next"));
+    openFile(w, product, file);
     clickRadio(w, QStringLiteral("radioButton") + product + radio);
     const QString lists = QStringLiteral("listWidget") + product + QStringLiteral("AutocorrectLists");
     clickRow(w, lists, QStringLiteral("<default>"));
